@@ -1,0 +1,12 @@
+#include "wiring.h"
+#include "shell/form3.h"
+#include "shell/windows.h"
+
+namespace app {
+
+void wire_termbench()
+{
+    shell::register_window(QStringLiteral("Form3"), [] { return new shell::Form3; });
+}
+
+} // namespace app

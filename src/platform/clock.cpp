@@ -1,0 +1,56 @@
+#include "clock.h"
+#include "real_clock.h"
+#include <QTimer>
+
+namespace platform {
+
+namespace {
+Clock* current = nullptr;
+}
+
+Clock& clock()
+{
+    if (!current) {
+        static RealClock fallback;
+        current = &fallback;
+    }
+    return *current;
+}
+
+void setClock(Clock* c) { current = c; }
+
+RealClock::RealClock() { elapsed_.start(); }
+
+RealClock::~RealClock()
+{
+    for (QTimer* t : std::as_const(pending_))
+        delete t;
+}
+
+qint64 RealClock::nowMs() const { return elapsed_.elapsed(); }
+
+quint64 RealClock::schedule(qint64 delayMs, std::function<void()> fn)
+{
+    const quint64 id = nextId_++;
+    auto* t = new QTimer;
+    t->setSingleShot(true);
+    t->setTimerType(Qt::PreciseTimer);
+    QObject::connect(t, &QTimer::timeout, [this, id, fn = std::move(fn)] {
+        if (QTimer* done = pending_.take(id))
+            done->deleteLater();
+        fn();
+    });
+    pending_.insert(id, t);
+    t->start(int(qMax<qint64>(0, delayMs)));
+    return id;
+}
+
+void RealClock::cancel(quint64 id)
+{
+    if (QTimer* t = pending_.take(id)) {
+        t->stop();
+        t->deleteLater();
+    }
+}
+
+} // namespace platform

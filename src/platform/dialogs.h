@@ -1,0 +1,44 @@
+#pragma once
+// Message boxes, modal windows and the end of the program. Production uses
+// Qt's own boxes with their nested event loop, so timers and serial events go
+// on while a box is open; the test harness answers them by script.
+#include <QString>
+
+namespace platform {
+
+class Form;
+
+enum class Buttons { Ok, OkCancel, YesNo };
+enum class Icon { None, Information, Exclamation };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// The title a box shows when it is given none.
+QString programTitle();
+
+class DialogBackend {
+public:
+    virtual ~DialogBackend() = default;
+    virtual Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) = 0;
+    // Shows the window modal and returns once it has unloaded.
+    virtual void showModal(Form* form) = 0;
+    // Ends the whole program at once.
+    virtual void endProgram() = 0;
+};
+
+DialogBackend& dialogs();
+void setDialogs(DialogBackend* d);
+
+// A message box; an empty title shows the program's title.
+Answer msgBox(const QString& text, Buttons buttons = Buttons::Ok, Icon icon = Icon::None,
+              const QString& title = QString());
+void showModal(Form* form);
+void endProgram();
+
+class QtDialogBackend : public DialogBackend {
+public:
+    Answer messageBox(const QString& text, const QString& title, Buttons buttons, Icon icon) override;
+    void showModal(Form* form) override;
+    void endProgram() override;
+};
+
+} // namespace platform

@@ -1,0 +1,42 @@
+#pragma once
+// Base of every window of the program. A window is loaded when constructed and
+// unloaded by unload() or by closing it: its own unload handling runs, its
+// timers stop, and it is deleted soon after.
+#include <QWidget>
+
+class QMdiSubWindow;
+
+namespace platform {
+
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    explicit Form(const QString& name, QWidget* parent = nullptr);
+    ~Form() override;
+
+    void unload();
+    bool isUnloaded() const { return unloaded_; }
+
+    // Size and place in twips; a window inside the main window's workspace
+    // moves its frame.
+    void setTwipsGeometry(int left, int top, int width, int height);
+    void setTwipsSize(int width, int height);
+    QWidget* frameWidget();
+
+signals:
+    void unloaded();
+
+protected:
+    // Called once as the window unloads.
+    virtual void onUnload() {}
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    bool unloaded_ = false;
+};
+
+// The loaded window of that name, or nullptr.
+Form* findForm(const QString& name);
+template <class T> T* findForm(const QString& name) { return qobject_cast<T*>(findForm(name)); }
+
+} // namespace platform

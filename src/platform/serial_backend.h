@@ -1,0 +1,34 @@
+#pragma once
+// What the serial-port control needs of a real or simulated line.
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+class CommPort;
+
+// Why an open failed: 8002 no such port, 8005 port already in use,
+// anything else with the system's own reason.
+struct OpenError {
+    int code = 0;
+    QString reason;
+};
+
+class SerialBackend {
+public:
+    virtual ~SerialBackend() = default;
+    // The port that received bytes are delivered to (CommPort::deliver).
+    void attach(CommPort* port) { port_ = port; }
+
+    // Returns an error with code 0 on success.
+    virtual OpenError open(int portNumber, int baud, bool dtr) = 0;
+    virtual void close() = 0;
+    virtual void setBaud(int baud) = 0;
+    virtual void setDtr(bool on) = 0;
+    virtual void write(const QByteArray& bytes) = 0;
+
+protected:
+    CommPort* port_ = nullptr;
+};
+
+} // namespace platform

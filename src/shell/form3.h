@@ -1,0 +1,45 @@
+#pragma once
+// The welcome page: four model labels, each opening its work-mode dialog.
+#include "platform/form.h"
+#include <QLabel>
+
+namespace shell {
+
+// A model label: the tooltip and the pointing hand appear when the mouse
+// moves over it; a click opens the model's dialog.
+class ModelLabel : public QLabel {
+    Q_OBJECT
+public:
+    ModelLabel(const QString& text, const QString& tip, QWidget* parent);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QString tip_;
+};
+
+class Form3 : public platform::Form {
+    Q_OBJECT
+public:
+    Form3();
+
+    ModelLabel* Label1;
+    ModelLabel* Label2;
+    ModelLabel* Label4;
+    ModelLabel* Label6;
+
+    // The colour of band i of the painted background.
+    static QColor band_colour(int i);
+    // The height in pixels of each of the 80 bands for an inner height.
+    static int band_height(int inner_height);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+} // namespace shell

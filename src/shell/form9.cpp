@@ -1,0 +1,143 @@
+#include "form9.h"
+#include "hex.h"
+#include "hex_box.h"
+#include "main_window.h"
+#include "shared.h"
+#include "windows.h"
+#include "platform/dialogs.h"
+#include "platform/geometry.h"
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace shell {
+
+namespace {
+const QStringList encodings{QStringLiteral("ASCII"), QStringLiteral("十六进制"), QStringLiteral("BCD码")};
+const QString out_of_range = QStringLiteral("超出范围");
+} // namespace
+
+Form9::Form9() : platform::Form(QStringLiteral("Form9"))
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    auto label = [this](const QString& text, int left, int top) {
+        auto* l = new QLabel(text, this);
+        l->setGeometry(platform::twipsRect(left, top, 1200, 300));
+    };
+    label(QStringLiteral("对方站号"), 240, 300);
+    label(QStringLiteral("编码方式"), 240, 900);
+    label(QStringLiteral("组内模块数"), 240, 1500);
+    label(QStringLiteral("可以利用的号码"), 3600, 120);
+
+    Text1[4] = new HexBox(this);
+    Text1[4]->setMaxLength(6);
+    Text1[4]->setGeometry(platform::twipsRect(1560, 240, 1200, 360));
+    Text1[3] = new ReadOnlyKeysBox(this);
+    Text1[3]->setGeometry(platform::twipsRect(1560, 840, 1200, 360));
+    VScroll4 = new QScrollBar(Qt::Vertical, this);
+    VScroll4->setRange(1, 3);
+    VScroll4->setGeometry(platform::twipsRect(2760, 840, 255, 360));
+    Text1[2] = new ReadOnlyKeysBox(this);
+    Text1[2]->setGeometry(platform::twipsRect(1560, 1440, 1200, 360));
+    VScroll3 = new QScrollBar(Qt::Vertical, this);
+    VScroll3->setRange(1, 255);
+    VScroll3->setInvertedAppearance(true);
+    VScroll3->setInvertedControls(true);
+    VScroll3->setGeometry(platform::twipsRect(2760, 1440, 255, 360));
+    for (int i : {2, 3, 4})
+        Text1[size_t(i)]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setStyleSheet(QStringLiteral("background: #c0c0c0"));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setGeometry(platform::twipsRect(3600, 420, 3240, 2880));
+
+    Command1[0] = new QPushButton(QStringLiteral("转换"), this);
+    Command1[0]->setDefault(true);
+    Command1[0]->setAutoDefault(true);
+    Command1[0]->setGeometry(platform::twipsRect(480, 2400, 1095, 495));
+    Command1[1] = new QPushButton(QStringLiteral("退出"), this);
+    Command1[1]->setGeometry(platform::twipsRect(1920, 2400, 1095, 495));
+
+    connect(VScroll3, &QScrollBar::valueChanged, this, [this](int v) { Text1[2]->setText(QString::number(v)); });
+    connect(VScroll4, &QScrollBar::valueChanged, this, [this](int v) { Text1[3]->setText(encodings.value(v - 1)); });
+    connect(Command1[0], &QPushButton::clicked, this, [this] { convert(); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] {
+        Text2->clear();
+        unload();
+    });
+}
+
+Form9* Form9::open_variant(bool k_variant)
+{
+    auto* f = platform::findForm<Form9>(QStringLiteral("Form9"));
+    if (!f) {
+        f = new Form9;
+        mainWin()->addChild(f);
+    }
+    f->setTwipsSize(7260, 4650);
+    f->setWindowTitle(k_variant ? QStringLiteral("为用户计算地址K") : QStringLiteral("为用户计算地址"));
+    shared.address_calc_k = k_variant;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+        mainWin()->workspace()->setActiveSubWindow(sub);
+    return f;
+}
+
+QString Form9::encode_line(quint32 v, const QString& encoding)
+{
+    const quint32 hi = v / 256;
+    const quint32 lo = v % 256;
+    if (encoding == encodings[0]) {
+        if (v > 0xFFFF)
+            return out_of_range;
+        QString line;
+        for (QChar digit : QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper())
+            line += byte_to_hex(quint8(digit.unicode())) + QLatin1Char(':');
+        return line;
+    }
+    if (encoding == encodings[1]) {
+        if (v > 0xFFFF)
+            return out_of_range;
+        return byte_to_hex(quint8(hi)) + QLatin1Char(':') + byte_to_hex(quint8(lo)) + QLatin1Char(':');
+    }
+    if (v > 9999)
+        return out_of_range;
+    const quint8 high = quint8((v / 1000) * 16 + (v / 100) % 10);
+    const quint8 low = quint8(((v / 10) % 10) * 16 + v % 10);
+    return byte_to_hex(high) + QLatin1Char(':') + byte_to_hex(low) + QLatin1Char(':');
+}
+
+void Form9::convert()
+{
+    Text2->clear();
+    const QString station = Text1[4]->text();
+    if (station.size() != 6) {
+        platform::msgBox(QStringLiteral("发射区没有需要发射的数据，请重新输入"), platform::Buttons::Ok, platform::Icon::None,
+                         QStringLiteral("错误提示"));
+        return;
+    }
+    bool ok = false;
+    const quint32 n = Text1[2]->text().toUInt(&ok);
+    if (!ok || n == 0) {
+        platform::msgBox(QStringLiteral("请先用滚动条选择组内模块数"), platform::Buttons::Ok, platform::Icon::None,
+                         QStringLiteral("错误提示"));
+        return;
+    }
+    auto digit = [&](int position) { return quint32(hex_char_value(char_code(station, position - 1))); };
+    const quint32 s = shared.address_calc_k ? 256 * digit(2) + 16 * digit(4) + digit(5) : 16 * digit(4) + digit(5);
+    const QString encoding = Text1[3]->text();
+    if (!encodings.contains(encoding))
+        return;
+    QString list;
+    quint32 v = s * n;
+    for (quint32 i = 0; i < n; ++i, --v)
+        list += encode_line(v, encoding) + QStringLiteral("\r\n");
+    Text2->setPlainText(list);
+}
+
+} // namespace shell

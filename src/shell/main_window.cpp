@@ -1,0 +1,119 @@
+#include "main_window.h"
+#include "menus.h"
+#include "shared.h"
+#include "status.h"
+#include "windows.h"
+#include "platform/dialogs.h"
+#include "platform/geometry.h"
+#include <QGuiApplication>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QScreen>
+
+namespace shell {
+
+namespace {
+MainWindow* instance = nullptr;
+}
+
+MainWindow* mainWin() { return instance; }
+
+MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& databaseFolders, DispatchTable table)
+    : MSComm1(serial), dispatcher_(std::move(table))
+{
+    instance = this;
+    setObjectName(QStringLiteral("main"));
+    setWindowTitle(QStringLiteral("TQ52/TQ53 测试程序...D3010"));
+    mdi_ = new QMdiArea(this);
+    mdi_->setBackground(palette().brush(QPalette::Dark));
+    setCentralWidget(mdi_);
+    StatusBar1 = new platform::StatusBar(this);
+    setStatusBar(StatusBar1);
+
+    Timer1 = new platform::Timer(this, 100);
+    Timer2 = new platform::Timer(this, 50);
+    Timer3 = new platform::Timer(this, 50);
+    Timer4 = new platform::Timer(this, 1000);
+    Timer5 = new platform::Timer(this, 1000);
+    Timer6 = new platform::Timer(this, 500);
+    Timer7 = new platform::Timer(this, 1000);
+    Timer8 = new platform::Timer(this, 0, true);
+    Timer9 = new platform::Timer(this, 2000);
+    Timer10 = new platform::Timer(this, 1000);
+    Timer11 = new platform::Timer(this, 100);
+
+    MSComm1.setCommPort(1);
+    MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
+    MSComm1.OnComm = [this] { onComm(); };
+
+    buildMenus();
+
+    resize(platform::twips(12735), platform::twips(9060));
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    startUp(databaseFolders);
+}
+
+MainWindow::~MainWindow()
+{
+    if (instance == this)
+        instance = nullptr;
+}
+
+void MainWindow::buildMenus()
+{
+    file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    clear_rece = file->addAction(QStringLiteral("清空接收区"));
+    clear_send = file->addAction(QStringLiteral("清空发射区"));
+    clear_yuan = file->addAction(QStringLiteral("清空源码区"));
+    sms_Manner = menuBar()->addMenu(QStringLiteral("短信发送方式"));
+    chinese = sms_Manner->addAction(QStringLiteral("汉字"));
+    englist = sms_Manner->addAction(QStringLiteral("英文"));
+    sendhex = sms_Manner->addAction(QStringLiteral("十六进制"));
+    for (QAction* a : {chinese, englist, sendhex})
+        a->setCheckable(true);
+    chinese->setChecked(true);
+    tool = menuBar()->addMenu(QStringLiteral("工具(&T)"));
+    lookfine = tool->addAction(QStringLiteral("计算地址"));
+    count_k = tool->addAction(QStringLiteral("计算地址K"));
+    windows = menuBar()->addMenu(QStringLiteral("窗口"));
+    connect_menus(this);
+}
+
+void MainWindow::startUp(const QStringList& databaseFolders)
+{
+    shared.form8_open = false;
+    shared.form16_open = false;
+    shared.parse_state = 0;
+    sms_Manner->menuAction()->setVisible(false);
+    Timer1->onTick = [this] {
+        Timer1->setEnabled(false);
+        show_child(QStringLiteral("Form3"), 0, 0, 8280, 11500);
+    };
+    Timer1->setEnabled(true);
+
+    if (db.open(databaseFolders)) {
+        db.deleteAllRows(QStringLiteral("控件资料"));
+        db.deleteAllRows(QStringLiteral("phone_table"));
+    } else {
+        platform::msgBox(QStringLiteral("无法打开数据库文件 TQ52.mdb，UDP 对端和电话号码表将不被记录：\n") + db.lastError(),
+                         platform::Buttons::Ok, platform::Icon::Exclamation, QStringLiteral("系统提示"));
+    }
+
+    show_port_unused();
+    show_module_state(QStringLiteral("未使用"));
+    show_send_count(0);
+}
+
+void MainWindow::addChild(QWidget* form)
+{
+    if (form->parentWidget())
+        return;
+    mdi_->addSubWindow(form);
+    form->show();
+}
+
+void MainWindow::onComm() { dispatcher_.on_comm(MSComm1.CommEvent(), shared.receive_mode); }
+
+} // namespace shell

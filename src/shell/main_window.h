@@ -1,0 +1,69 @@
+#pragma once
+// The main window: parent of every test window, owner of the one serial port,
+// the status bar, the link timers, the menus and the database connection.
+#include "dispatcher.h"
+#include "platform/comm_port.h"
+#include "platform/database.h"
+#include "platform/status_bar.h"
+#include "platform/timer.h"
+#include <QMainWindow>
+#include <array>
+
+class QMdiArea;
+class QMenu;
+class QAction;
+
+namespace shell {
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    MainWindow(platform::SerialBackend& serial, const QStringList& databaseFolders,
+               DispatchTable table = termbench_dispatch_table());
+    ~MainWindow() override;
+
+    void addChild(QWidget* form);
+    QMdiArea* workspace() const { return mdi_; }
+
+    platform::CommPort MSComm1;
+    platform::StatusBar* StatusBar1;
+    platform::Timer* Timer1;
+    platform::Timer* Timer2;
+    platform::Timer* Timer3;
+    platform::Timer* Timer4;
+    platform::Timer* Timer5;
+    platform::Timer* Timer6;
+    platform::Timer* Timer7;
+    platform::Timer* Timer8;
+    platform::Timer* Timer9;
+    platform::Timer* Timer10;
+    platform::Timer* Timer11;
+
+    QMenu* file;
+    QAction* clear_rece;
+    QAction* clear_send;
+    QAction* clear_yuan;
+    QMenu* sms_Manner;
+    QAction* chinese;
+    QAction* englist;
+    QAction* sendhex;
+    QMenu* tool;
+    QAction* lookfine;
+    QAction* count_k;
+    QMenu* windows;
+
+    platform::Database db;
+
+private:
+    void startUp(const QStringList& databaseFolders);
+    void buildMenus();
+    void onComm();
+
+    QMdiArea* mdi_;
+    Dispatcher dispatcher_;
+};
+
+// The main window of the run.
+MainWindow* mainWin();
+
+} // namespace shell

@@ -1,0 +1,71 @@
+#pragma once
+// Values shared between the windows, timers and reply handlers of the program.
+// One instance, owned by the shell; every subsystem reads and writes it.
+#include <QByteArray>
+#include <QString>
+#include <array>
+
+namespace shell {
+
+struct SharedState {
+    // Selects the reply handler of a receive event (see dispatcher.h).
+    qint16 receive_mode = 0;
+    // Position of the active reply handler; 0 = between frames.
+    qint16 parse_state = 0;
+
+    // Steps of the windows' timed command sequences.
+    qint16 param_step = 0;
+    qint16 sms_param_step = 0;
+    qint16 mode_query_step = 0;
+    qint16 baud_step = 1;
+    bool param_read_active = false;
+    bool sms_param_read_active = false;
+
+    // The buffer every reply handler reads into and the preamble-family
+    // windows and status-query timers build their frames in.
+    QByteArray io_bytes;
+    QString rx_text;
+    QString rx_hex_text;
+    QString param_text;
+
+    // Which passive request went out last.
+    qint16 passive_cmd = 0;
+    // The connected TQ52 uses one-byte length fields and a 240-byte limit.
+    bool short_length_frames = false;
+    // The legacy handshake's finding: 4 passive, 5 format, 6 transparent.
+    qint16 detected_mode = 0;
+
+    // What the preamble connect handshake learnt of the module.
+    std::array<quint8, 3> module_status{};
+    std::array<quint8, 1> module_work_mode{};
+    std::array<quint8, 1> module_transmission{};
+    std::array<quint8, 1> module_net_mode{};
+
+    // The task chosen in a work-mode dialog.
+    bool want_address_setup = false;
+    bool want_comm_mode = false;
+    bool want_other_params = false;
+    bool want_sms_params = false;
+    bool want_sms_comm = false;
+    bool want_setting_mode = false;
+
+    bool form8_open = false;
+    bool form16_open = false;
+    qint16 send_byte_count = 0;
+    qint16 saved_receive_mode = 0;
+
+    // TQ53 task (0 server test, 1 client settings, 2 client test) and tab.
+    qint16 tq53_work_mode = 0;
+    qint16 tq53_current_tab = 0;
+
+    // The power-cycle count-down dialog's message and answer.
+    QString dialog_text;
+    bool dialog_ok = false;
+
+    // The address calculator's variant: false two hex digits, true three.
+    bool address_calc_k = false;
+};
+
+inline SharedState shared;
+
+} // namespace shell

@@ -1,0 +1,66 @@
+#include "memory_line.h"
+#include "platform/comm_port.h"
+
+namespace harness {
+
+namespace {
+// What a byte sent at one rate looks like at another: framing garbage.
+QByteArray garble(const QByteArray& bytes) { return QByteArray(bytes.size(), '\0'); }
+} // namespace
+
+platform::OpenError MemoryLine::open(int portNumber, int baud, bool dtr)
+{
+    const auto it = openErrors_.constFind(portNumber);
+    if (it != openErrors_.constEnd())
+        return *it;
+    open_ = true;
+    portNumber_ = portNumber;
+    baud_ = baud;
+    dtr_ = dtr;
+    dtrChanges_.push_back({clock_.nowMs(), dtr ? 1 : 0});
+    return {};
+}
+
+void MemoryLine::close() { open_ = false; }
+
+void MemoryLine::setBaud(int baud)
+{
+    baud_ = baud;
+    rateChanges_.push_back({clock_.nowMs(), baud});
+}
+
+void MemoryLine::setDtr(bool on)
+{
+    dtr_ = on;
+    dtrChanges_.push_back({clock_.nowMs(), on ? 1 : 0});
+}
+
+void MemoryLine::write(const QByteArray& bytes)
+{
+    writes_.push_back({clock_.nowMs(), bytes});
+    if (!module_)
+        return;
+    const QByteArray heard = module_->baud == baud_ ? bytes : garble(bytes);
+    // The module hears the frame once it has crossed the line, not inside the write.
+    clock_.schedule(0, [this, heard] {
+        if (module_)
+            module_->hear(heard);
+    });
+}
+
+void MemoryLine::send(const QByteArray& bytes)
+{
+    if (!module_)
+        return;
+    inject(module_->baud == baud_ ? bytes : garble(bytes));
+}
+
+void MemoryLine::after(int ms, std::function<void()> fn) { clock_.schedule(ms, std::move(fn)); }
+
+void MemoryLine::inject(const QByteArray& bytes)
+{
+    if (open_ && port_)
+        port_->deliver(bytes);
+}
+
+} // namespace harness

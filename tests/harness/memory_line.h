@@ -1,0 +1,77 @@
+#pragma once
+// The test back end of the serial port: an in-memory line with a simulated
+// module at its far end. Every write is recorded as one frame with its
+// virtual time, and so is every change of DTR and of the line rate. Bytes
+// cross the line only when both ends run at the same rate; otherwise the far
+// end receives garbage.
+#include "modsim/module.h"
+#include "platform/serial_backend.h"
+#include "virtual_clock.h"
+#include <QHash>
+#include <memory>
+#include <vector>
+
+namespace harness {
+
+struct Frame {
+    qint64 time;
+    QByteArray bytes;
+};
+struct LineEvent {
+    qint64 time;
+    int value; // DTR 0/1, or the rate
+};
+
+class MemoryLine : public platform::SerialBackend, public modsim::Environment {
+public:
+    explicit MemoryLine(VirtualClock& clock) : clock_(clock) {}
+
+    // The module at the far end (owned by the line).
+    template <class M> M& plug()
+    {
+        auto m = std::make_unique<M>(*this);
+        M& ref = *m;
+        module_ = std::move(m);
+        return ref;
+    }
+    modsim::Module* module() const { return module_.get(); }
+
+    // Makes opening port n fail with an error code and reason.
+    void fail_open(int port, int code, const QString& reason) { openErrors_.insert(port, {code, reason}); }
+
+    // PC side.
+    platform::OpenError open(int portNumber, int baud, bool dtr) override;
+    void close() override;
+    void setBaud(int baud) override;
+    void setDtr(bool on) override;
+    void write(const QByteArray& bytes) override;
+
+    // Module side.
+    void send(const QByteArray& bytes) override;
+    void after(int ms, std::function<void()> fn) override;
+    // Bytes arriving at the PC now, whatever the module (noise, a frame).
+    void inject(const QByteArray& bytes);
+
+    bool is_open() const { return open_; }
+    int baud() const { return baud_; }
+    bool dtr() const { return dtr_; }
+    int open_port() const { return portNumber_; }
+    const std::vector<Frame>& writes() const { return writes_; }
+    const std::vector<LineEvent>& dtr_changes() const { return dtrChanges_; }
+    const std::vector<LineEvent>& rate_changes() const { return rateChanges_; }
+    void clear_writes() { writes_.clear(); }
+
+private:
+    VirtualClock& clock_;
+    std::unique_ptr<modsim::Module> module_;
+    QHash<int, platform::OpenError> openErrors_;
+    bool open_ = false;
+    bool dtr_ = false;
+    int baud_ = 9600;
+    int portNumber_ = 0;
+    std::vector<Frame> writes_;
+    std::vector<LineEvent> dtrChanges_;
+    std::vector<LineEvent> rateChanges_;
+};
+
+} // namespace harness

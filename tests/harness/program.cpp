@@ -1,0 +1,49 @@
+#include "program.h"
+#include "app/wiring.h"
+#include "shell/dispatcher.h"
+#include "shell/windows.h"
+#include "platform/status_bar.h"
+
+namespace harness {
+
+ProgramTest::ProgramTest()
+{
+    platform::setClock(&clock);
+    platform::setDialogs(&dialogs);
+    shell::shared = shell::SharedState{};
+    shell::clear_reply_handlers();
+    shell::clear_windows();
+    app::wire_termbench();
+}
+
+ProgramTest::~ProgramTest()
+{
+    window.reset();
+    settle();
+    platform::setDialogs(nullptr);
+    platform::setClock(nullptr);
+}
+
+void ProgramTest::start(const QStringList& databaseFolders)
+{
+    window = std::make_unique<shell::MainWindow>(line, databaseFolders.isEmpty() ? QStringList{dbDir.path()} : databaseFolders);
+    window->show();
+}
+
+void ProgramTest::start_to_welcome()
+{
+    start();
+    advance(100);
+}
+
+QString ProgramTest::panel(int i) const { return window->StatusBar1->panel(i); }
+
+void ProgramTest::click(QAbstractButton* b)
+{
+    ASSERT_NE(b, nullptr);
+    if (b->isEnabled() && b->isVisible())
+        b->click();
+    settle();
+}
+
+} // namespace harness

@@ -1,0 +1,44 @@
+#pragma once
+// The test fixture: the whole program on a virtual clock, with a simulated
+// module at the far end of an in-memory serial line, boxes answered by script
+// and the database in a temporary folder.
+#include "memory_line.h"
+#include "scripted_dialogs.h"
+#include "virtual_clock.h"
+#include "shell/main_window.h"
+#include "shell/shared.h"
+#include "platform/form.h"
+#include <QAbstractButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace harness {
+
+class ProgramTest : public ::testing::Test {
+protected:
+    ProgramTest();
+    ~ProgramTest() override;
+
+    // Starts the main window; by default the database lives in a fresh folder.
+    void start(const QStringList& databaseFolders = {});
+    // Starts and runs until the welcome page is up.
+    void start_to_welcome();
+
+    void advance(qint64 ms) { clock.advance(ms); }
+    qint64 now() const { return clock.nowMs(); }
+    shell::MainWindow* main() const { return window.get(); }
+    QString panel(int i) const;
+    // A click as the user makes it: nothing happens on a disabled control.
+    static void click(QAbstractButton* b);
+
+    template <class T = platform::Form> T* form(const QString& name) const { return platform::findForm<T>(name); }
+
+    VirtualClock clock;
+    MemoryLine line{clock};
+    ScriptedDialogs dialogs{clock};
+    QTemporaryDir dbDir;
+    std::unique_ptr<shell::MainWindow> window;
+};
+
+} // namespace harness
