@@ -1,0 +1,48 @@
+#include "port_open.h"
+#include "main_window.h"
+#include <QRegularExpression>
+
+namespace shell {
+
+const QStringList& legacy_rate_entries()
+{
+    static const QStringList r{QStringLiteral("1200bps"),  QStringLiteral("2400bps"),  QStringLiteral("4800bps"),
+                               QStringLiteral("9600bps"),  QStringLiteral("14400bps"), QStringLiteral("19200bps"),
+                               QStringLiteral("38400bps"), QStringLiteral("57600bps")};
+    return r;
+}
+
+void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries)
+{
+    platform::CommPort& port = mainWin()->MSComm1;
+    if (port.PortOpen())
+        port.setPortOpen(false);
+    static const QRegularExpression com(QStringLiteral("^COM([1-8])$"));
+    const QRegularExpressionMatch m = com.match(port_text);
+    if (m.hasMatch())
+        port.setCommPort(m.captured(1).toInt());
+    if (rate_entries.contains(rate_text))
+        port.setSettings(rate_text.chopped(3) + QStringLiteral(",n,8,1"));
+    port.setInputLen(1);
+    port.setRThreshold(1);
+    port.setPortOpen(true);
+}
+
+void report_port_error(const platform::CommError& error, platform::Icon icon)
+{
+    QString text;
+    switch (error.code()) {
+    case 8002:
+        text = QStringLiteral("本机没有这个串口，请选择其它串口重试");
+        break;
+    case 8005:
+        text = QStringLiteral("串口已经打开，请关闭其它程序重试");
+        break;
+    default:
+        text = QStringLiteral("串口无法打开：") + error.reason();
+        break;
+    }
+    platform::msgBox(text, platform::Buttons::Ok, icon, QStringLiteral("端口错误"));
+}
+
+} // namespace shell
