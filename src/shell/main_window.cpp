@@ -18,6 +18,18 @@ MainWindow* instance = nullptr;
 
 MainWindow* mainWin() { return instance; }
 
+namespace {
+std::vector<std::function<void(MainWindow*)>>& startup_hooks()
+{
+    static std::vector<std::function<void(MainWindow*)>> h;
+    return h;
+}
+} // namespace
+
+void register_startup_hook(std::function<void(MainWindow*)> hook) { startup_hooks().push_back(std::move(hook)); }
+
+void clear_startup_hooks() { startup_hooks().clear(); }
+
 MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& databaseFolders, DispatchTable table)
     : MSComm1(serial), dispatcher_(std::move(table))
 {
@@ -53,6 +65,8 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
         move(screen->availableGeometry().center() - rect().center());
 
     startUp(databaseFolders);
+    for (const auto& hook : startup_hooks())
+        hook(this);
 }
 
 MainWindow::~MainWindow()

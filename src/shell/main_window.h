@@ -8,6 +8,8 @@
 #include "platform/timer.h"
 #include <QMainWindow>
 #include <array>
+#include <functional>
+#include <vector>
 
 class QMdiArea;
 class QMenu;
@@ -65,5 +67,10 @@ private:
 
 // The main window of the run.
 MainWindow* mainWin();
+
+// Called at the end of the main window's load, in the order registered: the
+// link timers of each handshake attach their ticks here.
+void register_startup_hook(std::function<void(MainWindow*)> hook);
+void clear_startup_hooks();
 
 } // namespace shell

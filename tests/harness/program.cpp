@@ -13,6 +13,7 @@ ProgramTest::ProgramTest()
     shell::shared = shell::SharedState{};
     shell::clear_reply_handlers();
     shell::clear_windows();
+    shell::clear_startup_hooks();
     app::wire_termbench();
 }
 
