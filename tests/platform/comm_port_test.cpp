@@ -1,0 +1,121 @@
+#include "harness/memory_line.h"
+#include "platform/comm_port.h"
+#include <gtest/gtest.h>
+
+using harness::MemoryLine;
+using harness::VirtualClock;
+using platform::CommPort;
+
+class CommPortTest : public ::testing::Test {
+protected:
+    CommPortTest()
+    {
+        platform::setClock(&clock);
+        port.OnComm = [this] { events.push_back(port.CommEvent()); };
+    }
+    ~CommPortTest() override { platform::setClock(nullptr); }
+    VirtualClock clock;
+    MemoryLine line{clock};
+    CommPort port{line};
+    std::vector<int> events;
+};
+
+TEST_F(CommPortTest, ReceiveEventWhenWaitingBytesReachThreshold)
+{
+    port.setRThreshold(3);
+    port.setInputLen(3);
+    port.setPortOpen(true);
+    line.inject("\xD7\xFD");
+    EXPECT_TRUE(events.empty());
+    line.inject("\x01");
+    EXPECT_EQ(events, (std::vector<int>{platform::comEvReceive}));
+    EXPECT_EQ(port.InBufferCount(), 3);
+    EXPECT_EQ(port.Input(), QByteArray("\xD7\xFD\x01"));
+    EXPECT_EQ(port.InBufferCount(), 0);
+}
+
+TEST_F(CommPortTest, ThresholdZeroRaisesNothingButBytesWait)
+{
+    port.setRThreshold(0);
+    port.setPortOpen(true);
+    line.inject("abc");
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(port.InBufferCount(), 3);
+}
+
+TEST_F(CommPortTest, InputReturnsAtMostInputLenAndZeroMeansAll)
+{
+    port.setPortOpen(true);
+    line.inject("12345");
+    port.setInputLen(2);
+    EXPECT_EQ(port.Input(), QByteArray("12"));
+    port.setInputLen(10);
+    EXPECT_EQ(port.Input(), QByteArray("345"));
+    EXPECT_EQ(port.Input(), QByteArray());
+    line.inject("678");
+    port.setInputLen(0);
+    EXPECT_EQ(port.Input(), QByteArray("678"));
+}
+
+TEST_F(CommPortTest, ClosedPortDropsWritesAndReceivesNothing)
+{
+    port.Output("\xD7\xFE");
+    EXPECT_TRUE(line.writes().empty());
+    port.setPortOpen(true);
+    line.inject("xy");
+    port.setPortOpen(false);
+    EXPECT_EQ(port.InBufferCount(), 0);
+    EXPECT_EQ(port.Input(), QByteArray());
+}
+
+TEST_F(CommPortTest, SettingsMoveTheLineRateAtOnceWhileOpen)
+{
+    port.setSettings(QStringLiteral("2400,n,8,1"));
+    port.setPortOpen(true);
+    EXPECT_EQ(line.baud(), 2400);
+    port.setSettings(QStringLiteral("57600,n,8,1"));
+    EXPECT_EQ(line.baud(), 57600);
+    ASSERT_EQ(line.rate_changes().size(), 1u);
+    EXPECT_EQ(line.rate_changes()[0].value, 57600);
+}
+
+TEST_F(CommPortTest, DtrFollowsWhileOpenAndAppliesAtOpen)
+{
+    port.setDTREnable(true);
+    EXPECT_TRUE(line.dtr_changes().empty());
+    port.setPortOpen(true);
+    EXPECT_TRUE(line.dtr());
+    port.setDTREnable(false);
+    EXPECT_FALSE(line.dtr());
+}
+
+TEST_F(CommPortTest, OpenErrorsAreThrownWithTheirCode)
+{
+    line.fail_open(3, 8002, QStringLiteral("no such port"));
+    port.setCommPort(3);
+    try {
+        port.setPortOpen(true);
+        FAIL() << "no error";
+    } catch (const platform::CommError& e) {
+        EXPECT_EQ(e.code(), 8002);
+    }
+    EXPECT_FALSE(port.PortOpen());
+    port.setCommPort(1);
+    port.setPortOpen(true);
+    EXPECT_THROW(port.setPortOpen(true), platform::CommError);
+}
+
+TEST_F(CommPortTest, TextOutputUsesCodePage936)
+{
+    port.setPortOpen(true);
+    port.OutputText(QStringLiteral("中A"));
+    ASSERT_EQ(line.writes().size(), 1u);
+    EXPECT_EQ(line.writes()[0].bytes, QByteArray::fromHex("D6D041"));
+}
+
+TEST_F(CommPortTest, OtherEventsReachTheHandlerWithTheirCode)
+{
+    port.setPortOpen(true);
+    port.raiseOtherEvent(1001);
+    EXPECT_EQ(events, (std::vector<int>{1001}));
+}
