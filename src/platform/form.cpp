@@ -75,6 +75,14 @@ void Form::setTwipsGeometry(int left, int top, int width, int height)
     frameWidget()->setGeometry(twips(left), twips(top), twips(width), twips(height));
 }
 
+void Form::setControlBox(bool on)
+{
+    controlBox_ = on;
+    // A child of the main window gets its frame's flags when it is added.
+    if (!on && isWindow())
+        setWindowFlags((windowFlags() & Qt::WindowType_Mask) | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
 void Form::setTwipsSize(int width, int height) { frameWidget()->resize(twips(width), twips(height)); }
 
 } // namespace platform

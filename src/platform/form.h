@@ -23,6 +23,12 @@ public:
     void setTwipsSize(int width, int height);
     QWidget* frameWidget();
 
+    // A window without control box shows no system menu, minimise, maximise
+    // or close button on its frame; its own buttons are the way out. Set it
+    // before the window is shown.
+    void setControlBox(bool on);
+    bool controlBox() const { return controlBox_; }
+
 signals:
     void unloaded();
 
@@ -33,6 +39,7 @@ protected:
 
 private:
     bool unloaded_ = false;
+    bool controlBox_ = true;
 };
 
 // The loaded window of that name, or nullptr.

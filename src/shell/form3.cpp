@@ -31,7 +31,7 @@ void ModelLabel::mouseReleaseEvent(QMouseEvent* event)
 Form3::Form3() : platform::Form(QStringLiteral("Form3"))
 {
     setWindowTitle(QStringLiteral("澜启星拓"));
-    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint));
+    setControlBox(false);
 
     auto* picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("Image1"));

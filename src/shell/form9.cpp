@@ -22,7 +22,7 @@ const QString out_of_range = QStringLiteral("超出范围");
 
 Form9::Form9() : platform::Form(QStringLiteral("Form9"))
 {
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    setControlBox(false);
     auto label = [this](const QString& text, int left, int top) {
         auto* l = new QLabel(text, this);
         l->setGeometry(platform::twipsRect(left, top, 1200, 300));

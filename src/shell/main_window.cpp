@@ -7,6 +7,7 @@
 #include "platform/geometry.h"
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -124,7 +125,10 @@ void MainWindow::addChild(QWidget* form)
 {
     if (form->parentWidget())
         return;
-    mdi_->addSubWindow(form);
+    auto* f = qobject_cast<platform::Form*>(form);
+    QMdiSubWindow* sub = mdi_->addSubWindow(form);
+    if (f && !f->controlBox())
+        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form->show();
 }
 

@@ -33,6 +33,7 @@ TEST_F(StartUp, WelcomePageAt100msAndNotBefore)
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->windowTitle(), QStringLiteral("澜启星拓"));
     EXPECT_EQ(page->frameWidget()->size(), QSize(platform::twips(11500), platform::twips(8280)));
+    EXPECT_FALSE(page->frameWidget()->windowFlags() & Qt::WindowCloseButtonHint); // no control box
     EXPECT_FALSE(main()->Timer1->Enabled());
 }
 
