@@ -1,9 +1,5 @@
 #include "preamble_fixture.h"
 #include "platform/geometry.h"
-#include <QComboBox>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
 
 using platform::Answer;
 using W = std::vector<std::pair<qint64, std::string>>;

@@ -5,6 +5,9 @@
 #include "modsim/preamble_module.h"
 #include "shell/preamble/form14.h"
 #include <QPointer>
+#include <QComboBox>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <string>
 #include <vector>
