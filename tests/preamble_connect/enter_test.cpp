@@ -15,6 +15,8 @@ struct EnterRow {
     const char* message;
     bool resets_parser;
 };
+void PrintTo(const EnterRow& r, std::ostream* os) { *os << r.name; }
+
 
 class EnterTable : public PreambleTest, public ::testing::WithParamInterface<EnterRow> {};
 
@@ -115,6 +117,8 @@ struct WindowRow {
     const char* caption;
     bool closes_port;
 };
+void PrintTo(const WindowRow& r, std::ostream* os) { *os << r.window; }
+
 
 class TaskWindows : public PreambleTest, public ::testing::WithParamInterface<WindowRow> {};
 

@@ -110,6 +110,8 @@ struct Offer {
     bool enabled[5];
     bool connect_enabled;
 };
+void PrintTo(const Offer& r, std::ostream* os) { *os << r.name; }
+
 
 class OfferedTasks : public PreambleTest, public ::testing::WithParamInterface<Offer> {};
 
