@@ -25,14 +25,7 @@ class EnterTable : public PreambleTest, public ::testing::WithParamInterface<Ent
 TEST_P(EnterTable, OpensTheTaskWindowOrSaysWhyNot)
 {
     const EnterRow& r = GetParam();
-    auto& module = line.plug<modsim::Tq52e>();
-    module.net_mode = r.net_mode;
-    module.logged_on = r.logged_on;
-    module.link_mode = r.link_mode;
-    if (r.net_mode == 1 && r.logged_on != 1) {
-        dialogs.answer_next(Answer::Ok);     // the notice
-        dialogs.answer_next(Answer::Cancel); // not logged on
-    }
+    plug_module(r.net_mode, r.logged_on, r.link_mode);
     with_dialog([&](Form14& d) {
         connect_and_finish(d);
         for (auto* o : d.options()) {
@@ -126,9 +119,7 @@ class TaskWindows : public PreambleTest, public ::testing::WithParamInterface<Wi
 TEST_P(TaskWindows, TakeThePortOverAndGiveItBack)
 {
     const WindowRow& r = GetParam();
-    auto& module = line.plug<modsim::Tq52e>();
-    module.net_mode = r.net_mode;
-    module.link_mode = r.link_mode;
+    plug_module(r.net_mode, 1, r.link_mode);
     with_dialog([&](Form14& d) {
         connect_and_finish(d);
         d.options()[size_t(r.task - 1)]->setChecked(true);

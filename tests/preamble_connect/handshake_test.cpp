@@ -118,15 +118,7 @@ class OfferedTasks : public PreambleTest, public ::testing::WithParamInterface<O
 TEST_P(OfferedTasks, FitTheModule)
 {
     const Offer& o = GetParam();
-    auto& module = line.plug<modsim::Tq52e>();
-    module.net_mode = o.net_mode;
-    module.logged_on = o.logged_on;
-    module.link_mode = o.link_mode;
-    module.gprs_option = o.gprs_option;
-    if (o.net_mode == 1 && o.logged_on != 1) {
-        dialogs.answer_next(Answer::Ok); // the notice
-        dialogs.answer_next(Answer::Cancel);
-    }
+    plug_module(o.net_mode, o.logged_on, o.link_mode, o.gprs_option);
     with_dialog([&](Form14& d) {
         connect_and_finish(d);
         EXPECT_EQ(d.selected_task(), o.selected);

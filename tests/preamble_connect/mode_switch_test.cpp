@@ -41,10 +41,7 @@ class ModeSwitch : public PreambleTest, public ::testing::WithParamInterface<Swi
 TEST_P(ModeSwitch, SendsTheSwitchTheTaskNeeds)
 {
     const SwitchRow& r = GetParam();
-    auto& module = line.plug<modsim::Tq52e>();
-    module.net_mode = r.net_mode;
-    module.link_mode = r.link_mode;
-    module.gprs_option = r.gprs_option;
+    auto& module = plug_module(r.net_mode, 1, r.link_mode, r.gprs_option);
     bool restart_window_seen = false;
     dialogs.on_modal(QStringLiteral("Form19"), [&](platform::Form* f) {
         restart_window_seen = true;
@@ -228,10 +225,8 @@ TEST_F(PreambleTest, ArrowKeysChangeTheTaskWithoutASwitch)
 // opens no window, but the handler has taken the port for the restart reply.
 TEST_F(PreambleTest, ASwitchWithThePortClosedSendsNothing)
 {
-    line.plug<modsim::Tq52e>().logged_on = 0;
+    plug_module(1, 0, 0x80);
     line.fail_open(2, 8002, QStringLiteral("no such port"));
-    dialogs.answer_next(Answer::Ok);
-    dialogs.answer_next(Answer::Cancel);
     with_dialog([&](Form14& d) {
         connect_and_finish(d);
         d.Combo1->setEditText(QStringLiteral("COM2"));

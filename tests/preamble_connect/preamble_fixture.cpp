@@ -18,6 +18,25 @@ void PreambleTest::with_dialog(const std::function<void(Form14&)>& body)
     harness::settle();
 }
 
+modsim::PreambleModule& PreambleTest::plug_module(quint8 net_mode, quint8 logged_on, quint8 link_mode,
+                                                  quint8 gprs_option)
+{
+    auto& module = line.plug<modsim::Tq52e>();
+    module.net_mode = net_mode;
+    module.logged_on = logged_on;
+    module.link_mode = link_mode;
+    module.gprs_option = gprs_option;
+    if (net_mode == 1 && logged_on != 1)
+        decline_identity_question();
+    return module;
+}
+
+void PreambleTest::decline_identity_question()
+{
+    dialogs.answer_next(platform::Answer::Ok);
+    dialogs.answer_next(platform::Answer::Cancel);
+}
+
 void PreambleTest::connect_and_finish(Form14& d)
 {
     click(d.Command1[0]);

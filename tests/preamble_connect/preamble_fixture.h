@@ -19,6 +19,12 @@ protected:
     // Opens Form14 through the welcome page's label and runs body while it is
     // up (the dialog is modal); closes it afterwards if the body left it open.
     void with_dialog(const std::function<void(Form14&)>& body);
+    // A TQ52E on the line that reports this state; a module in GPRS mode that
+    // is not logged on gets Cancel to the question it brings (after the
+    // notice of 连接).
+    modsim::PreambleModule& plug_module(quint8 net_mode, quint8 logged_on, quint8 link_mode, quint8 gprs_option = 0);
+    // Scripts the notice of 连接 and Cancel to the not-logged-on question.
+    void decline_identity_question();
     // 连接 and the whole handshake up to the end of the mode queries.
     void connect_and_finish(Form14& d);
 

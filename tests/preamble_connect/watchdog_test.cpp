@@ -197,9 +197,7 @@ TEST_F(PreambleTest, APortClosedUnderTheHandshakeEndsIt)
 // pressed during the queries it opens the window and the queries stop.
 TEST_F(PreambleTest, EnterDuringAReconnectStopsTheQueries)
 {
-    line.plug<modsim::Tq52e>().logged_on = 0;
-    dialogs.answer_next(Answer::Ok);
-    dialogs.answer_next(Answer::Cancel);
+    plug_module(1, 0, 0x80);
     with_dialog([&](Form14& d) {
         connect_and_finish(d);
         ASSERT_TRUE(d.Option3->isChecked());
