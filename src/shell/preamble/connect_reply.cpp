@@ -98,7 +98,7 @@ void on_net_mode_answer(MainWindow* w)
 void rx_preamble_connect_reply()
 {
     MainWindow* w = mainWin();
-    while (w->MSComm1.InBufferCount() > 0 && shared.receive_mode == 14) {
+    while (w->MSComm1.InBufferCount() > 0) {
         switch (shared.parse_state) {
         case sync_tail:
             if (!read_sync_tail(reply_code, 1))
