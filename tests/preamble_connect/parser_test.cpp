@@ -40,7 +40,7 @@ protected:
 
 class Split : public ParserTest, public ::testing::WithParamInterface<int> {};
 
-// The answers arrive whole, or in pieces of every size from one byte up.
+// The answers arrive whole or cut into pieces of several sizes, down to single bytes.
 TEST_P(Split, AnswersGiveTheSameResultHoweverTheyArrive)
 {
     with_dialog([&](Form14& d) {
