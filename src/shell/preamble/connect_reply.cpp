@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "platform/dialogs.h"
+#include <QPointer>
 
 namespace shell::preamble {
 
@@ -76,7 +77,8 @@ void on_net_mode_answer(MainWindow* w)
 {
     shared.module_net_mode[0] = io(1);
     next_field(between_frames, 1);
-    Form14* d = platform::findForm<Form14>(QStringLiteral("Form14"));
+    // The question below runs events while it is open.
+    QPointer<Form14> d = platform::findForm<Form14>(QStringLiteral("Form14"));
     if (!d)
         return;
     d->offer_tasks();
@@ -89,7 +91,8 @@ void on_net_mode_answer(MainWindow* w)
         if (a == platform::Answer::Ok)
             send_enter_id_mode();
     }
-    d->copy_task_flags();
+    if (d)
+        d->copy_task_flags();
     w->MSComm1.setDTREnable(true);
 }
 
