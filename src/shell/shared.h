@@ -40,6 +40,8 @@ struct SharedState {
     std::array<quint8, 1> module_work_mode{};
     std::array<quint8, 1> module_transmission{};
     std::array<quint8, 1> module_net_mode{};
+    // 1: the GPRS tasks stay selectable while the module is in short-message mode.
+    std::array<quint8, 1> gprs_option_flag{};
 
     // The task chosen in a work-mode dialog.
     bool want_address_setup = false;
@@ -61,6 +63,8 @@ struct SharedState {
     // The power-cycle count-down dialog's message and answer.
     QString dialog_text;
     bool dialog_ok = false;
+    // What the restart window says after a mode switch.
+    QString restart_notice;
 
     // The address calculator's variant: false two hex digits, true three.
     bool address_calc_k = false;

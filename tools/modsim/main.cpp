@@ -1,5 +1,6 @@
 // Serves a simulated module on a pseudo-terminal and prints the device's path,
 // so that the program can be tried without hardware: TERMBENCH_COM1=<path>.
+#include "preamble_module.h"
 #include "tq52.h"
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -7,6 +8,7 @@
 #include <QTimer>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
 #include <fcntl.h>
 #include <stdlib.h>
 #include <termios.h>
@@ -52,12 +54,24 @@ int main(int argc, char* argv[])
     tcsetattr(master, TCSANOW, &tio);
 
     PtyEnvironment env(master);
-    modsim::Tq52 module(env);
     const QStringList args = app.arguments();
-    if (args.contains(QStringLiteral("--not-on-network")))
-        module.status = 2;
-    if (args.contains(QStringLiteral("--setting-mode")))
-        module.mode = 0;
+    const bool not_on_network = args.contains(QStringLiteral("--not-on-network"));
+    const bool setting_mode = args.contains(QStringLiteral("--setting-mode"));
+    // --tq52e or --tq31e plays a module of the preamble family, else a TQ52.
+    std::unique_ptr<modsim::Module> served;
+    if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
+        auto m = args.contains(QStringLiteral("--tq52e")) ? std::make_unique<modsim::PreambleModule>(env, 1)
+                                                          : std::make_unique<modsim::PreambleModule>(env, 2);
+        m->logged_on = not_on_network ? 0 : 1;
+        m->link_mode = setting_mode ? 0x00 : 0x80;
+        served = std::move(m);
+    } else {
+        auto m = std::make_unique<modsim::Tq52>(env);
+        m->status = not_on_network ? 2 : 1;
+        m->mode = setting_mode ? 0 : 1;
+        served = std::move(m);
+    }
+    modsim::Module& module = *served;
 
     // Keeps the slave side open so that the line stays up between clients.
     const int keep = ::open(ptsname(master), O_RDWR | O_NOCTTY);

@@ -1,0 +1,58 @@
+#include "form19.h"
+#include "form14.h"
+#include "link_timers.h"
+#include "shell/main_window.h"
+#include "shell/shared.h"
+#include "platform/geometry.h"
+#include "platform/timer.h"
+#include <QLabel>
+#include <QProgressBar>
+
+namespace shell::preamble {
+
+Form19::Form19() : platform::Form(QStringLiteral("Form19"))
+{
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setFixedSize(platform::twips(6165), platform::twips(1095));
+    if (QWidget* owner = platform::findForm(QStringLiteral("Form14")))
+        move(owner->geometry().center() - rect().center());
+
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setGeometry(platform::twipsRect(0, 120, 6165, 375));
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1->setRange(0, 50);
+    ProgressBar1->setValue(0);
+    ProgressBar1->setGeometry(platform::twipsRect(240, 600, 5685, 300));
+
+    Timer1 = new platform::Timer(this, 1000);
+    Timer2 = new platform::Timer(this, 200);
+    Timer1->onTick = [this] { count_second(); };
+    Timer2->onTick = [this] {
+        Timer2->setEnabled(false);
+        mainWin()->MSComm1.setPortOpen(false);
+        stop_link_timers();
+    };
+
+    // Load.
+    Label1->setText(shared.restart_notice);
+    Timer1->setEnabled(true);
+    Timer2->setEnabled(true);
+    restart_seconds = 0;
+}
+
+void Form19::count_second()
+{
+    if (restart_seconds < 50) {
+        ++restart_seconds;
+        ProgressBar1->setValue(restart_seconds);
+        return;
+    }
+    if (auto* dialog = platform::findForm<Form14>(QStringLiteral("Form14")))
+        dialog->return_to_connect_state();
+    unload();
+}
+
+} // namespace shell::preamble

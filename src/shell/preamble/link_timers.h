@@ -1,0 +1,31 @@
+#pragma once
+// The link timers of the preamble connect handshake on the main window:
+// Timer8 the status query, Timer9 the 2 s watchdog, Timer10 the baud search
+// over nine rates, Timer11 the five mode queries. Timer5, which guards the
+// payload of a status report, is shared with the legacy handshake.
+#include <QtGlobal>
+
+namespace shell {
+class MainWindow;
+}
+
+namespace shell::preamble {
+
+// Attaches the ticks of Timer8 to Timer11 (a start-up hook of the main window).
+void attach_link_timers(MainWindow* w);
+
+// Sends the status query delay_ms from now.
+void start_status_query(int delay_ms);
+
+// Ends the handshake's timers: Timer5 and Timer8 to Timer11. Called wherever
+// the dialog goes or the port closes, so that no query or question outlives
+// the handshake that started it.
+void stop_link_timers();
+
+// True while the watchdog's question is on screen; a status answer that comes
+// then is still taken, and the question's answer is dropped.
+bool watchdog_question_open();
+// The parser has taken a complete status answer.
+void status_answer_received();
+
+} // namespace shell::preamble
