@@ -30,7 +30,8 @@ public:
         QByteArray version = "TQ52V2.10AB";                    // 11 characters
     } settings;
     // The answer to an identity-address write: FA set, FC failed, 08 taken by
-    // another module, 0A not on the network. A forced write always sets it.
+    // another module, 0A not on the network, 03 the address as to a read. A
+    // forced write always sets it.
     quint8 identity_write_result = 0xFA;
     // The code of a read that the module never answers (0: it answers all).
     quint8 silent_code = 0;

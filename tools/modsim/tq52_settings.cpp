@@ -45,7 +45,11 @@ void Tq52::add_settings_rules()
     add_rule({hex("D7F401"), 5, [this, &s](const QByteArray& f) {
                   if (identity_write_result == 0xFA)
                       s.identity.replace(0, 2, f.mid(3, 2));
-                  answer(0xF4, QByteArray(1, char(identity_write_result)), false);
+                  QByteArray result(1, char(identity_write_result));
+                  // A result of 03 carries the address, as the answer to a read.
+                  if (identity_write_result == 0x03)
+                      result += s.identity;
+                  answer(0xF4, result, false);
               }});
     add_rule({hex("D7F402"), 5, [this, &s](const QByteArray& f) {
                   s.identity.replace(0, 2, f.mid(3, 2));
