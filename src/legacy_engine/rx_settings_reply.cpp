@@ -65,9 +65,13 @@ Outcome status(const QByteArray& b)
 Outcome version(const QByteArray& b)
 {
     return Outcome::end([b] {
+        // One character per byte; a byte that is no character on its own
+        // (the first half of a double-byte code) shows as a replacement mark.
         QString text;
-        for (char c : b)
-            text += platform::fromCp936(QByteArray(1, c));
+        for (char c : b) {
+            const QString ch = platform::fromCp936(QByteArray(1, c));
+            text += ch.isEmpty() ? QString(QChar::ReplacementCharacter) : ch.left(1);
+        }
         set_value(9, text);
     });
 }
