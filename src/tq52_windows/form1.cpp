@@ -400,10 +400,11 @@ void Form1::toggle_second_pair()
 
 void Form1::onUnload()
 {
-    platform::CommPort& port = shell::mainWin()->MSComm1;
-    if (port.PortOpen())
-        port.setPortOpen(false);
-    shell::show_port_unused();
+    if (shell::MainWindow* w = shell::mainWin()) {
+        if (w->MSComm1.PortOpen())
+            w->MSComm1.setPortOpen(false);
+        shell::show_port_unused();
+    }
     // No later window may inherit a refresh that this one started.
     legacy::end_settings_refresh();
 }

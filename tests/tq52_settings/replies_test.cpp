@@ -58,6 +58,41 @@ TEST_F(Form1Test, RepliesFillTheValueLabels)
     EXPECT_TRUE(value(9).startsWith(QStringLiteral("TA52V2.10A")));
 }
 
+TEST_F(Form1Test, RepliesByteByByteWithNoiseBetween)
+{
+    open_form1();
+    const QByteArray stream = QByteArray::fromHex("00D7F4031234567F11D7F60002EF"
+                                                  "D6D7EC5441353256322E31304142FF"
+                                                  "D7E10001040A03D7F80001D7F2FFD7E2004142");
+    for (char b : stream)
+        line.inject(QByteArray(1, b));
+    EXPECT_EQ(value(0), QStringLiteral("12:34:"));
+    EXPECT_EQ(value(27), QStringLiteral("56:7F:"));
+    EXPECT_EQ(value(3), QStringLiteral("300.4秒"));
+    EXPECT_EQ(value(9), QStringLiteral("TA52V2.10AB"));
+    EXPECT_EQ(value(34), QStringLiteral("P83模式"));
+    EXPECT_EQ(value(4), QStringLiteral("主动方式"));
+    EXPECT_EQ(value(30), QStringLiteral("41:42:"));
+    EXPECT_EQ(shell::shared.parse_state, 0);
+    // The baud acknowledgement with code FF showed its box with no rate.
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("模块波特率    设置完成"));
+}
+
+TEST_F(Form1Test, RepliesHandledWhileAStatusBoxIsOpen)
+{
+    open_form1();
+    dialogs.answer_next([this](const harness::Box&) {
+        receive("D7F60002EE");
+        EXPECT_EQ(value(3), QStringLiteral("300秒"));
+        return platform::Answer::Ok;
+    });
+    receive("D7FD01");
+    receive("D7F80000");
+    EXPECT_EQ(value(4), QStringLiteral("被动方式"));
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+}
+
 TEST_F(Form1Test, StatusReportsShowTheirBoxes)
 {
     open_form1();
