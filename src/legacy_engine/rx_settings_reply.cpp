@@ -2,7 +2,6 @@
 #include "d7_parser.h"
 #include "window_controls.h"
 #include "shell/baud_code.h"
-#include "shell/dispatcher.h"
 #include "shell/hex.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"

@@ -400,9 +400,8 @@ void Form1::toggle_second_pair()
 
 void Form1::onUnload()
 {
-    if (shell::MainWindow* w = shell::mainWin()) {
-        if (w->MSComm1.PortOpen())
-            w->MSComm1.setPortOpen(false);
+    if (shell::mainWin()) {
+        shell::close_port_if_open();
         shell::show_port_unused();
     }
     // No later window may inherit a refresh that this one started.

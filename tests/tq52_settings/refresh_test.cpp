@@ -36,8 +36,8 @@ class Refresh : public Form1Test {
 protected:
     void run_refresh(const ModuleKind& k)
     {
-        module->settings.work_mode = k.work_mode;
-        module->settings.transmission = k.transmission;
+        module->work_mode = k.work_mode;
+        module->transmission = k.transmission;
         module->settings.method = k.method;
         module->settings.identity = QByteArray::fromHex("12345678");
         module->settings.heartbeat = 751;
@@ -74,7 +74,7 @@ TEST_P(RefreshOf, ModuleLabelByLabel)
     EXPECT_EQ(value(0), QStringLiteral("12:34:"));
     EXPECT_EQ(value(27), QStringLiteral("56:78:"));
     EXPECT_EQ(value(3), QStringLiteral("300.4秒"));
-    EXPECT_EQ(value(9), QStringLiteral("TQ52V2.10AB"));
+    EXPECT_EQ(value(9), QString::fromLatin1(module->version));
     EXPECT_EQ(value(2), QStringLiteral("******"));
     const bool passive = k.work_mode == 0;
     EXPECT_EQ(value(4), passive ? QStringLiteral("被动方式") : QStringLiteral("主动方式"));
@@ -104,7 +104,7 @@ TEST_F(Refresh, AnswersSplitAcrossReceiveEvents)
     module->split_gap_ms = 20;
     run_refresh(kinds()[3]);
     EXPECT_EQ(written(), strings(kinds()[3].frames));
-    EXPECT_EQ(value(9), QStringLiteral("TQ52V2.10AB"));
+    EXPECT_EQ(value(9), QString::fromLatin1(module->version));
     EXPECT_EQ(value(34), QStringLiteral("二进制"));
 }
 

@@ -143,7 +143,7 @@ TEST_F(Form1Test, BaudAcknowledgementMovesThePort)
     // Both ends now speak 19200: a read goes through.
     click(f->Command1[4]);
     advance(1000);
-    EXPECT_EQ(value(9), QStringLiteral("TQ52V2.10AB"));
+    EXPECT_EQ(value(9), QString::fromLatin1(module->version));
 }
 
 TEST_F(Form1Test, BaudAcknowledgementOfEachCode)

@@ -41,7 +41,7 @@ TEST_P(WorkModeWrite, FramesForTheChoices)
     EXPECT_FALSE(f->Timer4->Enabled());
     EXPECT_TRUE(dialogs.boxes().empty());
     // The module took each setting (its answers did not steer the write).
-    EXPECT_EQ(module->settings.work_mode, c.picks[0] == std::string("主动方式") ? 0x80 : 0x00);
+    EXPECT_EQ(module->work_mode, c.picks[0] == std::string("主动方式") ? 0x80 : 0x00);
 }
 
 INSTANTIATE_TEST_SUITE_P(

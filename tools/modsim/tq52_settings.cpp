@@ -28,14 +28,12 @@ void Tq52::add_settings_rules()
     auto heartbeat_bytes = [&s] { return QByteArray().append(char(s.heartbeat >> 8)).append(char(s.heartbeat & 0xFF)); };
     auto one = [](quint8 v) { return QByteArray(1, char(v)); };
 
-    // Reads.
+    // Reads (work mode, transmission and version are answered with the
+    // connect handshake's rules).
     add_rule({hex("D7F404"), 3, [this, &s](const QByteArray&) { answer(0xF4, hex("03") + s.identity, false); }});
     add_rule({hex("D7F403"), 3, [this, &s](const QByteArray&) { answer(0xF4, hex("03") + s.identity, false); }});
     add_rule({hex("D7F603"), 3, [this, heartbeat_bytes](const QByteArray&) { answer(0xF6, heartbeat_bytes()); }});
-    add_rule({hex("D7EC"), 2, [this, &s](const QByteArray&) { answer(0xEC, s.version.leftJustified(11, ' ', true), false); }});
-    add_rule({hex("D7F803"), 3, [this, &s, one](const QByteArray&) { answer(0xF8, one(s.work_mode)); }});
     add_rule({hex("D7E203"), 3, [this, &s](const QByteArray&) { answer(0xE2, s.passive_address); }});
-    add_rule({hex("D7F903"), 3, [this, &s, one](const QByteArray&) { answer(0xF9, one(s.transmission)); }});
     add_rule({hex("D7FB03"), 3, [this, &s, one](const QByteArray&) { answer(0xFB, one(s.method)); }});
     add_rule({hex("D7E103"), 3, [this, &s](const QByteArray&) { answer(0xE1, s.address_rules); }});
     add_rule({hex("D7F303"), 3, [this, &s](const QByteArray&) { answer(0xF3, s.target); }});
@@ -67,13 +65,13 @@ void Tq52::add_settings_rules()
                   s.passive_address = f.mid(3, 2);
                   answer(0xE2, s.passive_address);
               }});
-    add_rule({hex("D7F801"), 4, [this, &s, one](const QByteArray& f) {
-                  s.work_mode = quint8(f.at(3));
-                  answer(0xF8, one(s.work_mode));
+    add_rule({hex("D7F801"), 4, [this, one](const QByteArray& f) {
+                  work_mode = quint8(f.at(3));
+                  answer(0xF8, one(work_mode));
               }});
-    add_rule({hex("D7F901"), 4, [this, &s, one](const QByteArray& f) {
-                  s.transmission = quint8(f.at(3));
-                  answer(0xF9, one(s.transmission));
+    add_rule({hex("D7F901"), 4, [this, one](const QByteArray& f) {
+                  transmission = quint8(f.at(3));
+                  answer(0xF9, one(transmission));
               }});
     add_rule({hex("D7FB01"), 4, [this, &s, one](const QByteArray& f) {
                   s.method = quint8(f.at(3));
