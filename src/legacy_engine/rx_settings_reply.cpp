@@ -236,10 +236,12 @@ Outcome f7(const QByteArray& p)
 D7Table settings_table()
 {
     D7Table t;
-    t.codes = {{0xFD, st_status},   {0xEC, st_version}, {0xE2, st_passive_address}, {0xF3, st_target},
-               {0xF4, st_identity_result}, {0xF5, st_f5}, {0xF6, st_heartbeat}, {0xF7, st_f7},
-               {0xF8, st_work_mode}, {0xF9, st_format}, {0xFB, st_method}, {0xE1, st_address_rules},
-               {0xF2, st_baud}};
+    t.codes = {
+        {0xFD, st_status},    {0xEC, st_version},        {0xE2, st_passive_address}, {0xF3, st_target},
+        {0xF4, st_identity_result}, {0xF5, st_f5},       {0xF6, st_heartbeat},       {0xF7, st_f7},
+        {0xF8, st_work_mode}, {0xF9, st_format},         {0xFB, st_method},          {0xE1, st_address_rules},
+        {0xF2, st_baud},
+    };
     t.fields = {
         {st_status, 1, status},
         {st_version, 11, version},
