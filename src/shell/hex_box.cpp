@@ -4,24 +4,61 @@
 
 namespace shell {
 
+namespace {
+// True when the key is one the box handles itself (none typed, Backspace).
+bool passes_through(const QKeyEvent* event)
+{
+    return event->text().isEmpty() || event->key() == Qt::Key_Backspace;
+}
+
+// The character a typed key puts in after the filter, or a null character
+// when the filter drops it.
+QChar filtered_char(const QKeyEvent* event, FilteredKeyBox::KeyFilter filter)
+{
+    const QChar typed = event->text().at(0);
+    qint16 key = qint16(qMin<int>(typed.unicode(), 0x7FFF));
+    filter(key);
+    if (key == 0)
+        return QChar();
+    return key > 126 ? typed : QChar(key);
+}
+} // namespace
+
 HexBox::HexBox(QWidget* parent) : QLineEdit(parent) { setContextMenuPolicy(Qt::NoContextMenu); }
 
 void HexBox::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (typed.isEmpty() || event->key() == Qt::Key_Backspace) {
+    if (passes_through(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
-    qint16 key = qint16(qMin<int>(typed.at(0).unicode(), 0x7FFF));
-    filter_hex_key(key);
     event->accept();
-    if (key == 0)
+    const QChar c = filtered_char(event, filter_hex_key);
+    if (c.isNull())
         return;
-    const QChar c = key > 126 ? typed.at(0) : QChar(key);
     setText(append_hex_char(text(), c));
     end(false);
 }
+
+FilteredKeyBox::FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent) : QLineEdit(parent), filter_(filter)
+{
+    setMaxLength(max_length);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
+{
+    if (passes_through(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QChar c = filtered_char(event, filter_);
+    if (!c.isNull())
+        insert(QString(c));
+}
+
+void KeylessCombo::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 void ReadOnlyKeysBox::keyPressEvent(QKeyEvent* event)
 {

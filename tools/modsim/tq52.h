@@ -1,6 +1,7 @@
 #pragma once
 // A TQ52 of the D7 command family as far as the program asks it.
 #include "module.h"
+#include <QByteArray>
 
 namespace modsim {
 
@@ -8,10 +9,50 @@ class Tq52 : public Module {
 public:
     explicit Tq52(Environment& env);
 
+    // ---- Connect handshake: status, modes, version and power cycle ----
+
     // Status report: 1 logged on to the network, other values not.
     quint8 status = 1;
     // 0 setting mode, other values communication mode.
     quint8 mode = 1;
+    // Work mode: 0 passive, other values active.
+    quint8 work_mode = 1;
+    // Transmission: 0 transparent, other values format.
+    quint8 transmission = 1;
+    // The version text, sent as 11 characters (cut or padded with spaces).
+    // Character 7 below "I" means one-byte length fields.
+    QByteArray version = "TQ52-V1I001";
+
+    // The module is switched off: it hears nothing until it has restarted,
+    // restart_ms later, and then reports D7 FD with its status alone. Change
+    // mode or status before the restart to power it up in another state.
+    void power_cycle(int restart_ms = 2000);
+
+    // ---- Settings (tq52_settings.cpp) ----
+    // Every setting that the settings window writes, answered to each read in
+    // the layout D7, code, an uninterpreted 00, the values; work_mode,
+    // transmission and version above are among them.
+    struct Settings {
+        QByteArray identity = QByteArray::fromHex("00010203"); // two address pairs
+        QByteArray target = QByteArray::fromHex("0000");       // project, site
+        QByteArray passive_address = "00";                     // two characters
+        quint16 heartbeat = 750;                               // units of 0.4 s
+        quint8 method = 0x80;                                  // 0 method 2
+        QByteArray address_rules = QByteArray::fromHex("01040A00"); // start, length, max, type
+        quint8 baud_code = 6;
+    } settings;
+    // The answer to an identity-address write: FA set, FC failed, 08 taken by
+    // another module, 0A not on the network, 03 the address as to a read. A
+    // forced write always sets it.
+    quint8 identity_write_result = 0xFA;
+    // The code of a read of this section that the module never answers
+    // (0: it answers them all).
+    quint8 silent_code = 0;
+
+private:
+    void add_settings_rules();
+    // Answers a read with the stored values unless that code stays silent.
+    void answer(quint8 code, const QByteArray& values, bool with_pad = true);
 };
 
 } // namespace modsim
