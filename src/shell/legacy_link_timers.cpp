@@ -67,9 +67,12 @@ void baud_search(MainWindow* w)
         port.setSettings(rate_settings(legacy_rate_entries().at(shared.baud_step - 1)));
         ++shared.baud_step;
         show_port_in_use();
-        // Noise heard at a wrong rate must not leave the parser inside a frame.
+        // Noise heard at a wrong rate must not leave the parser inside a
+        // frame, nor leave the payload watchdog to close the port under the
+        // search.
         shared.parse_state = 0;
         set_read_length(port, 1);
+        w->Timer5->setEnabled(false);
         port.Output(query);
     } else if (shared.baud_step == 9) {
         shared.baud_step = 1;

@@ -112,15 +112,30 @@ TEST_F(Watchdog, RateFoundInTheMiddleShowsInTheDialogWhenTheModuleIsOffTheNetwor
 
 TEST_F(Watchdog, NoiseHeardAtAWrongRateDoesNotSwallowTheAnswer)
 {
-    module->baud = 4800;
-    const qint64 yes = confirm_and_answer(Answer::Yes);
-    // At 2400 the line brings what looks like the head of a version answer.
-    advance(2100);
-    line.inject(QByteArray::fromHex("D7EC"));
-    advance(2000);
-    EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("4800,n,8,1"));
-    EXPECT_FALSE(main()->Timer7->Enabled());
-    EXPECT_EQ(time_of("D7 F8 03", yes), yes + 3000 + module->reply_delay_ms + 500);
+    // At 2400 the line brings what looks like the head of a version answer,
+    // or of a status report whose payload never comes.
+    struct Row {
+        QByteArray noise;
+        int module_baud;
+        int found_at; // ms after Yes
+    };
+    for (const Row& r : {Row{QByteArray::fromHex("D7EC"), 4800, 3000}, Row{QByteArray::fromHex("D7FD"), 14400, 5000}}) {
+        module->baud = r.module_baud;
+        open_form5();
+        const qint64 yes = confirm_and_answer(Answer::Yes);
+        advance(2100);
+        line.inject(r.noise);
+        advance(r.found_at - 2100 + module->reply_delay_ms + 500);
+        EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("%1,n,8,1").arg(r.module_baud));
+        EXPECT_TRUE(line.is_open());
+        EXPECT_FALSE(main()->Timer7->Enabled());
+        EXPECT_EQ(time_of("D7 F8 03", yes), yes + r.found_at + module->reply_delay_ms + 500);
+        advance(2000);
+        ASSERT_NE(form("Form8"), nullptr);
+        form("Form8")->unload();
+        harness::settle();
+        main()->MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
+    }
 }
 
 TEST_F(Watchdog, AnswerThatArrivesWhileTheQuestionIsOpenCarriesOnAndTheAnswerIsDropped)
