@@ -13,12 +13,6 @@ namespace shell {
 
 namespace {
 
-void set_read_length(platform::CommPort& port, int n)
-{
-    port.setRThreshold(n);
-    port.setInputLen(n);
-}
-
 void send_status_query(MainWindow* w)
 {
     w->Timer2->setEnabled(false);
@@ -47,13 +41,13 @@ void status_watchdog(MainWindow* w)
     if (status_answer_count() != answers || !port.PortOpen())
         return;
     if (answer == platform::Answer::No) {
-        set_read_length(port, 1000);
+        set_read_length(1000);
         close_port_if_open();
         give_back_form5();
         return;
     }
     w->Timer7->setEnabled(true);
-    set_read_length(port, 1);
+    set_read_length(1);
     port.setDTREnable(true);
     shared.baud_step = 1;
 }
@@ -71,12 +65,12 @@ void baud_search(MainWindow* w)
         // frame, nor leave the payload watchdog to close the port under the
         // search.
         shared.parse_state = 0;
-        set_read_length(port, 1);
+        set_read_length(1);
         w->Timer5->setEnabled(false);
         port.Output(query);
     } else if (shared.baud_step == 9) {
         shared.baud_step = 1;
-        set_read_length(port, 1000);
+        set_read_length(1000);
         give_back_form5();
         close_port_if_open();
         w->Timer7->setEnabled(false);
