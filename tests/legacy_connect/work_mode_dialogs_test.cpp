@@ -114,7 +114,7 @@ TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
 namespace {
 struct Tq53Case {
     const char* name;
-    QRadioButton* (shell::Form4::*option); // nullptr: none chosen
+    QRadioButton* shell::Form4::*option; // nullptr: none chosen
     qint16 work_mode;
     bool opens_port;
     qint16 receive_mode;
