@@ -137,8 +137,9 @@ TEST_P(TaskWindows, TakeThePortOverAndGiveItBack)
     w->unload();
     harness::settle();
     EXPECT_EQ(line.is_open(), !r.closes_port);
-    if (r.closes_port)
+    if (r.closes_port) {
         EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
+    }
     EXPECT_FALSE(shell::shared.form16_open);
     EXPECT_FALSE(main()->sms_Manner->menuAction()->isVisible());
 }
