@@ -203,8 +203,9 @@ Outcome address_rules(const QByteArray& p)
     });
 }
 
-// The TQ52 windows follow a module rate of 1200 to 57600 bit/s.
-int followed_rate(quint8 code) { return code >= 3 && code <= 10 ? shell::baud_code_rate(code) : 0; }
+// The port follows every rate the module acknowledges, 115200 bit/s
+// included: staying behind would cut the PC off from the module.
+int followed_rate(quint8 code) { return shell::baud_code_rate(code); }
 
 Outcome baud(const QByteArray& b)
 {

@@ -168,16 +168,25 @@ TEST_F(Form1Test, BaudAcknowledgementOfEachCode)
 TEST_F(Form1Test, BaudCodeWithoutRateLeavesThePort)
 {
     open_form1();
-    for (const char* reply : {"D7F20B", "D7F200"}) {
-        dialogs.clear_boxes();
-        receive(reply);
-        EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("9600,n,8,1"));
-        EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
-        ASSERT_EQ(dialogs.boxes().size(), 1u);
-        EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("模块波特率    设置完成"));
-    }
+    dialogs.clear_boxes();
+    receive("D7F200");
+    EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("模块波特率    设置完成"));
     // During a refresh the label is emptied instead.
     shell::shared.param_read_active = true;
-    receive("D7F20B");
+    receive("D7F200");
     EXPECT_EQ(value(2), QString());
+}
+
+TEST_F(Form1Test, BaudCode115200IsFollowedLikeTheOtherRates)
+{
+    open_form1();
+    dialogs.clear_boxes();
+    receive("D7F20B");
+    EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("115200,n,8,1"));
+    EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--115200,n,8,1"));
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("模块波特率  115200bps  设置完成"));
 }
