@@ -1,12 +1,14 @@
 #include "wiring.h"
 #include "shell/form3.h"
 #include "shell/windows.h"
+#include "tq52_windows/form8.h"
 
 namespace app {
 
 void wire_termbench()
 {
     shell::register_window(QStringLiteral("Form3"), [] { return new shell::Form3; });
+    shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Form8; });
 }
 
 } // namespace app
