@@ -10,6 +10,7 @@ Tq52::Tq52(Environment& env) : Module(env)
                   r.append(char(status)).append(char(mode));
                   reply(r);
               }});
+    add_data_rules();
 }
 
 } // namespace modsim

@@ -1,0 +1,15 @@
+#pragma once
+// How the TQ52's parameter replies read as label texts.
+#include <QString>
+
+namespace legacy {
+
+// The heartbeat count hi * 256 + lo (unsigned) in steps of 0.4 s, as a
+// decimal number without trailing zeros and "秒": 750 gives "300秒".
+QString heartbeat_text(quint8 hi, quint8 lo);
+// A baud code 3 to 10 as "1200bps" to "57600bps"; any other code gives "".
+QString baud_rate_text(quint8 code);
+// The address type: 0 "16进制ASCII", 1 "二进制", 2 "BCD码", else "P83模式".
+QString address_type_word(quint8 type);
+
+} // namespace legacy
