@@ -17,8 +17,8 @@ namespace legacy {
 
 namespace {
 
+// Payload states (0 and 1 are the engine's own).
 enum : qint16 {
-    address = 1,        // the module's address after "!"
     read_data = 2,      // the stored bytes of a read and the end byte
     empty_read_end = 3, // the end byte of a read that found nothing
     sent = 4, offline = 5, format_error = 6,
@@ -26,6 +26,7 @@ enum : qint16 {
     sent_rest = 8,      // what follows the address after a data send
     read_length = 9,
     check_state = 10,   // the memory check's state byte (and one more, long form)
+    address = 11,       // the module's address after "!"
 };
 
 struct Answer {

@@ -8,6 +8,10 @@
 #include "tq52_windows/form8.h"
 #include <QPushButton>
 #include <QTest>
+#include <ostream>
+
+// Texts in failure messages as the user reads them.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Form8Test : public harness::ProgramTest {
 protected:
