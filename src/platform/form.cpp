@@ -3,6 +3,7 @@
 #include "timer.h"
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QScreen>
 
 namespace platform {
 
@@ -76,5 +77,17 @@ void Form::setTwipsGeometry(int left, int top, int width, int height)
 }
 
 void Form::setTwipsSize(int width, int height) { frameWidget()->resize(twips(width), twips(height)); }
+
+void Form::makeFixedDialog(int width, int height)
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setFixedSize(twips(width), twips(height));
+}
+
+void Form::centreOn(const QWidget* other)
+{
+    const QRect area = other ? other->frameGeometry() : screen()->availableGeometry();
+    move(area.center() - rect().center());
+}
 
 } // namespace platform

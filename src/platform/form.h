@@ -21,6 +21,12 @@ public:
     // moves its frame.
     void setTwipsGeometry(int left, int top, int width, int height);
     void setTwipsSize(int width, int height);
+    // A separate window of a fixed size in twips, without control box,
+    // minimise or maximise buttons.
+    void makeFixedDialog(int width, int height);
+    // Centres a separate window on another window, or on the screen when
+    // other is nullptr.
+    void centreOn(const QWidget* other);
     QWidget* frameWidget();
 
 signals:

@@ -12,6 +12,8 @@ const QStringList& legacy_rate_entries()
     return r;
 }
 
+QString rate_settings(const QString& rate_entry) { return rate_entry.chopped(3) + QStringLiteral(",n,8,1"); }
+
 void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries)
 {
     platform::CommPort& port = mainWin()->MSComm1;
@@ -22,10 +24,17 @@ void open_port_from_lists(const QString& port_text, const QString& rate_text, co
     if (m.hasMatch())
         port.setCommPort(m.captured(1).toInt());
     if (rate_entries.contains(rate_text))
-        port.setSettings(rate_text.chopped(3) + QStringLiteral(",n,8,1"));
+        port.setSettings(rate_settings(rate_text));
     port.setInputLen(1);
     port.setRThreshold(1);
     port.setPortOpen(true);
+}
+
+void close_port_if_open()
+{
+    platform::CommPort& port = mainWin()->MSComm1;
+    if (port.PortOpen())
+        port.setPortOpen(false);
 }
 
 void report_port_error(const platform::CommError& error, platform::Icon icon)

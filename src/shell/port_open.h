@@ -10,11 +10,17 @@ namespace shell {
 // The rate list of the legacy dialogs: "1200bps" to "57600bps".
 const QStringList& legacy_rate_entries();
 
+// The port settings of a rate entry: "9600bps" gives "9600,n,8,1".
+QString rate_settings(const QString& rate_entry);
+
 // Closes the port if open; takes the port number from "COM1" to "COM8" and
 // the settings from a rate text that is one of rate_entries (exact match,
 // case included), leaving either as it was for any other text; sets the read
 // length and threshold to 1 and opens the port. Throws platform::CommError.
 void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries);
+
+// Closes the port if it is open.
+void close_port_if_open();
 
 // The box for a port that would not open: 8002 and 8005 with their texts, any
 // other error with the system's reason; all titled "端口错误".

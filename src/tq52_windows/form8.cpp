@@ -1,6 +1,7 @@
 #include "form8.h"
 #include "shell/frame_log.h"
 #include "shell/main_window.h"
+#include "shell/port_open.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/geometry.h"
@@ -104,18 +105,14 @@ bool Form8::eventFilter(QObject* watched, QEvent* event)
 void Form8::exit_click()
 {
     shell::show_send_count(0);
-    platform::CommPort& port = shell::mainWin()->MSComm1;
-    if (port.PortOpen())
-        port.setPortOpen(false);
+    shell::close_port_if_open();
     unload();
 }
 
 void Form8::onUnload()
 {
     end_refresh();
-    platform::CommPort& port = shell::mainWin()->MSComm1;
-    if (port.PortOpen())
-        port.setPortOpen(false);
+    shell::close_port_if_open();
     shell::show_port_unused();
     shared.form8_open = false;
 }

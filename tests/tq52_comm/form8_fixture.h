@@ -22,8 +22,7 @@ protected:
     {
         start_to_welcome();
         module = &line.plug<modsim::Tq52>();
-        module->one_byte_lengths = one_byte;
-        shell::shared.short_length_frames = one_byte;
+        use_length_form(one_byte);
         main()->MSComm1.setPortOpen(true);
         shell::set_receive_mode(mode);
         shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
@@ -31,6 +30,13 @@ protected:
         return f8;
     }
 
+    // The module's version gives its length form; the connect handshake
+    // would have read it.
+    void use_length_form(bool one_byte)
+    {
+        module->version = one_byte ? "TQ52-V1H001" : "TQ52-V1I001";
+        shell::shared.short_length_frames = one_byte;
+    }
     void type(QWidget* w, const QString& keys) { QTest::keyClicks(w, keys); }
     void set_send(const QString& text) { f8->area(2)->setPlainText(text); }
     void press(int button) { click(f8->Command1[size_t(button)]); }

@@ -77,7 +77,7 @@ TEST_F(Form8Test, EmptyFrameCompletesAtOnceAndTheNextIsRead)
         SCOPED_TRACE(one_byte);
         if (!f8)
             open_form8(format, one_byte);
-        shell::shared.short_length_frames = module->one_byte_lengths = one_byte;
+        use_length_form(one_byte);
         f8->area(0)->clear();
         module->deliver_format(0x1234, {});
         advance(1);

@@ -125,7 +125,7 @@ TEST_F(PassiveTest, DataSendAnsweredInBothForms)
         SCOPED_TRACE(one_byte);
         if (!f8)
             open(one_byte);
-        shell::shared.short_length_frames = module->one_byte_lengths = one_byte;
+        use_length_form(one_byte);
         f8->area(0)->clear();
         set_send(QStringLiteral("AA:"));
         press(0);

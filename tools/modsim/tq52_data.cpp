@@ -21,10 +21,12 @@ QByteArray address_bytes(quint16 a)
 
 } // namespace
 
+bool Tq52::one_byte_lengths() const { return version.size() > 7 && quint8(version.at(7)) < 0x49; }
+
 QByteArray Tq52::length_bytes(int n) const
 {
     QByteArray b;
-    if (!one_byte_lengths)
+    if (!one_byte_lengths())
         b.append(char(n >> 8));
     b.append(char(n & 0xFF));
     return b;
@@ -53,12 +55,12 @@ void Tq52::add_data_rules()
                       reply(QByteArray::fromHex("D7FF"));
                       return;
                   }
-                  sent_data.push_back(f.mid(one_byte_lengths ? 5 : 6));
+                  sent_data.push_back(f.mid(one_byte_lengths() ? 5 : 6));
                   reply(QByteArray::fromHex("D7FA"));
               },
               [this](const QByteArray& b) {
-                  const int head = one_byte_lengths ? 5 : 6;
-                  return b.size() < head ? 0 : head + length_at(b, 4, one_byte_lengths);
+                  const int head = one_byte_lengths() ? 5 : 6;
+                  return b.size() < head ? 0 : head + length_at(b, 4, one_byte_lengths());
               }});
     // A passive request: "$", address, "R" 0D, or "W", length, body, 0D.
     add_rule({QByteArray("$"), 0, [this](const QByteArray& f) { answer_passive(f); },
@@ -67,8 +69,8 @@ void Tq52::add_data_rules()
                       return 0;
                   if (b.at(3) != 'W')
                       return 5;
-                  const int head = one_byte_lengths ? 5 : 6;
-                  return b.size() < head ? 0 : head + length_at(b, 4, one_byte_lengths) + 1;
+                  const int head = one_byte_lengths() ? 5 : 6;
+                  return b.size() < head ? 0 : head + length_at(b, 4, one_byte_lengths()) + 1;
               }});
 }
 
@@ -89,7 +91,7 @@ void Tq52::answer_passive(const QByteArray& f)
         reply(bang + length_bytes(int(stored.size())) + stored + "\r");
         return;
     }
-    const int head = one_byte_lengths ? 5 : 6;
+    const int head = one_byte_lengths() ? 5 : 6;
     const QByteArray body = f.mid(head, f.size() - head - 1);
     if (body.isEmpty()) {
         // Memory check: the one-byte form answers "1"/"0" and 0D, the
@@ -97,9 +99,9 @@ void Tq52::answer_passive(const QByteArray& f)
         reply(bang + (held.empty() ? "0" : "1") + "\r");
         return;
     }
-    const int inner = one_byte_lengths ? 5 : 6;
+    const int inner = one_byte_lengths() ? 5 : 6;
     if (body.size() < inner || body.left(2) != QByteArray::fromHex("D701")
-        || length_at(body, 4, one_byte_lengths) != body.size() - inner) {
+        || length_at(body, 4, one_byte_lengths()) != body.size() - inner) {
         reply(QByteArray::fromHex("3F000000"));
         return;
     }
@@ -108,7 +110,7 @@ void Tq52::answer_passive(const QByteArray& f)
         return;
     }
     sent_data.push_back(body.mid(inner));
-    reply(bang + (one_byte_lengths ? QByteArray("\r") : QByteArray("\r\n")));
+    reply(bang + (one_byte_lengths() ? QByteArray("\r") : QByteArray("\r\n")));
 }
 
 } // namespace modsim

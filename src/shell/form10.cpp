@@ -1,0 +1,42 @@
+#include "form10.h"
+#include "main_window.h"
+#include "progress_text.h"
+#include "platform/dialogs.h"
+#include "platform/geometry.h"
+#include <QLabel>
+#include <QPointer>
+
+namespace shell {
+
+namespace {
+// Ticks of 500 ms in 90 s.
+constexpr int timeout_ticks = 180;
+} // namespace
+
+Form10::Form10() : platform::Form(QStringLiteral("Form10"))
+{
+    setWindowTitle(QStringLiteral("正在与数据中心联系......请稍候"));
+    makeFixedDialog(3465, 465);
+    Label1 = new QLabel(this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(platform::twipsRect(0, 0, 3465, 465));
+    Timer1 = new platform::Timer(this, 500, true);
+    Timer1->onTick = [this] { tick(); };
+    centreOn(mainWin());
+}
+
+void Form10::tick()
+{
+    advance_progress(progress_, Label1);
+    if (++count_ != timeout_ticks)
+        return;
+    // The awaited answer may still come while the box is open and unload the
+    // window; unloading it again then does nothing.
+    QPointer<Form10> self(this);
+    platform::msgBox(QStringLiteral("连接超时，可能是网络忙。请少后再试"), platform::Buttons::Ok, platform::Icon::Information,
+                     QStringLiteral("网络出错！"));
+    if (self)
+        self->unload();
+}
+
+} // namespace shell

@@ -1,0 +1,32 @@
+#pragma once
+// The TQ53 work-mode dialog: server test (network only, the port is left
+// alone), client settings or client test (the port opened with receive mode
+// 2 or 3 and DTR raised or lowered); then the TQ53 test window opens.
+#include "platform/form.h"
+
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace shell {
+
+class Form4 : public platform::Form {
+    Q_OBJECT
+public:
+    Form4();
+
+    QRadioButton* Option1; // 服务器端测试
+    QRadioButton* Option3; // 客户端测试
+    QRadioButton* Option2; // 客户端设置
+    QGroupBox* Frame1;
+    QComboBox* Combo1; // port list
+    QComboBox* Combo2; // rate list
+    QPushButton* Command1;
+    QPushButton* Command2;
+
+private:
+    void confirm();
+};
+
+} // namespace shell

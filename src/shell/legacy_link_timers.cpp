@@ -1,0 +1,136 @@
+#include "legacy_link_timers.h"
+#include "form5.h"
+#include "frames.h"
+#include "legacy_connect_steps.h"
+#include "main_window.h"
+#include "port_open.h"
+#include "shared.h"
+#include "status.h"
+#include "windows.h"
+#include "platform/dialogs.h"
+
+namespace shell {
+
+namespace {
+
+void set_read_length(platform::CommPort& port, int n)
+{
+    port.setRThreshold(n);
+    port.setInputLen(n);
+}
+
+void send_status_query(MainWindow* w)
+{
+    w->Timer2->setEnabled(false);
+    // A later start that sets no interval of its own fires after 5 s.
+    w->Timer2->setInterval(5000);
+    shared.io_bytes = d7_short_frame(0xFE);
+    w->MSComm1.Output(shared.io_bytes);
+    w->Timer4->setEnabled(true);
+}
+
+void status_watchdog(MainWindow* w)
+{
+    w->Timer4->setEnabled(false);
+    platform::CommPort& port = w->MSComm1;
+    if (!port.PortOpen())
+        return;
+    port.Input();
+    shared.parse_state = 0;
+    const quint32 answers = status_answer_count();
+    const platform::Answer answer = platform::msgBox(
+        QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？"), platform::Buttons::YesNo,
+        platform::Icon::None, QStringLiteral("系统提示"));
+    // A status answer that came while the question was open has taken the
+    // handshake on, and a port closed meanwhile has ended it: either way the
+    // answer no longer applies.
+    if (status_answer_count() != answers || !port.PortOpen())
+        return;
+    if (answer == platform::Answer::No) {
+        set_read_length(port, 1000);
+        close_port_if_open();
+        give_back_form5();
+        return;
+    }
+    w->Timer7->setEnabled(true);
+    set_read_length(port, 1);
+    port.setDTREnable(true);
+    shared.baud_step = 1;
+}
+
+void baud_search(MainWindow* w)
+{
+    platform::CommPort& port = w->MSComm1;
+    const QByteArray query = d7_short_frame(0xFE);
+    if (shared.baud_step >= 1 && shared.baud_step <= 8) {
+        // The eight rates of the dialogs' list, 1200 to 57600 bit/s.
+        port.setSettings(rate_settings(legacy_rate_entries().at(shared.baud_step - 1)));
+        ++shared.baud_step;
+        show_port_in_use();
+        // Noise heard at a wrong rate must not leave the parser inside a frame.
+        shared.parse_state = 0;
+        set_read_length(port, 1);
+        port.Output(query);
+    } else if (shared.baud_step == 9) {
+        shared.baud_step = 1;
+        set_read_length(port, 1000);
+        give_back_form5();
+        close_port_if_open();
+        w->Timer7->setEnabled(false);
+        show_port_unused();
+        platform::msgBox(QStringLiteral("自动检索失败请换一下串口编号再试！"), platform::Buttons::Ok, platform::Icon::None,
+                         QStringLiteral("错误提示"));
+    }
+}
+
+void payload_watchdog(MainWindow* w)
+{
+    w->Timer5->setEnabled(false);
+    close_port_if_open();
+    give_back_form5();
+}
+
+void mode_queries(MainWindow* w)
+{
+    switch (shared.mode_query_step) {
+    case 0:
+        shared.mode_query_step = 1;
+        w->MSComm1.Output(d7_command_frame(0xF8, 0x03));
+        break;
+    case 1:
+        shared.mode_query_step = 2;
+        w->MSComm1.Output(d7_command_frame(0xF9, 0x03));
+        break;
+    case 2:
+        shared.mode_query_step = 3;
+        w->MSComm1.Output(d7_short_frame(0xEC));
+        break;
+    case 3:
+        // The answers would have stopped the queries by now: no window opens.
+        w->Timer6->setEnabled(false);
+        give_back_form5();
+        break;
+    default:
+        break;
+    }
+}
+
+void open_restart_wait(MainWindow* w)
+{
+    w->Timer3->setEnabled(false);
+    show_modal(QStringLiteral("Form11"));
+}
+
+} // namespace
+
+void attach_legacy_link_timers(MainWindow* w)
+{
+    w->Timer2->onTick = [w] { send_status_query(w); };
+    w->Timer3->onTick = [w] { open_restart_wait(w); };
+    w->Timer4->onTick = [w] { status_watchdog(w); };
+    w->Timer5->onTick = [w] { payload_watchdog(w); };
+    w->Timer6->onTick = [w] { mode_queries(w); };
+    w->Timer7->onTick = [w] { baud_search(w); };
+}
+
+} // namespace shell

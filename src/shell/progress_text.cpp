@@ -1,0 +1,14 @@
+#include "progress_text.h"
+#include <QLabel>
+
+namespace shell {
+
+void advance_progress(QString& text, QLabel* label)
+{
+    text += QLatin1Char('>');
+    label->setText(text);
+    if (text.size() >= 30)
+        text.clear();
+}
+
+} // namespace shell

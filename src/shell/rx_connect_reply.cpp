@@ -1,0 +1,145 @@
+#include "rx_connect_reply.h"
+#include "form5.h"
+#include "legacy_connect_steps.h"
+#include "main_window.h"
+#include "port_open.h"
+#include "receive_mode.h"
+#include "shared.h"
+#include "windows.h"
+#include "platform/dialogs.h"
+#include <QComboBox>
+
+namespace shell {
+
+namespace {
+
+enum State : qint16 { status = awaiting_code + 1, work_mode, transmission, version };
+
+// The module's mode does not fit the task: ask for a power cycle. While the
+// count-down dialog is open the port raises no receive event, so a report that
+// the restarted module sends then waits, unread, for the handler of the
+// restart; after OK it is read at once.
+void ask_power_cycle(const QString& text)
+{
+    platform::CommPort& port = mainWin()->MSComm1;
+    shared.dialog_text = text;
+    port.setRThreshold(0);
+    show_modal(QStringLiteral("Dialog"));
+    if (!shared.dialog_ok) {
+        port.setRThreshold(1);
+        give_back_form5();
+        return;
+    }
+    set_receive_mode(10);
+    mainWin()->Timer3->setEnabled(true);
+    if (port.InBufferCount() > 0)
+        rx_reconnect_reply();
+}
+
+void not_on_network()
+{
+    platform::CommPort& port = mainWin()->MSComm1;
+    port.setDTREnable(true);
+    close_port_if_open();
+    // A rate that the search found shows in the dialog.
+    if (auto* f = platform::findForm<Form5>(QStringLiteral("Form5")))
+        f->Combo2->setCurrentText(port.Settings().section(QLatin1Char(','), 0, 0) + QStringLiteral("bps"));
+    give_back_form5();
+    platform::msgBox(QStringLiteral("您的模块已经加电，但是还没有与网络连接"), platform::Buttons::Ok,
+                     platform::Icon::Information, QStringLiteral("系统提示"));
+}
+
+// The answer to the status query: status (1 = logged on) and mode (0 =
+// setting mode). Returns false when the handler must stop reading.
+bool decide_on_status(quint8 module_status, quint8 module_mode)
+{
+    MainWindow* w = mainWin();
+    w->Timer5->setEnabled(false);
+    w->Timer5->setInterval(1000);
+    end_connect_frame();
+    end_status_wait();
+
+    const bool comm_mode = module_mode != 0;
+    const bool logged_on = module_status == 1;
+    if (shared.want_other_params) {
+        open_settings_window();
+        return false;
+    }
+    if (shared.want_setting_mode && comm_mode) {
+        w->MSComm1.setDTREnable(true);
+        ask_power_cycle(QStringLiteral("   您的模块是在通信模式，程序选择了设置模式。您重新给模块上电后按“确定”"));
+        return false;
+    }
+    if (!shared.want_setting_mode && !comm_mode) {
+        w->MSComm1.setDTREnable(false);
+        ask_power_cycle(QStringLiteral("   您的模块是在设置模式，程序选择了通信模式。您重新给模块上电后按“确定”"));
+        return false;
+    }
+    if (!logged_on) {
+        not_on_network();
+        return false;
+    }
+    if (shared.want_address_setup) {
+        w->Timer2->setEnabled(false);
+        open_settings_window();
+        return false;
+    }
+    start_mode_queries();
+    return true;
+}
+
+// The version answer: its character 7 tells the length fields; the mode
+// answers before it tell the communication window's mode.
+void decide_on_version()
+{
+    shared.short_length_frames = quint8(shared.io_bytes.at(7)) < 0x49;
+    end_connect_frame();
+    MainWindow* w = mainWin();
+    w->Timer6->setEnabled(false);
+    w->MSComm1.setDTREnable(false);
+    const qint16 mode = shared.detected_mode;
+    if (mode >= 4 && mode <= 6)
+        open_comm_window(mode);
+    else
+        give_back_form5();
+}
+
+} // namespace
+
+void rx_connect_reply()
+{
+    while (shared.receive_mode == 9 && read_connect_field()) {
+        const QByteArray field = shared.io_bytes;
+        if (parse_reply_head(field, {{0xFD, status, 2}, {0xF8, work_mode, 2}, {0xF9, transmission, 2}, {0xEC, version, 11}})) {
+            // The payload watchdog guards a status report from its code on.
+            if (shared.parse_state == status)
+                mainWin()->Timer5->setEnabled(true);
+            continue;
+        }
+        switch (shared.parse_state) {
+        case status:
+            if (!decide_on_status(quint8(field.at(0)), quint8(field.at(1))))
+                return;
+            break;
+        case work_mode:
+            end_connect_frame();
+            if (field.at(1) == 0) {
+                shared.detected_mode = 4;
+                shared.mode_query_step = 2;
+            }
+            break;
+        case transmission:
+            end_connect_frame();
+            shared.detected_mode = field.at(1) == 0 ? 6 : 5;
+            break;
+        case version:
+            decide_on_version();
+            return;
+        default:
+            end_connect_frame();
+            break;
+        }
+    }
+}
+
+} // namespace shell

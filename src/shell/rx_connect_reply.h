@@ -1,0 +1,13 @@
+#pragma once
+// The reply handlers of the legacy connect handshake. rx_connect_reply
+// (receive mode 9) reads the answer to the status query and the mode answers
+// and opens the TQ52 window that fits the module and the chosen task, asks
+// for a power cycle, or reports a module that is not on the network;
+// rx_reconnect_reply (receive mode 10) waits for the module's report after
+// that power cycle.
+namespace shell {
+
+void rx_connect_reply();
+void rx_reconnect_reply();
+
+} // namespace shell

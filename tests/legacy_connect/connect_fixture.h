@@ -1,0 +1,83 @@
+#pragma once
+// The program at its welcome page with a simulated TQ52 on the line, and the
+// TQ52 work-mode dialog opened beside it.
+#include "harness/program.h"
+#include "modsim/tq52.h"
+#include "shell/form5.h"
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <vector>
+
+class ConnectTest : public harness::ProgramTest {
+protected:
+    void SetUp() override
+    {
+        module = &line.plug<modsim::Tq52>();
+        start_to_welcome();
+    }
+
+    // The dialog, opened without its modal show so that the test can drive
+    // the handshake step by step.
+    shell::Form5* open_form5()
+    {
+        dialog = new shell::Form5;
+        dialog->show();
+        return dialog;
+    }
+    // Chooses the task and presses 确认; the notice is answered OK. Returns
+    // the time of the click.
+    qint64 confirm(QRadioButton* (shell::Form5::*task) = &shell::Form5::Option2)
+    {
+        if (!dialog)
+            open_form5();
+        (dialog->*task)->setChecked(true);
+        const qint64 t = now();
+        click(dialog->Command1[0]);
+        return t;
+    }
+    bool form5_usable() const
+    {
+        return dialog && dialog->Command1[0]->isEnabled() && dialog->Command1[1]->isEnabled() &&
+               dialog->Frame1->isEnabled();
+    }
+    // The frames written, as hex text, from the given time on.
+    std::vector<QByteArray> frames_since(qint64 t) const
+    {
+        std::vector<QByteArray> out;
+        for (const harness::Frame& f : line.writes())
+            if (f.time >= t)
+                out.push_back(f.bytes.toHex(' ').toUpper());
+        return out;
+    }
+    qint64 time_of(const QByteArray& hex, qint64 from = 0) const
+    {
+        for (const harness::Frame& f : line.writes())
+            if (f.time >= from && f.bytes.toHex(' ').toUpper() == hex)
+                return f.time;
+        return -1;
+    }
+    bool box_shown(const QString& text) const
+    {
+        for (const harness::Box& b : dialogs.boxes())
+            if (b.text == text)
+                return true;
+        return false;
+    }
+    bool modal_shown(const QString& name) const
+    {
+        for (const QString& n : dialogs.modals_shown)
+            if (n == name)
+                return true;
+        return false;
+    }
+
+    static inline const QString works = QStringLiteral("您的模块可以正常工作了");
+    static inline const QString question =
+        QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？");
+
+    modsim::Tq52* module = nullptr;
+    QPointer<shell::Form5> dialog;
+};
