@@ -6,6 +6,7 @@
 #include "form8_controls.h"
 #include "form8_handlers.h"
 #include "shell/frame_log.h"
+#include "shell/frames.h"
 #include "shell/hex.h"
 #include "shell/shared.h"
 #include "shell/status.h"
@@ -65,9 +66,7 @@ void register_rx_format_data()
         {length, 0,
          [frame](const QByteArray& b) {
              frame->length_field = b;
-             int n = 0;
-             for (char c : b)
-                 n = n * 256 + quint8(c);
+             const int n = shell::length_value(b);
              if (n == 0)
                  return Outcome::end([frame] { show_frame(*frame, {}); });
              return Outcome::next(data, n);

@@ -7,6 +7,7 @@
 #include "form8_controls.h"
 #include "form8_handlers.h"
 #include "shell/frame_log.h"
+#include "shell/frames.h"
 #include "shell/hex.h"
 #include "shell/shared.h"
 #include "shell/status.h"
@@ -103,9 +104,7 @@ void register_rx_passive_reply()
         {read_length, 0,
          [answer](const QByteArray& b) {
              answer->length_field = b;
-             int n = 0;
-             for (char c : b)
-                 n = n * 256 + quint8(c);
+             const int n = shell::length_value(b);
              return n == 0 ? Outcome::next(empty_read_end, 1) : Outcome::next(read_data, n + 1);
          }},
         {read_data, 0, [answer](const QByteArray& b) { return Outcome::end([answer, b] { show_read(*answer, b); }); }},

@@ -26,6 +26,14 @@ QByteArray length_field(quint16 length, bool one_byte)
     return f;
 }
 
+int length_value(const QByteArray& field)
+{
+    int n = 0;
+    for (char c : field)
+        n = n * 256 + quint8(c);
+    return n;
+}
+
 QByteArray format_data_frame(quint8 addr_hi, quint8 addr_lo, const QByteArray& data, bool one_byte_length)
 {
     QByteArray f;

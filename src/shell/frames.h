@@ -14,6 +14,8 @@ QByteArray d7_short_frame(quint8 code);
 
 // A length field of the data frames: one byte, or two bytes high first.
 QByteArray length_field(quint16 length, bool one_byte);
+// The value of a length field as it came, high byte first: 0 to 65535.
+int length_value(const QByteArray& field);
 // D7 01, the two address bytes, the data length in its form, the data.
 QByteArray format_data_frame(quint8 addr_hi, quint8 addr_lo, const QByteArray& data, bool one_byte_length);
 // Passive requests to the module at address hi lo: "$" hi lo "W", the length

@@ -6,19 +6,34 @@ namespace shell {
 
 HexBox::HexBox(QWidget* parent) : QLineEdit(parent) { setContextMenuPolicy(Qt::NoContextMenu); }
 
-void HexBox::keyPressEvent(QKeyEvent* event)
+namespace {
+
+// What a key does in a hexadecimal box: Backspace and keys without text act
+// as usual (false); any other key is consumed, and the character it adds
+// after filter_hex_key is put in c (a null character when it is dropped).
+bool consume_hex_key(QKeyEvent* event, QChar& c)
 {
     const QString typed = event->text();
-    if (typed.isEmpty() || event->key() == Qt::Key_Backspace) {
-        QLineEdit::keyPressEvent(event);
-        return;
-    }
+    if (typed.isEmpty() || event->key() == Qt::Key_Backspace)
+        return false;
     qint16 key = qint16(qMin<int>(typed.at(0).unicode(), 0x7FFF));
     filter_hex_key(key);
     event->accept();
-    if (key == 0)
+    c = key == 0 ? QChar() : key > 126 ? typed.at(0) : QChar(key);
+    return true;
+}
+
+} // namespace
+
+void HexBox::keyPressEvent(QKeyEvent* event)
+{
+    QChar c;
+    if (!consume_hex_key(event, c)) {
+        QLineEdit::keyPressEvent(event);
         return;
-    const QChar c = key > 126 ? typed.at(0) : QChar(key);
+    }
+    if (c.isNull())
+        return;
     setText(append_hex_char(text(), c));
     end(false);
 }
@@ -27,17 +42,14 @@ HexArea::HexArea(QWidget* parent) : QPlainTextEdit(parent) { setContextMenuPolic
 
 void HexArea::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (typed.isEmpty() || event->key() == Qt::Key_Backspace) {
+    QChar c;
+    if (!consume_hex_key(event, c)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    qint16 key = qint16(qMin<int>(typed.at(0).unicode(), 0x7FFF));
-    filter_hex_key(key);
-    event->accept();
-    if (key == 0)
+    if (c.isNull())
         return;
-    QString add(key > 126 ? typed.at(0) : QChar(key));
+    QString add(c);
     // The document counts one character more than its text: the length that
     // the text has once the typed character is in.
     if (document()->characterCount() % 3 == 2)

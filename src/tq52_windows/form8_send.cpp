@@ -144,12 +144,23 @@ bool Form8::send_stand_touming()
     return true;
 }
 
+namespace {
+
+// The port for a passive request to the module-address box's address, once
+// the address has passed its checks; nullptr when the request must stop.
+platform::CommPort* request_port(const QString& module)
+{
+    if (!module_address_ok(module) || refuse_double_byte({module}))
+        return nullptr;
+    return open_port();
+}
+
+} // namespace
+
 void Form8::read_click()
 {
     const QString module = box(5)->text();
-    if (!module_address_ok(module) || refuse_double_byte({module}))
-        return;
-    platform::CommPort* port = open_port();
+    platform::CommPort* port = request_port(module);
     if (!port)
         return;
     port->Output(shell::passive_read_frame(shell::hex_group_byte(module, 0), shell::hex_group_byte(module, 1)));
@@ -160,9 +171,7 @@ void Form8::read_click()
 void Form8::memory_check_click()
 {
     const QString module = box(5)->text();
-    if (!module_address_ok(module) || refuse_double_byte({module}))
-        return;
-    platform::CommPort* port = open_port();
+    platform::CommPort* port = request_port(module);
     if (!port)
         return;
     const bool one_byte = shared.short_length_frames;

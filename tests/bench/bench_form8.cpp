@@ -2,11 +2,7 @@
 // and reports the cost per KB for stream sizes from 10 KB to 1 MB. The
 // source area keeps every frame's log line, so the cost per KB stays flat
 // only if appending to it never copies what it already holds.
-#include "app/wiring.h"
-#include "harness/memory_line.h"
-#include "harness/scripted_dialogs.h"
-#include "harness/virtual_clock.h"
-#include "shell/dispatcher.h"
+#include "harness/program.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
@@ -30,13 +26,7 @@ struct Program {
 
     explicit Program(qint16 mode)
     {
-        platform::setClock(&clock);
-        platform::setDialogs(&dialogs);
-        shell::shared = shell::SharedState{};
-        shell::clear_reply_handlers();
-        shell::clear_windows();
-        shell::clear_startup_hooks();
-        app::wire_termbench();
+        harness::wire_program(clock, dialogs);
         window = std::make_unique<shell::MainWindow>(line, QStringList{db.path()});
         window->show();
         clock.advance(100);
@@ -47,9 +37,7 @@ struct Program {
     ~Program()
     {
         window.reset();
-        harness::settle();
-        platform::setDialogs(nullptr);
-        platform::setClock(nullptr);
+        harness::unwire_program();
     }
 };
 

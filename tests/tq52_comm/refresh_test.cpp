@@ -42,6 +42,15 @@ protected:
         common_answers(*settings);
         return settings;
     }
+    // A module in active transparent mode with transparent method 1 or 2.
+    SettingsModule* open_transparent(bool method_one)
+    {
+        SettingsModule* m = open_with_settings(transparent);
+        m->answer("D7F803", "D7F80001");
+        m->answer("D7F903", "D7F90000");
+        m->answer("D7FB03", method_one ? "D7FB0001" : "D7FB0000");
+        return m;
+    }
     QString label(int i) const { return f8->Label1[size_t(i)]->text(); }
     // The queries written since the click, as hex.
     QStringList queries() const
@@ -106,11 +115,7 @@ TEST_F(RefreshTest, FormatModuleEndsAtTheTransmissionAnswerAndShowsDataAgain)
 
 TEST_F(RefreshTest, TransparentMethodOneEndsAtTheTargetAddress)
 {
-    SettingsModule* m = open_with_settings(transparent);
-    m->answer("D7F803", "D7F80001");
-    m->answer("D7F903", "D7F90000");
-    m->answer("D7FB03", "D7FB0001");
-    m->answer("D7F303", "D7F3000102");
+    open_transparent(true)->answer("D7F303", "D7F3000102");
     press(4);
     advance(900);
     EXPECT_EQ(queries(), (QStringList{"D7F403", "D7F210", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7F303"}));
@@ -125,10 +130,7 @@ TEST_F(RefreshTest, TransparentMethodOneEndsAtTheTargetAddress)
 
 TEST_F(RefreshTest, TransparentMethodTwoEndsAtTheTickAfterTheAddressRules)
 {
-    SettingsModule* m = open_with_settings(transparent);
-    m->answer("D7F803", "D7F80001");
-    m->answer("D7F903", "D7F90000");
-    m->answer("D7FB03", "D7FB0000");
+    open_transparent(false);
     press(4);
     advance(850);
     EXPECT_EQ(shell::shared.receive_mode, 12);
@@ -144,11 +146,8 @@ TEST_F(RefreshTest, TransparentMethodTwoEndsAtTheTickAfterTheAddressRules)
 
 TEST_F(RefreshTest, UnansweredTargetAddressStillEndsTheRefresh)
 {
-    SettingsModule* m = open_with_settings(transparent);
-    m->answer("D7F803", "D7F80001");
-    m->answer("D7F903", "D7F90000");
-    m->answer("D7FB03", "D7FB0001");
     // The module says nothing to the target-address query.
+    open_transparent(true);
     press(4);
     advance(2000);
     EXPECT_EQ(queries().count(QStringLiteral("D7F403")), 1);
