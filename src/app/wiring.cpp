@@ -1,41 +1,24 @@
 #include "wiring.h"
+#include "legacy_engine/rx_settings_reply.h"
 #include "placeholder_window.h"
 #include "shell/form13.h"
 #include "legacy_engine/form8_handlers.h"
 #include "shell/form3.h"
 #include "shell/legacy_connect.h"
 #include "shell/port_open.h"
-#include "shell/shared.h"
-#include "shell/status.h"
 #include "shell/wait_windows.h"
 #include "shell/windows.h"
+#include "tq52_windows/form1.h"
 #include "tq52_windows/form8.h"
 
 namespace app {
 
 namespace {
 
-using shell::shared;
-
-// Closing a TQ52 window closes the port and says so in the status bar.
-void close_port_and_show()
-{
-    shell::close_port_if_open();
-    shell::show_port_unused();
-}
-
-QString form1_caption()
-{
-    return shared.want_other_params ? QStringLiteral("TQ52--其它参数设置") : QStringLiteral("TQ52--身份地址设置");
-}
-
 // The test windows that later work builds; the dialogs that open them set
 // the receive mode and the port first.
 void register_placeholders()
 {
-    shell::register_window(QStringLiteral("Form1"), [] {
-        return new PlaceholderWindow(QStringLiteral("Form1"), form1_caption(), {}, close_port_and_show);
-    });
     shell::register_window(QStringLiteral("Form2"), [] {
         return new PlaceholderWindow(QStringLiteral("Form2"), QStringLiteral("TQ53 测试软件"), {}, shell::close_port_if_open);
     });
@@ -53,6 +36,8 @@ void wire_termbench()
     shell::wire_legacy_connect();
     shell::register_window(QStringLiteral("Form13"), [] { return new shell::Form13; });
     register_placeholders();
+    shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Form1; });
+    legacy::register_rx_settings_reply();
     shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Form8; });
     legacy::register_rx_passive_reply();
     legacy::register_rx_format_data();

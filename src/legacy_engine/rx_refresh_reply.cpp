@@ -7,8 +7,6 @@
 #include "tq52_values.h"
 #include "shell/hex.h"
 #include "shell/shared.h"
-#include "platform/text.h"
-#include <QLabel>
 
 namespace legacy {
 
@@ -19,12 +17,6 @@ enum : qint16 {
     heartbeat = 8, f7_bytes = 9, work_mode = 10, transmission = 11, method = 12, address_rule = 13, baud = 14,
     identity_address = 15,
 };
-
-void set_label(int item, const QString& text)
-{
-    if (QLabel* l = form8_label(item))
-        l->setText(text);
-}
 
 // A reply whose payload's first byte is not interpreted: the action gets the
 // bytes after it.
@@ -44,15 +36,15 @@ void register_rx_refresh_reply()
                {0xF2, baud}};
     t.fields = {
         {status, 1, [](const QByteArray&) { return Outcome::end(); }},
-        {version, 11, [](const QByteArray& b) { return Outcome::end([b] { set_label(9, platform::fromCp936(b)); }); }},
+        {version, 11, [](const QByteArray& b) { return Outcome::end([b] { form8_label(9, version_text(b)); }); }},
         values(passive_address, 3,
                [](const QByteArray& p) {
-                   set_label(30, shell::to_hex_colon_text(p));
+                   form8_label(30, shell::to_hex_colon_text(p));
                    form8_end_refresh();
                }),
         values(target_address, 3,
                [](const QByteArray& p) {
-                   set_label(1, shell::to_hex_colon_text(p));
+                   form8_label(1, shell::to_hex_colon_text(p));
                    form8_end_refresh();
                }),
         {identity_result, 1,
@@ -60,48 +52,48 @@ void register_rx_refresh_reply()
         {identity_address, 4,
          [](const QByteArray& b) {
              return Outcome::end([b] {
-                 set_label(0, shell::to_hex_colon_text(b.left(2)));
-                 set_label(27, shell::to_hex_colon_text(b.mid(2)));
+                 form8_label(0, shell::to_hex_colon_text(b.left(2)));
+                 form8_label(27, shell::to_hex_colon_text(b.mid(2)));
              });
          }},
-        values(address_pair, 9, [](const QByteArray& p) { set_label(0, shell::to_hex_colon_text(p.left(2))); }),
-        values(heartbeat, 3, [](const QByteArray& p) { set_label(3, heartbeat_text(quint8(p.at(0)), quint8(p.at(1)))); }),
-        values(f7_bytes, 5, [](const QByteArray& p) { set_label(2, shell::to_hex_colon_text(p)); }),
+        values(address_pair, 9, [](const QByteArray& p) { form8_label(0, shell::to_hex_colon_text(p.left(2))); }),
+        values(heartbeat, 3, [](const QByteArray& p) { form8_label(3, heartbeat_text(quint8(p.at(0)), quint8(p.at(1)))); }),
+        values(f7_bytes, 5, [](const QByteArray& p) { form8_label(2, shell::to_hex_colon_text(p)); }),
         values(work_mode, 2,
                [](const QByteArray& p) {
                    if (p.at(0) != 0) {
-                       set_label(4, QStringLiteral("主动方式"));
+                       form8_label(4, QStringLiteral("主动方式"));
                        shell::shared.param_step = 7;
                    } else {
-                       set_label(4, QStringLiteral("被动方式"));
+                       form8_label(4, QStringLiteral("被动方式"));
                    }
                }),
         values(transmission, 2,
                [](const QByteArray& p) {
                    if (p.at(0) == 0) {
-                       set_label(5, QStringLiteral("透明传输"));
+                       form8_label(5, QStringLiteral("透明传输"));
                    } else {
-                       set_label(5, QStringLiteral("格式传输"));
+                       form8_label(5, QStringLiteral("格式传输"));
                        form8_end_refresh();
                    }
                }),
         values(method, 2,
                [](const QByteArray& p) {
                    if (p.at(0) != 0) {
-                       set_label(6, QStringLiteral("方式1"));
+                       form8_label(6, QStringLiteral("方式1"));
                        shell::shared.param_step = 1;
                    } else {
-                       set_label(6, QStringLiteral("方式2"));
+                       form8_label(6, QStringLiteral("方式2"));
                    }
                }),
         values(address_rule, 5,
                [](const QByteArray& p) {
-                   set_label(7, QString::number(quint8(p.at(0))));
-                   set_label(8, QString::number(quint8(p.at(1))));
-                   set_label(33, QString::number(quint8(p.at(2))));
-                   set_label(34, address_type_word(quint8(p.at(3))));
+                   form8_label(7, QString::number(quint8(p.at(0))));
+                   form8_label(8, QString::number(quint8(p.at(1))));
+                   form8_label(33, QString::number(quint8(p.at(2))));
+                   form8_label(34, address_type_word(quint8(p.at(3))));
                }),
-        {baud, 1, [](const QByteArray& b) { return Outcome::end([c = quint8(b.at(0))] { set_label(2, baud_rate_text(c)); }); }},
+        {baud, 1, [](const QByteArray& b) { return Outcome::end([c = quint8(b.at(0))] { form8_label(2, baud_rate_text(c)); }); }},
     };
     register_d7_handler(QStringLiteral("rx_refresh_reply"), std::move(t));
 }

@@ -1,6 +1,18 @@
 #include "tq52_values.h"
+#include "shell/baud_code.h"
+#include "platform/text.h"
 
 namespace legacy {
+
+QString version_text(const QByteArray& bytes)
+{
+    QString text;
+    for (char c : bytes) {
+        const QString ch = platform::fromCp936(QByteArray(1, c));
+        text += ch.isEmpty() ? QString(QChar::ReplacementCharacter) : ch.left(1);
+    }
+    return text;
+}
 
 QString heartbeat_text(quint8 hi, quint8 lo)
 {
@@ -14,10 +26,9 @@ QString heartbeat_text(quint8 hi, quint8 lo)
 
 QString baud_rate_text(quint8 code)
 {
-    static const int rates[] = {1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600};
     if (code < 3 || code > 10)
         return QString();
-    return QString::number(rates[code - 3]) + QStringLiteral("bps");
+    return QString::number(shell::baud_code_rate(code)) + QStringLiteral("bps");
 }
 
 QString address_type_word(quint8 type)

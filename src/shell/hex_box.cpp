@@ -4,34 +4,36 @@
 
 namespace shell {
 
-HexBox::HexBox(QWidget* parent) : QLineEdit(parent) { setContextMenuPolicy(Qt::NoContextMenu); }
-
 namespace {
-
-// What a key does in a hexadecimal box: Backspace and keys without text act
-// as usual (false); any other key is consumed, and the character it adds
-// after filter_hex_key is put in c (a null character when it is dropped).
-bool consume_hex_key(QKeyEvent* event, QChar& c)
+// True when the key is one the box handles itself (none typed, Backspace).
+bool passes_through(const QKeyEvent* event)
 {
-    const QString typed = event->text();
-    if (typed.isEmpty() || event->key() == Qt::Key_Backspace)
-        return false;
-    qint16 key = qint16(qMin<int>(typed.at(0).unicode(), 0x7FFF));
-    filter_hex_key(key);
-    event->accept();
-    c = key == 0 ? QChar() : key > 126 ? typed.at(0) : QChar(key);
-    return true;
+    return event->text().isEmpty() || event->key() == Qt::Key_Backspace;
 }
 
+// The character a typed key puts in after the filter, or a null character
+// when the filter drops it.
+QChar filtered_char(const QKeyEvent* event, FilteredKeyBox::KeyFilter filter)
+{
+    const QChar typed = event->text().at(0);
+    qint16 key = qint16(qMin<int>(typed.unicode(), 0x7FFF));
+    filter(key);
+    if (key == 0)
+        return QChar();
+    return key > 126 ? typed : QChar(key);
+}
 } // namespace
+
+HexBox::HexBox(QWidget* parent) : QLineEdit(parent) { setContextMenuPolicy(Qt::NoContextMenu); }
 
 void HexBox::keyPressEvent(QKeyEvent* event)
 {
-    QChar c;
-    if (!consume_hex_key(event, c)) {
+    if (passes_through(event)) {
         QLineEdit::keyPressEvent(event);
         return;
     }
+    event->accept();
+    const QChar c = filtered_char(event, filter_hex_key);
     if (c.isNull())
         return;
     setText(append_hex_char(text(), c));
@@ -42,11 +44,12 @@ HexArea::HexArea(QWidget* parent) : QPlainTextEdit(parent) { setContextMenuPolic
 
 void HexArea::keyPressEvent(QKeyEvent* event)
 {
-    QChar c;
-    if (!consume_hex_key(event, c)) {
+    if (passes_through(event)) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
+    event->accept();
+    const QChar c = filtered_char(event, filter_hex_key);
     if (c.isNull())
         return;
     QString add(c);
@@ -57,6 +60,26 @@ void HexArea::keyPressEvent(QKeyEvent* event)
     moveCursor(QTextCursor::End);
     insertPlainText(add);
 }
+
+FilteredKeyBox::FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent) : QLineEdit(parent), filter_(filter)
+{
+    setMaxLength(max_length);
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
+
+void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
+{
+    if (passes_through(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QChar c = filtered_char(event, filter_);
+    if (!c.isNull())
+        insert(QString(c));
+}
+
+void KeylessCombo::keyPressEvent(QKeyEvent* event) { event->accept(); }
 
 void ReadOnlyKeysBox::keyPressEvent(QKeyEvent* event)
 {

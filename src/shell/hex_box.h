@@ -2,6 +2,7 @@
 // A hexadecimal input box: every key goes through filter_hex_key; an accepted
 // character is put at the end of the text, wherever the caret was, and a ":"
 // follows each pair of digits. Backspace and the caret keys act as usual.
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -22,6 +23,33 @@ class HexArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit HexArea(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A box of at most max_length characters whose keys go through a key filter
+// (filter_hex_key, filter_digit_key): the character the filter gives back, or
+// a double-byte character, replaces the selection; a dropped key puts nothing
+// in. Backspace and the caret keys act as usual.
+class FilteredKeyBox : public QLineEdit {
+    Q_OBJECT
+public:
+    using KeyFilter = void (*)(qint16&);
+    FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    KeyFilter filter_;
+};
+
+// A list that can be changed only by picking an item: every key is swallowed.
+class KeylessCombo : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

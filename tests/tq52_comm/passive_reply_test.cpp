@@ -12,6 +12,7 @@ protected:
     void open(bool one_byte)
     {
         open_form8(passive, one_byte);
+        module->settings.passive_address = QByteArray::fromHex("0005");
         f8->box(5)->setText(QStringLiteral("00:05:"));
         f8->box(3)->setText(QStringLiteral("12:34:"));
     }

@@ -24,6 +24,7 @@ Tq52::Tq52(Environment& env) : Module(env)
     add_rule({QByteArray::fromHex("D7EC"), 2, [this](const QByteArray&) {
                   reply(QByteArray::fromHex("D7EC").append(version.left(11).leftJustified(11, ' ')));
               }});
+    add_settings_rules();
     add_data_rules();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // A TQ52 of the D7 command family as far as the program asks it.
 #include "module.h"
+#include <QByteArray>
 #include <deque>
 #include <vector>
 
@@ -29,12 +30,38 @@ public:
     // mode or status before the restart to power it up in another state.
     void power_cycle(int restart_ms = 2000);
 
+    // ---- Settings (tq52_settings.cpp) ----
+    // Every setting that the settings window writes, answered to each read in
+    // the layout D7, code, an uninterpreted 00, the values; work_mode,
+    // transmission and version above are among them.
+    struct Settings {
+        QByteArray identity = QByteArray::fromHex("00010203"); // two address pairs
+        QByteArray target = QByteArray::fromHex("0000");       // project, site
+        QByteArray passive_address = "00";                     // two characters
+        quint16 heartbeat = 750;                               // units of 0.4 s
+        quint8 method = 0x80;                                  // 0 method 2
+        QByteArray address_rules = QByteArray::fromHex("01040A00"); // start, length, max, type
+        quint8 baud_code = 6;
+    } settings;
+    // The answer to an identity-address write: FA set, FC failed, 08 taken by
+    // another module, 0A not on the network, 03 the address as to a read. A
+    // forced write always sets it.
+    quint8 identity_write_result = 0xFA;
+    // The code of a read of this section that the module never answers
+    // (0: it answers them all).
+    quint8 silent_code = 0;
+
+private:
+    void add_settings_rules();
+    // Answers a read with the stored values unless that code stays silent.
+    void answer(quint8 code, const QByteArray& values, bool with_pad = true);
+
+public:
     // ---- Data traffic in communication mode (tq52_data.cpp) ----
     // Length fields of one byte (versions whose character 7 is below "I")
     // or of two bytes, high first.
     bool one_byte_lengths() const;
-    // The address that passive requests must carry.
-    quint16 passive_address = 0x0005;
+    // Passive requests must carry settings.passive_address.
     // Data held for the PC in passive mode, oldest first, as the format data
     // frames that a read returns.
     std::deque<QByteArray> held;

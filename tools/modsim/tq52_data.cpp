@@ -78,7 +78,7 @@ void Tq52::answer_passive(const QByteArray& f)
 {
     const QByteArray address = f.mid(1, 2);
     // A request for another module's address is not this module's business.
-    if (address != address_bytes(passive_address) || f.back() != '\r')
+    if (address != settings.passive_address || f.back() != '\r')
         return;
     const QByteArray bang = QByteArray("!") + address;
     if (f.at(3) == 'R') {

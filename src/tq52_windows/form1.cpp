@@ -1,0 +1,411 @@
+#include "form1.h"
+#include "legacy_engine/rx_settings_reply.h"
+#include "shell/hex.h"
+#include "shell/main_window.h"
+#include "shell/port_open.h"
+#include "shell/shared.h"
+#include "shell/status.h"
+#include "platform/dialogs.h"
+#include "platform/geometry.h"
+#include <QEvent>
+
+namespace tq52 {
+
+namespace {
+
+const QString none_picked = QStringLiteral("无");
+const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
+
+QGroupBox* frame(QWidget* parent, const char* name, const QString& title, int left, int top, int width, int height)
+{
+    auto* f = new QGroupBox(title, parent);
+    f->setObjectName(QLatin1String(name));
+    f->setGeometry(platform::twipsRect(left, top, width, height));
+    return f;
+}
+
+template <class W> W* place(W* w, const char* name, int left, int top, int width, int height)
+{
+    w->setObjectName(QLatin1String(name));
+    w->setGeometry(platform::twipsRect(left, top, width, height));
+    return w;
+}
+
+shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& items, int left, int top)
+{
+    auto* c = place(new shell::KeylessCombo(parent), name, left, top, 1455, 300);
+    c->addItems(items);
+    c->setPlaceholderText(none_picked);
+    c->setCurrentIndex(-1);
+    return c;
+}
+
+QScrollBar* spin(QWidget* parent, const char* name, int low, int high, int left, int top)
+{
+    auto* s = place(new QScrollBar(Qt::Vertical, parent), name, left, top, 255, 315);
+    s->setRange(low, high);
+    // The up arrow raises the number.
+    s->setInvertedAppearance(true);
+    s->setInvertedControls(true);
+    return s;
+}
+
+QPushButton* button(QWidget* parent, int index, const QString& text, int left, int top,
+                    const QString& array = QStringLiteral("Command1"))
+{
+    auto* b = new QPushButton(text, parent);
+    b->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(index));
+    b->setGeometry(platform::twipsRect(left, top, 855, 375));
+    return b;
+}
+
+} // namespace
+
+QString Form1::list_text(const QComboBox* l) { return l->currentIndex() < 0 ? l->placeholderText() : l->currentText(); }
+
+Form1::Form1() : platform::Form(QStringLiteral("Form1"))
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    Label3 = place(new QLabel(this), "Label3", 2400, 60, 7000, 480);
+    Label3->setFont(platform::font(QStringLiteral("宋体"), 18, true, true));
+    Label3->setAlignment(Qt::AlignCenter);
+
+    build_work_mode_frame();
+    build_address_frames();
+    build_display_frame();
+    build_baud_and_passive_frames();
+
+    Command1[5] = button(this, 5, QStringLiteral("退出"), 9600, 7440);
+
+    Timer2 = new platform::Timer(this, 100);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer3 = new platform::Timer(this, 200);
+    Timer3->setObjectName(QStringLiteral("Timer3"));
+    Timer4 = new platform::Timer(this, 100);
+    Timer4->setObjectName(QStringLiteral("Timer4"));
+
+    connect_controls();
+    load();
+}
+
+QLabel* Form1::caption(QWidget* parent, const QString& text, int left, int top, QWidget* of)
+{
+    auto* l = new QLabel(text, parent);
+    l->move(platform::twips(left), platform::twips(top));
+    l->adjustSize();
+    if (of)
+        captions_.insert(of, l);
+    return l;
+}
+
+void Form1::build_work_mode_frame()
+{
+    Frame1 = frame(this, "Frame1", QStringLiteral("工作方式选择"), 120, 600, 11500, 1620);
+    Combo1 = list(Frame1, "Combo1", {QStringLiteral("主动方式"), QStringLiteral("被动方式")}, 1200, 300);
+    Combo2 = list(Frame1, "Combo2", {QStringLiteral("格式传输"), QStringLiteral("透明传输")}, 4200, 300);
+    Combo3 = list(Frame1, "Combo3", {QStringLiteral("方式1"), QStringLiteral("方式2")}, 7000, 300);
+    Combo4 = list(Frame1, "Combo4", {QStringLiteral("16进制ASCII"), QStringLiteral("二进制"), QStringLiteral("BCD码")},
+                  9900, 300);
+    caption(Frame1, QStringLiteral("工作方式："), 120, 345, Combo1);
+    caption(Frame1, QStringLiteral("串口数据格式："), 2760, 345, Combo2);
+    caption(Frame1, QStringLiteral("地址隐含方式："), 5760, 345, Combo3);
+    caption(Frame1, QStringLiteral("地址类型："), 8820, 345, Combo4);
+
+    Text5 = place(new shell::ReadOnlyKeysBox(Frame1), "Text5", 1560, 960, 600, 315);
+    VScroll3 = spin(Frame1, "VScroll3", 1, 255, 2160, 960);
+    Text6 = place(new shell::ReadOnlyKeysBox(Frame1), "Text6", 4560, 960, 600, 315);
+    VScroll4 = spin(Frame1, "VScroll4", 1, 4, 5160, 960);
+    Text7 = place(new shell::ReadOnlyKeysBox(Frame1), "Text7", 7320, 960, 600, 315);
+    VScroll5 = spin(Frame1, "VScroll5", 1, 255, 7920, 960);
+    const std::pair<QWidget*, QWidget*> rules[] = {{Text5, VScroll3}, {Text6, VScroll4}, {Text7, VScroll5}};
+    const QString rule_captions[] = {QStringLiteral("地址开始位置："), QStringLiteral("地址长度："),
+                                     QStringLiteral("组内最大数：")};
+    const int rule_left[] = {120, 3480, 6000};
+    for (int i = 0; i < 3; ++i)
+        captions_.insert(rules[i].second,
+                         caption(Frame1, rule_captions[i], rule_left[i], 1005, rules[i].first));
+
+    Command1[10] = button(Frame1, 10, QStringLiteral("确定"), 10320, 900);
+}
+
+void Form1::build_address_frames()
+{
+    struct AddressFrame {
+        QGroupBox** frame;
+        const char* name;
+        QString title;
+        int left;
+        shell::FilteredKeyBox** project;
+        const char* project_name;
+        shell::FilteredKeyBox** site;
+        const char* site_name;
+        int button;
+    };
+    const AddressFrame frames[] = {
+        {&Frame2, "Frame2", QStringLiteral("身份地址设置"), 120, &Text2, "Text2", &Text3, "Text3", 0},
+        {&Frame3, "Frame3", QStringLiteral("目标地址设置"), 3990, &Text8, "Text8", &Text1, "Text1", 6},
+    };
+    for (const AddressFrame& a : frames) {
+        QGroupBox* f = frame(this, a.name, a.title, a.left, 2340, 3750, 1500);
+        *a.frame = f;
+        *a.project = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), a.project_name, 1200, 300, 600, 315);
+        *a.site = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), a.site_name, 1200, 840, 600, 315);
+        (*a.project)->setText(QStringLiteral("0"));
+        (*a.site)->setText(QStringLiteral("0"));
+        caption(f, QStringLiteral("工程号："), 240, 345, *a.project);
+        caption(f, QStringLiteral("站点号："), 240, 885, *a.site);
+        Command1[a.button] = button(f, a.button, QStringLiteral("确定"), 2640, 840);
+    }
+
+    Frame4 = frame(this, "Frame4", QStringLiteral("心跳时间设置"), 7860, 2340, 3750, 1500);
+    Text4 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 4, Frame4), "Text4", 1320, 300, 800, 315);
+    Text4->setText(QStringLiteral("300"));
+    caption(Frame4, QStringLiteral("时间选择："), 240, 345, Text4);
+    caption(Frame4, QStringLiteral("秒"), 2200, 345);
+    Command1[2] = button(Frame4, 2, QStringLiteral("确定"), 2640, 840);
+}
+
+void Form1::build_display_frame()
+{
+    Frame5 = frame(this, "Frame5", QStringLiteral("系统参数显示"), 120, 3960, 7200, 3420);
+    struct Row {
+        int index;
+        QString caption;
+    };
+    const Row left[] = {{0, QStringLiteral("模块身份地址")}, {2, QStringLiteral("波特率")},
+                        {3, QStringLiteral("心跳时间")},     {9, QStringLiteral("软件版本")},
+                        {4, QStringLiteral("工作方式")},     {30, QStringLiteral("被动方式地址")},
+                        {1, QStringLiteral("模块目标地址")}};
+    const Row right[] = {{5, QStringLiteral("串口数据格式")}, {6, QStringLiteral("透明模式")},
+                         {7, QStringLiteral("地址开始位置")}, {8, QStringLiteral("地址长度")},
+                         {33, QStringLiteral("组内最大数")},  {34, QStringLiteral("地址类型")}};
+    auto value = [this](int index, int x, int y, int width) {
+        auto* l = new QLabel(Frame5);
+        l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
+        l->setGeometry(platform::twipsRect(x, y, width, 300));
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
+        l->installEventFilter(this);
+        Label1[index] = l;
+    };
+    for (int i = 0; i < 7; ++i) {
+        caption(Frame5, left[i].caption, 120, 300 + 420 * i);
+        value(left[i].index, 1320, 300 + 420 * i, 2055);
+    }
+    for (int i = 0; i < 6; ++i) {
+        caption(Frame5, right[i].caption, 3600, 300 + 420 * i);
+        value(right[i].index, 4920, 300 + 420 * i, 2055);
+    }
+    // The second pair sits in the right half of the identity address's place.
+    value(27, 1320 + 1080, 300, 975);
+    Label1[27]->hide();
+    Command1[4] = button(Frame5, 4, QStringLiteral("参数刷新"), 5880, 2940);
+}
+
+void Form1::build_baud_and_passive_frames()
+{
+    Frame6 = frame(this, "Frame6", QStringLiteral("波特率设置"), 7440, 3960, 4170, 1260);
+    Combo7 = list(Frame6, "Combo7", shell::legacy_rate_entries(), 1440, 300);
+    Label2 = caption(Frame6, QStringLiteral("模块波特率："), 120, 345, Combo7);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Command1[8] = button(Frame6, 8, QStringLiteral("确定"), 3120, 780);
+
+    Frame7 = frame(this, "Frame7", QStringLiteral("被动方式"), 7440, 5340, 4170, 1980);
+    Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), "Label6", 120, 300, 3900,
+                   300);
+    Text9 = place(new shell::ReadOnlyKeysBox(Frame7), "Text9", 1200, 840, 600, 315);
+    Text9->setText(QStringLiteral("0"));
+    Text9->setEnabled(false);
+    VScroll8 = spin(Frame7, "VScroll8", 0, 255, 1800, 840);
+    Command2[0] = button(Frame7, 0, QStringLiteral("确定"), 3120, 1440, QStringLiteral("Command2"));
+}
+
+void Form1::connect_controls()
+{
+    connect(Combo1, &QComboBox::activated, this, [this] { on_combo1(); });
+    connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
+    connect(Combo3, &QComboBox::activated, this, [this] { on_combo3(); });
+    connect(Combo4, &QComboBox::activated, this, [this] { on_combo4(); });
+    connect(VScroll3, &QScrollBar::valueChanged, this, [this](int v) { Text5->setText(QString::number(v)); });
+    connect(VScroll4, &QScrollBar::valueChanged, this, [this](int v) { on_length_spin(v); });
+    connect(VScroll5, &QScrollBar::valueChanged, this, [this](int v) { Text7->setText(QString::number(v)); });
+    connect(VScroll8, &QScrollBar::valueChanged, this,
+            [this](int v) { Text9->setText(QString::number(v, 16).toUpper()); });
+
+    connect(Command1[0], &QPushButton::clicked, this, [this] { set_slave(); });
+    connect(Command1[2], &QPushButton::clicked, this, [this] { set_heart(); });
+    connect(Command1[4], &QPushButton::clicked, this, [this] { start_refresh(); });
+    connect(Command1[5], &QPushButton::clicked, this, [this] { unload(); });
+    connect(Command1[6], &QPushButton::clicked, this, [this] { set_object(); });
+    connect(Command1[8], &QPushButton::clicked, this, [this] { set_baud(); });
+    connect(Command1[10], &QPushButton::clicked, this, [this] { start_work_mode_write(); });
+    connect(Command2[0], &QPushButton::clicked, this, [this] { write_passive_address(); });
+
+    Timer2->onTick = [this] { refresh_tick(); };
+    Timer3->onTick = [this] { forced_write_tick(); };
+    Timer4->onTick = [this] { work_mode_tick(); };
+}
+
+void Form1::load()
+{
+    platform::CommPort& port = shell::mainWin()->MSComm1;
+    port.setDTREnable(true);
+
+    const QString rate = port.Settings().section(QLatin1Char(','), 0, 0) + QStringLiteral("bps");
+    Combo7->setCurrentIndex(Combo7->findText(rate));
+    if (Combo7->currentIndex() < 0)
+        Combo7->setPlaceholderText(rate);
+
+    disable_();
+    Frame7->setEnabled(false);
+    VScroll8->setEnabled(false);
+    Command2[0]->setEnabled(false);
+    shell::shared.param_read_active = false;
+
+    if (shell::shared.want_other_params) {
+        setWindowTitle(QStringLiteral("TQ52--其它参数设置"));
+        for (QWidget* w : {static_cast<QWidget*>(Frame2), static_cast<QWidget*>(Text2), static_cast<QWidget*>(Text3),
+                           static_cast<QWidget*>(Command1[0])})
+            enable(w, false);
+    } else if (shell::shared.want_address_setup) {
+        setWindowTitle(QStringLiteral("TQ52--身份地址设置"));
+        QWidget* const off[] = {Frame1, Combo1, Command1[10], Frame4, Text4,    Command1[2], Frame3, Text8,
+                                Text1,  Command1[6], Frame6, Combo7, Command1[8], Frame7, Label6, Text9,
+                                VScroll8, Command2[0]};
+        for (QWidget* w : off)
+            enable(w, false);
+    }
+    Label3->setText(windowTitle());
+
+    show_masks(true);
+    shell::show_port_in_use();
+}
+
+void Form1::show_masks(bool with_second_pair)
+{
+    static const std::map<int, QString> masks = {
+        {0, QStringLiteral("**:**:")},   {27, QStringLiteral("**:**:")},  {2, QStringLiteral("******")},
+        {3, QStringLiteral("***")},      {9, QStringLiteral("***********")}, {4, QStringLiteral("********")},
+        {30, QStringLiteral("**:**:")},  {1, QStringLiteral("**:**:")},   {5, QStringLiteral("********")},
+        {6, QStringLiteral("********")}, {7, QStringLiteral("********")}, {8, QStringLiteral("********")},
+        {33, QStringLiteral("********")}, {34, QStringLiteral("********")}};
+    for (const auto& [index, mask] : masks)
+        if (index != 27 || with_second_pair)
+            Label1[index]->setText(mask);
+}
+
+void Form1::enable(QWidget* w, bool on)
+{
+    w->setEnabled(on);
+    if (QLabel* c = captions_.value(w))
+        c->setEnabled(on);
+}
+
+void Form1::set_usable(QWidget* w, bool on)
+{
+    enable(w, on);
+    if (!qobject_cast<QScrollBar*>(w))
+        w->setStyleSheet(on ? QString() : grey);
+}
+
+void Form1::disable_()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo2, Combo3, Combo4, Text5, Text6, Text7, VScroll3, VScroll4,
+                                                      VScroll5})
+        set_usable(w, false);
+}
+
+void Form1::clear_rule_boxes()
+{
+    Text5->clear();
+    Text6->clear();
+    Text7->clear();
+}
+
+void Form1::on_combo1()
+{
+    const bool passive = list_text(Combo1) == QStringLiteral("被动方式");
+    if (passive) {
+        disable_();
+        clear_rule_boxes();
+        Combo4->setCurrentIndex(-1);
+        Combo3->setCurrentIndex(-1);
+        Combo2->setCurrentIndex(-1);
+    } else {
+        set_usable(Combo2, true);
+    }
+    Frame7->setEnabled(passive);
+    VScroll8->setEnabled(passive);
+    Command2[0]->setEnabled(passive);
+}
+
+void Form1::on_combo2()
+{
+    if (list_text(Combo2) == QStringLiteral("透明传输")) {
+        set_usable(Combo3, true);
+        return;
+    }
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo3, Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5})
+        set_usable(w, false);
+    clear_rule_boxes();
+    Combo4->setCurrentIndex(-1);
+    Combo3->setCurrentIndex(-1);
+}
+
+void Form1::on_combo3()
+{
+    const bool method2 = list_text(Combo3) == QStringLiteral("方式2");
+    for (QWidget* w : std::initializer_list<QWidget*>{Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5})
+        set_usable(w, method2);
+    if (!method2) {
+        clear_rule_boxes();
+        Combo4->setCurrentIndex(-1);
+    }
+}
+
+void Form1::on_combo4()
+{
+    Text5->setText(QString::number(VScroll3->value()));
+    Text6->setText(QString::number(VScroll4->value()));
+    Text7->setText(QString::number(VScroll5->value()));
+    // A length beyond the new range comes back to its top.
+    VScroll4->setMaximum(list_text(Combo4) == QStringLiteral("16进制ASCII") ? 4 : 2);
+}
+
+void Form1::on_length_spin(int value)
+{
+    if (list_text(Combo4) == none_picked) {
+        platform::msgBox(QStringLiteral("您必须选择地址的类型才可以选择地址的长度"), platform::Buttons::Ok,
+                         platform::Icon::None, QStringLiteral("错误提示"));
+        return;
+    }
+    Text6->setText(QString::number(value));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonDblClick && watched == Label1[0])
+        toggle_second_pair();
+    return platform::Form::eventFilter(watched, event);
+}
+
+void Form1::toggle_second_pair()
+{
+    QLabel* first = Label1[0];
+    QLabel* second = Label1[27];
+    const bool show = second->isHidden();
+    first->resize(platform::twips(show ? 975 : 2055), first->height());
+    second->setVisible(show);
+}
+
+void Form1::onUnload()
+{
+    if (shell::mainWin()) {
+        shell::close_port_if_open();
+        shell::show_port_unused();
+    }
+    // No later window may inherit a refresh that this one started.
+    legacy::end_settings_refresh();
+}
+
+} // namespace tq52

@@ -1,0 +1,80 @@
+// The buttons of Form1 that write one setting each: one whole frame per click,
+// nothing waits for the module.
+#include "form1.h"
+#include "shell/baud_code.h"
+#include "shell/frames.h"
+#include "shell/hex.h"
+#include "shell/main_window.h"
+#include "shell/windows.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+
+namespace tq52 {
+
+void Form1::write(const QByteArray& frame) { shell::mainWin()->MSComm1.Output(frame); }
+
+std::optional<QByteArray> Form1::address_frame(quint8 code, quint8 sub, const QLineEdit* project, const QLineEdit* site)
+{
+    QByteArray data;
+    for (const QLineEdit* box : {project, site}) {
+        const QString text = box->text();
+        if (text.isEmpty() || text.size() > 2 || shell::has_double_byte(text))
+            return std::nullopt;
+        quint8 v = 0;
+        for (QChar c : text)
+            v = quint8(v * 16 + shell::hex_char_value(c.unicode()));
+        data.append(char(v));
+    }
+    return shell::d7_command_frame(code, sub, data);
+}
+
+void Form1::set_slave()
+{
+    const std::optional<QByteArray> frame = address_frame(0xF4, 0x01, Text2, Text3);
+    if (!frame)
+        return;
+    write(*frame);
+    shell::show_modal(QStringLiteral("Form10"));
+}
+
+void Form1::set_object()
+{
+    if (const std::optional<QByteArray> frame = address_frame(0xF3, 0x01, Text8, Text1))
+        write(*frame);
+}
+
+void Form1::set_heart()
+{
+    const QString text = Text4->text();
+    bool number = false;
+    const int seconds = text.toInt(&number);
+    if (!number || seconds < 0 || shell::has_double_byte(text)) {
+        platform::msgBox(QStringLiteral("模块设置时参数不全"), platform::Buttons::Ok, platform::Icon::None,
+                         QStringLiteral("系统提示"));
+        return;
+    }
+    // The module counts in units of 0.4 s, high byte first.
+    const int n = int(platform::roundHalfEven(seconds * 2.5));
+    QByteArray count;
+    count.append(char(n / 256)).append(char(n % 256));
+    write(shell::d7_command_frame(0xF6, 0x01, count));
+}
+
+void Form1::set_baud()
+{
+    // The baud-rate write carries the code where the sub-code stands.
+    write(shell::d7_command_frame(0xF2, shell::baud_code(list_text(Combo7))));
+}
+
+void Form1::write_passive_address()
+{
+    // Always two characters: "A" goes out as "0A".
+    QString text = Text9->text();
+    if (text.size() == 1)
+        text.prepend(QLatin1Char('0'));
+    QByteArray address;
+    address.append(char(shell::char_code(text, 0))).append(char(shell::char_code(text, 1)));
+    write(shell::d7_command_frame(0xE2, 0x01, address));
+}
+
+} // namespace tq52

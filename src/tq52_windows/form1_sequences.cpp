@@ -1,0 +1,159 @@
+// The timed sequences of Form1, one frame per tick: the parameter refresh
+// (Timer2), the work-mode write (Timer4) and the forced identity-address
+// write (Timer3). None waits for the module: rx_settings_reply decodes the
+// answers whenever they come and redirects or ends the refresh.
+#include "form1.h"
+#include "legacy_engine/rx_settings_reply.h"
+#include "shell/frames.h"
+#include "shell/shared.h"
+#include "shell/windows.h"
+#include "platform/dialogs.h"
+
+namespace tq52 {
+
+namespace {
+
+struct RefreshStep {
+    qint16 step;
+    QByteArray frame;
+    qint16 successor;
+};
+
+// The step after the baud-rate read, which ends the refresh a tick later so
+// that the baud answer still lands in its label: a module that never answers
+// the target-address query cannot keep the refresh going for ever.
+constexpr qint16 refresh_done = 11;
+
+const std::vector<RefreshStep>& refresh_steps()
+{
+    static const std::vector<RefreshStep> steps = {
+        {0, shell::d7_command_frame(0xF4, 0x04), 4},  // identity address
+        {4, shell::d7_command_frame(0xF6, 0x03), 5},  // heartbeat
+        {5, shell::d7_short_frame(0xEC), 6},          // version
+        {6, shell::d7_command_frame(0xF8, 0x03), 2},  // work mode
+        {2, shell::d7_command_frame(0xE2, 0x03), 7},  // passive-mode address
+        {7, shell::d7_command_frame(0xF9, 0x03), 8},  // serial data format
+        {8, shell::d7_command_frame(0xFB, 0x03), 9},  // transparent method
+        {9, shell::d7_command_frame(0xE1, 0x03), 10}, // address rules, the last read
+        {1, shell::d7_command_frame(0xF3, 0x03), 3},  // target address
+        {3, shell::d7_command_frame(0xF2, 0x10), refresh_done}, // baud rate
+    };
+    return steps;
+}
+
+// address_type_code of the address-type list's text.
+quint8 address_type_code(const QString& text)
+{
+    if (text == QStringLiteral("16进制ASCII"))
+        return 0;
+    if (text == QStringLiteral("二进制"))
+        return 1;
+    return 2;
+}
+
+// 80 for the first item of each pair of choices, 00 for the second.
+constexpr char first_choice = char(0x80);
+constexpr char second_choice = 0x00;
+
+} // namespace
+
+void Form1::start_refresh()
+{
+    show_masks(false);
+    Command1[4]->setEnabled(false);
+    Timer2->setEnabled(true);
+    shell::shared.param_step = 0;
+}
+
+void Form1::refresh_tick()
+{
+    shell::shared.param_read_active = true;
+    qint16& step = shell::shared.param_step;
+    if (step == refresh_done) {
+        legacy::end_settings_refresh();
+        return;
+    }
+    for (const RefreshStep& s : refresh_steps()) {
+        if (s.step != step)
+            continue;
+        write(s.frame);
+        step = s.successor;
+        if (s.step == 9)
+            legacy::end_settings_refresh();
+        return;
+    }
+}
+
+void Form1::start_work_mode_write()
+{
+    mode_write_step_ = 0;
+    Command1[10]->setEnabled(false);
+    const QString mode = list_text(Combo1);
+    const QString format = list_text(Combo2);
+    const QString method = list_text(Combo3);
+    const QString none = QStringLiteral("无");
+    const bool incomplete = mode == none || (mode == QStringLiteral("主动方式") && format == none)
+        || (format == QStringLiteral("透明传输") && method == none)
+        || (method == QStringLiteral("方式2")
+            && (list_text(Combo4) == none || Text5->text().isEmpty() || Text6->text().isEmpty()
+                || Text7->text().isEmpty()));
+    if (incomplete) {
+        platform::msgBox(QStringLiteral("模块设置时参数不全"), platform::Buttons::Ok, platform::Icon::None,
+                         QStringLiteral("系统提示"));
+        Command1[10]->setEnabled(true);
+        return;
+    }
+    Timer4->setEnabled(true);
+}
+
+void Form1::end_work_mode_write()
+{
+    Command1[10]->setEnabled(true);
+    Timer4->setEnabled(false);
+}
+
+void Form1::work_mode_tick()
+{
+    // Each list's first item is written as 80 and ends the write where nothing
+    // further applies; the second as 00.
+    struct Choice {
+        QComboBox* list;
+        quint8 code;
+        QString ends_with;
+    };
+    const Choice choices[] = {
+        {Combo1, 0xF8, QStringLiteral("被动方式")},
+        {Combo2, 0xF9, QStringLiteral("格式传输")},
+        {Combo3, 0xFB, QStringLiteral("方式1")},
+    };
+    if (mode_write_step_ >= 0 && mode_write_step_ < 3) {
+        const Choice& c = choices[mode_write_step_];
+        ++mode_write_step_;
+        if (c.list->currentIndex() < 0)
+            return;
+        const char value = c.list->currentIndex() == 0 ? first_choice : second_choice;
+        write(shell::d7_command_frame(c.code, 0x01, QByteArray(1, value)));
+        if (list_text(c.list) == c.ends_with)
+            end_work_mode_write();
+        return;
+    }
+    if (mode_write_step_ == 3) {
+        QByteArray rules;
+        rules.append(char(VScroll3->value())).append(char(VScroll4->value())).append(char(VScroll5->value()));
+        rules.append(char(address_type_code(list_text(Combo4))));
+        write(shell::d7_command_frame(0xE1, 0x01, rules));
+        end_work_mode_write();
+    }
+}
+
+void Form1::forced_write_tick()
+{
+    Timer3->setEnabled(false);
+    const std::optional<QByteArray> frame = address_frame(0xF4, 0x02, Text2, Text3);
+    if (!frame)
+        return;
+    write(*frame);
+    shell::show_modal(QStringLiteral("Form10"));
+}
+
+} // namespace tq52

@@ -1,0 +1,33 @@
+// From the TQ52 work-mode dialog to the settings window and back from the
+// module: the handshake opens Form1 and a refresh and a write go through it.
+#include "form1_fixture.h"
+#include "shell/form5.h"
+#include <QRadioButton>
+
+TEST_F(Form1Test, HandshakeOpensForm1AndTheModuleAnswersIt)
+{
+    module = &line.plug<modsim::Tq52>();
+    module->mode = 0; // setting mode
+    module->work_mode = 0;
+    start_to_welcome();
+    auto* dialog = new shell::Form5;
+    dialog->show();
+    dialog->Option3->setChecked(true);
+    click(dialog->Command1[0]);
+    advance(3000);
+    f = form<tq52::Form1>(QStringLiteral("Form1"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("TQ52--其它参数设置"));
+    EXPECT_EQ(shell::shared.receive_mode, 1);
+
+    click(f->Command1[4]);
+    advance(1000);
+    EXPECT_EQ(value(4), QStringLiteral("被动方式"));
+    EXPECT_EQ(value(30), QStringLiteral("30:30:"));
+    EXPECT_TRUE(f->Command1[4]->isEnabled());
+
+    f->Text4->setText(QStringLiteral("2"));
+    click(f->Command1[2]);
+    advance(100);
+    EXPECT_EQ(value(3), QStringLiteral("2秒"));
+}
