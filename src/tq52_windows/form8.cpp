@@ -111,10 +111,12 @@ void Form8::exit_click()
 
 void Form8::onUnload()
 {
+    shared.form8_open = false;
+    if (!shell::mainWin())
+        return;
     end_refresh();
     shell::close_port_if_open();
     shell::show_port_unused();
-    shared.form8_open = false;
 }
 
 } // namespace tq52

@@ -46,7 +46,8 @@ TEST_F(PassiveTest, ReadOfHeldDataTwoByteForm)
 TEST_F(PassiveTest, ReadLengthFieldLoggedAsItCame)
 {
     open(false);
-    for (auto [n, logged] : {std::pair{194, "00:C8:"}, std::pair{378, "01:80:"}}) {
+    // Lengths are unsigned: a stored frame of 40006 bytes is read whole.
+    for (auto [n, logged] : {std::pair{194, "00:C8:"}, std::pair{378, "01:80:"}, std::pair{40000, "9C:46:"}}) {
         module->hold(0x1234, QByteArray(n, char(0x31)));
         f8->area(0)->clear();
         press(1);
