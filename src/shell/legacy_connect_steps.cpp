@@ -28,7 +28,7 @@ bool read_connect_field()
     return true;
 }
 
-void expect_connect_field(int n)
+void set_read_length(int n)
 {
     platform::CommPort& port = mainWin()->MSComm1;
     port.setRThreshold(n);
@@ -38,7 +38,7 @@ void expect_connect_field(int n)
 void end_connect_frame()
 {
     shared.parse_state = awaiting_head;
-    expect_connect_field(1);
+    set_read_length(1);
 }
 
 bool parse_reply_head(const QByteArray& field, std::initializer_list<ReplyCode> codes)
@@ -54,7 +54,7 @@ bool parse_reply_head(const QByteArray& field, std::initializer_list<ReplyCode> 
     for (const ReplyCode& c : codes) {
         if (c.code == b) {
             shared.parse_state = c.state;
-            expect_connect_field(c.length);
+            set_read_length(c.length);
             break;
         }
     }

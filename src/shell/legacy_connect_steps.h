@@ -8,8 +8,8 @@ namespace shell {
 // Reads the next field into io_bytes when all of its bytes (the port's read
 // length) wait; false, reading nothing, when fewer wait or the port is closed.
 bool read_connect_field();
-// The next field is n bytes long: threshold and read length n.
-void expect_connect_field(int n);
+// The port's receive threshold and read length: the next field is n bytes long.
+void set_read_length(int n);
 
 // A frame is complete: the parser waits for the next frame's first byte.
 void end_connect_frame();

@@ -13,12 +13,6 @@ namespace shell {
 
 namespace {
 
-void set_read_length(platform::CommPort& port, int n)
-{
-    port.setRThreshold(n);
-    port.setInputLen(n);
-}
-
 void send_status_query(MainWindow* w)
 {
     w->Timer2->setEnabled(false);
@@ -47,13 +41,13 @@ void status_watchdog(MainWindow* w)
     if (status_answer_count() != answers || !port.PortOpen())
         return;
     if (answer == platform::Answer::No) {
-        set_read_length(port, 1000);
+        set_read_length(1000);
         close_port_if_open();
         give_back_form5();
         return;
     }
     w->Timer7->setEnabled(true);
-    set_read_length(port, 1);
+    set_read_length(1);
     port.setDTREnable(true);
     shared.baud_step = 1;
 }
@@ -67,13 +61,16 @@ void baud_search(MainWindow* w)
         port.setSettings(rate_settings(legacy_rate_entries().at(shared.baud_step - 1)));
         ++shared.baud_step;
         show_port_in_use();
-        // Noise heard at a wrong rate must not leave the parser inside a frame.
+        // Noise heard at a wrong rate must not leave the parser inside a
+        // frame, nor leave the payload watchdog to close the port under the
+        // search.
         shared.parse_state = 0;
-        set_read_length(port, 1);
+        set_read_length(1);
+        w->Timer5->setEnabled(false);
         port.Output(query);
     } else if (shared.baud_step == 9) {
         shared.baud_step = 1;
-        set_read_length(port, 1000);
+        set_read_length(1000);
         give_back_form5();
         close_port_if_open();
         w->Timer7->setEnabled(false);

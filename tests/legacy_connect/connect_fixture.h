@@ -29,7 +29,7 @@ protected:
     }
     // Chooses the task and presses 确认; the notice is answered OK. Returns
     // the time of the click.
-    qint64 confirm(QRadioButton* (shell::Form5::*task) = &shell::Form5::Option2)
+    qint64 confirm(QRadioButton* shell::Form5::*task = &shell::Form5::Option2)
     {
         if (!dialog)
             open_form5();

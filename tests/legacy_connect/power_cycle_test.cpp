@@ -10,7 +10,7 @@ namespace {
 
 struct PowerCycleCase {
     const char* name;
-    QRadioButton* (shell::Form5::*task);
+    QRadioButton* shell::Form5::*task;
     quint8 mode_before; // the mode that does not fit the task
     QString message;
     bool dtr_before_dialog;

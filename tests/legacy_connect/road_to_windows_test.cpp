@@ -99,7 +99,7 @@ TEST_F(ConnectTest, WelcomePageOpensTheTq52DialogModalAndTheHandshakeEndsIt)
 namespace {
 struct SettingsCase {
     const char* name;
-    QRadioButton* (shell::Form5::*task);
+    QRadioButton* shell::Form5::*task;
     quint8 status;
     quint8 mode;
     QString caption;
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ConnectTest, TaskFlagsFollowTheChosenOption)
 {
     struct Row {
-        QRadioButton* (shell::Form5::*task);
+        QRadioButton* shell::Form5::*task;
         bool setting, address, other;
     };
     for (const Row& r : {Row{&shell::Form5::Option2, false, false, false}, Row{&shell::Form5::Option1, true, true, false},
@@ -166,7 +166,7 @@ TEST_F(ConnectTest, TaskFlagsFollowTheChosenOption)
 TEST_F(ConnectTest, ModuleNotOnTheNetworkClosesThePortAndGivesTheDialogBack)
 {
     struct Row {
-        QRadioButton* (shell::Form5::*task);
+        QRadioButton* shell::Form5::*task;
         quint8 mode;
     };
     for (const Row& r : {Row{&shell::Form5::Option2, 1}, Row{&shell::Form5::Option1, 0}}) {

@@ -1,0 +1,197 @@
+#include "connect_fixture.h"
+#include "shell/form13.h"
+#include "shell/form3.h"
+#include "shell/form4.h"
+#include "platform/geometry.h"
+#include <QTest>
+
+using harness::settle;
+
+namespace {
+
+struct PortErrorCase {
+    const char* name;
+    int code;
+    QString reason;
+    QString text;
+};
+void PrintTo(const PortErrorCase& c, std::ostream* os) { *os << c.name; }
+
+const PortErrorCase port_errors[] = {
+    {"NoSuchPort", 8002, QStringLiteral("No such port"), QStringLiteral("本机没有这个串口，请选择其它串口重试")},
+    {"PortInUse", 8005, QStringLiteral("Port in use"), QStringLiteral("串口已经打开，请关闭其它程序重试")},
+    {"NoPermission", 13, QStringLiteral("Permission denied"), QStringLiteral("串口无法打开：Permission denied")},
+};
+
+} // namespace
+
+class PortErrors : public ConnectTest, public ::testing::WithParamInterface<PortErrorCase> {
+protected:
+    void expect_port_error_box(platform::Icon icon)
+    {
+        ASSERT_FALSE(dialogs.boxes().empty());
+        const harness::Box& box = dialogs.boxes().back();
+        EXPECT_EQ(box.text, GetParam().text);
+        EXPECT_EQ(box.title, QStringLiteral("端口错误"));
+        EXPECT_EQ(box.icon, icon);
+        EXPECT_FALSE(line.is_open());
+    }
+};
+
+TEST_P(PortErrors, Tq52DialogStaysUsableAndWorksWithAnotherPort)
+{
+    line.fail_open(3, GetParam().code, GetParam().reason);
+    open_form5();
+    dialog->Combo1->setCurrentText(QStringLiteral("COM3"));
+    confirm();
+    expect_port_error_box(platform::Icon::Exclamation);
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_TRUE(form5_usable());
+    EXPECT_FALSE(main()->Timer2->Enabled());
+    EXPECT_EQ(main()->MSComm1.CommPortNumber(), 3);
+
+    dialog->Combo1->setCurrentText(QStringLiteral("COM2"));
+    confirm();
+    advance(3000);
+    EXPECT_EQ(line.open_port(), 2);
+    EXPECT_NE(form("Form8"), nullptr);
+}
+
+TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
+{
+    line.fail_open(1, GetParam().code, GetParam().reason);
+    auto* tq53 = new shell::Form4;
+    tq53->show();
+    click(tq53->Option2);
+    click(tq53->Command1);
+    expect_port_error_box(platform::Icon::Information);
+    EXPECT_FALSE(tq53->isUnloaded());
+    EXPECT_TRUE(tq53->Command1->isEnabled());
+    // What was set before the port failed keeps its value.
+    EXPECT_EQ(shell::shared.tq53_work_mode, 1);
+    EXPECT_EQ(shell::shared.receive_mode, 2);
+    EXPECT_EQ(form("Form2"), nullptr);
+
+    auto* tq54 = new shell::Form13;
+    tq54->show();
+    click(tq54->Command1);
+    expect_port_error_box(platform::Icon::Exclamation);
+    EXPECT_FALSE(tq54->isUnloaded());
+    EXPECT_EQ(form("Form12"), nullptr);
+    EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, PortErrors, ::testing::ValuesIn(port_errors),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
+{
+    auto* page = form<shell::Form3>("Form3");
+    dialogs.on_modal("Form4", [&](platform::Form* f) {
+        auto* d = static_cast<shell::Form4*>(f);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("TQ53工作方式选择"));
+        EXPECT_FALSE(d->Option1->isChecked() || d->Option2->isChecked() || d->Option3->isChecked());
+        EXPECT_FALSE(d->Frame1->isEnabled());
+        EXPECT_EQ(d->Frame1->title(), QStringLiteral("串口设置"));
+        click(d->Command2);
+    });
+    QTest::mouseClick(page->Label2, Qt::LeftButton);
+    dialogs.on_modal("Form13", [&](platform::Form* f) {
+        auto* d = static_cast<shell::Form13*>(f);
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("TQ54工作方式选择"));
+        EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("COM1"));
+        EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("9600bps"));
+        click(d->Command2);
+    });
+    QTest::mouseClick(page->Label4, Qt::LeftButton);
+    settle();
+    EXPECT_EQ(dialogs.modals_shown, (std::vector<QString>{"Form4", "Form13"}));
+    EXPECT_EQ(form("Form4"), nullptr);
+    EXPECT_EQ(form("Form13"), nullptr);
+    EXPECT_FALSE(line.is_open());
+}
+
+namespace {
+struct Tq53Case {
+    const char* name;
+    QRadioButton* shell::Form4::*option; // nullptr: none chosen
+    qint16 work_mode;
+    bool opens_port;
+    qint16 receive_mode;
+    int dtr; // -1 unchanged
+};
+void PrintTo(const Tq53Case& c, std::ostream* os) { *os << c.name; }
+} // namespace
+
+class Tq53Dialog : public ConnectTest, public ::testing::WithParamInterface<Tq53Case> {};
+
+TEST_P(Tq53Dialog, ChoiceSetsTheTaskAndThePortThenOpensTheTestWindow)
+{
+    const Tq53Case& c = GetParam();
+    shell::shared.receive_mode = 7;
+    main()->MSComm1.setDTREnable(true);
+    auto* d = new shell::Form4;
+    d->show();
+    if (c.option)
+        click(d->*c.option);
+    EXPECT_EQ(d->Frame1->isEnabled(), c.opens_port && c.option);
+    d->Combo2->setCurrentText(QStringLiteral("19200bps"));
+    click(d->Command1);
+    EXPECT_TRUE(d->isUnloaded());
+    EXPECT_EQ(shell::shared.tq53_work_mode, c.work_mode);
+    EXPECT_EQ(line.is_open(), c.opens_port);
+    EXPECT_EQ(shell::shared.receive_mode, c.receive_mode);
+    if (c.opens_port) {
+        EXPECT_EQ(line.baud(), 19200);
+        EXPECT_EQ(line.dtr(), c.dtr == -1 ? true : c.dtr == 1);
+    }
+    auto* w = form("Form2");
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("TQ53 测试软件"));
+    EXPECT_EQ(w->frameWidget()->size(), QSize(platform::twips(11500), platform::twips(8280)));
+    EXPECT_EQ(w->frameWidget()->pos(), QPoint(0, 0));
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, Tq53Dialog,
+    ::testing::Values(Tq53Case{"ServerTest", &shell::Form4::Option1, 0, false, 7, -1},
+                      Tq53Case{"ClientSettings", &shell::Form4::Option2, 1, true, 2, 1},
+                      Tq53Case{"ClientTest", &shell::Form4::Option3, 2, true, 3, 0},
+                      Tq53Case{"NoChoice", nullptr, 2, true, 3, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ConnectTest, Tq54DialogShowsThePortAsTypedAndOpensTheTestWindow)
+{
+    struct Row {
+        QString port, rate;
+        int port_number;
+        int baud;
+        QString panel;
+    };
+    // A text that is not in the lists leaves the port number or rate as it was.
+    const Row rows[] = {{QStringLiteral("COM3"), QStringLiteral("19200bps"), 3, 19200, QStringLiteral("串口：COM3,19200bps")},
+                        {QStringLiteral("com5"), QStringLiteral("4800"), 3, 19200, QStringLiteral("串口：com5,4800")}};
+    for (const Row& r : rows) {
+        auto* d = new shell::Form13;
+        d->show();
+        d->Combo1->setCurrentText(r.port);
+        d->Combo2->setCurrentText(r.rate);
+        main()->MSComm1.setDTREnable(false);
+        click(d->Command1);
+        EXPECT_TRUE(d->isUnloaded());
+        EXPECT_EQ(line.open_port(), r.port_number);
+        EXPECT_EQ(line.baud(), r.baud);
+        EXPECT_TRUE(line.dtr());
+        EXPECT_EQ(panel(1), r.panel);
+        EXPECT_EQ(shell::shared.receive_mode, 13);
+        auto* w = form("Form12");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("TQ54测试"));
+        EXPECT_EQ(w->frameWidget()->size(), QSize(platform::twips(11280), platform::twips(8280)));
+        // Closing the test window closes the port.
+        w->unload();
+        settle();
+        EXPECT_FALSE(line.is_open());
+    }
+}
