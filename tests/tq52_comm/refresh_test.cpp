@@ -166,6 +166,19 @@ TEST_F(RefreshTest, ClosingTheWindowEndsTheRefreshAndGivesTheModeBack)
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
 }
 
+TEST_F(RefreshTest, PortClosedUnderTheRefreshEndsIt)
+{
+    open_with_settings(format);
+    press(4);
+    advance(150);
+    main()->MSComm1.setPortOpen(false);
+    advance(100);
+    EXPECT_FALSE(f8->Timer3->Enabled());
+    EXPECT_EQ(shell::shared.receive_mode, format);
+    EXPECT_FALSE(shell::shared.param_read_active);
+    EXPECT_TRUE(f8->Command1[4]->isEnabled());
+}
+
 TEST_F(RefreshTest, SendDuringTheRefreshChecksButSendsNothing)
 {
     open_with_settings(format);
