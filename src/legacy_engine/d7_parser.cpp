@@ -91,12 +91,18 @@ bool D7Parser::step()
         const QByteArray b = read_exactly(1);
         shell::shared.io_bytes = b;
         const quint8 v = quint8(b.at(0));
-        if (state == wait_head) {
+        if (state == wait_head && !table_.no_head) {
             if (v == shell::d7_head)
                 expect(wait_code, 1);
             return true;
         }
         if (const Code* k = code(v)) {
+            if (k->state == wait_head) {
+                expect(wait_head, 1);
+                if (k->action)
+                    k->action();
+                return true;
+            }
             const Field* f = field(k->state);
             variable_length_ = f && f->length > 0 ? f->length : 1;
             expect(k->state, variable_length_);

@@ -54,10 +54,13 @@ struct Field {
     FieldReader read;
 };
 
-// A code the handler knows and the state of its payload's first field.
+// A code the handler knows and the state of its payload's first field. A
+// code without a payload (state wait_head) completes its reply at once: the
+// parser goes between frames and then runs the action.
 struct Code {
     quint8 code;
     qint16 state;
+    std::function<void()> action = {};
 };
 
 struct D7Table {
@@ -66,6 +69,10 @@ struct D7Table {
     // An unknown code sends the parser back to waiting for D7 instead of
     // reading the next byte as the code.
     bool unknown_code_to_head = false;
+    // Frames that open with their code, without D7 (the passive replies):
+    // between frames the byte is read as the code, and a byte that is no
+    // known code is dropped.
+    bool no_head = false;
 };
 
 // States that every D7 handler shares.

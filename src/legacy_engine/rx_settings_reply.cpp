@@ -1,5 +1,6 @@
 #include "rx_settings_reply.h"
 #include "d7_parser.h"
+#include "tq52_values.h"
 #include "window_controls.h"
 #include "shell/baud_code.h"
 #include "shell/hex.h"
@@ -8,7 +9,6 @@
 #include "shell/status.h"
 #include "shell/windows.h"
 #include "platform/dialogs.h"
-#include "platform/text.h"
 #include "platform/timer.h"
 #include <QAbstractButton>
 
@@ -63,16 +63,7 @@ Outcome status(const QByteArray& b)
 
 Outcome version(const QByteArray& b)
 {
-    return Outcome::end([b] {
-        // One character per byte; a byte that is no character on its own
-        // (the first half of a double-byte code) shows as a replacement mark.
-        QString text;
-        for (char c : b) {
-            const QString ch = platform::fromCp936(QByteArray(1, c));
-            text += ch.isEmpty() ? QString(QChar::ReplacementCharacter) : ch.left(1);
-        }
-        set_value(9, text);
-    });
+    return Outcome::end([b] { set_value(9, version_text(b)); });
 }
 
 void start_forced_write()
@@ -132,18 +123,9 @@ Outcome passive_address(const QByteArray& p)
     });
 }
 
-// The heartbeat count in units of 0.4 s, read unsigned, as seconds without
-// trailing zeros: 750 gives "300秒", 751 "300.4秒".
 Outcome heartbeat(const QByteArray& p)
 {
-    return Outcome::end([p] {
-        const int count = quint8(p.at(1)) * 256 + quint8(p.at(2));
-        const int tenths = count * 4;
-        QString text = QString::number(tenths / 10);
-        if (tenths % 10 != 0)
-            text += QLatin1Char('.') + QString::number(tenths % 10);
-        set_value(3, text + QStringLiteral("秒"));
-    });
+    return Outcome::end([p] { set_value(3, heartbeat_text(quint8(p.at(1)), quint8(p.at(2)))); });
 }
 
 Outcome work_mode(const QByteArray& p)
@@ -183,16 +165,6 @@ Outcome method(const QByteArray& p)
     });
 }
 
-QString address_type_word(quint8 t)
-{
-    switch (t) {
-    case 0: return QStringLiteral("16进制ASCII");
-    case 1: return QStringLiteral("二进制");
-    case 2: return QStringLiteral("BCD码");
-    default: return QStringLiteral("P83模式");
-    }
-}
-
 Outcome address_rules(const QByteArray& p)
 {
     return Outcome::end([p] {
@@ -203,16 +175,14 @@ Outcome address_rules(const QByteArray& p)
     });
 }
 
-// The port follows every rate the module acknowledges, 115200 bit/s
-// included: staying behind would cut the PC off from the module.
-int followed_rate(quint8 code) { return shell::baud_code_rate(code); }
-
 Outcome baud(const QByteArray& b)
 {
     return Outcome::end([code = quint8(b.at(0))] {
         platform::CommPort& port = shell::mainWin()->MSComm1;
-        const int rate = followed_rate(code);
-        const QString rate_text = rate ? QString::number(rate) + QStringLiteral("bps") : QString();
+        // The port follows every rate the module acknowledges, 115200 bit/s
+        // included: staying behind would cut the PC off from the module.
+        const int rate = shell::baud_code_rate(code);
+        const QString rate_text = baud_rate_text(code);
         if (rate)
             port.setSettings(QString::number(rate) + QStringLiteral(",n,8,1"));
         if (shell::shared.param_read_active) {

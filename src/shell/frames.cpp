@@ -17,6 +17,48 @@ QByteArray d7_short_frame(quint8 code)
     return f;
 }
 
+QByteArray length_field(quint16 length, bool one_byte)
+{
+    QByteArray f;
+    if (!one_byte)
+        f.append(char(length / 256));
+    f.append(char(length % 256));
+    return f;
+}
+
+int length_value(const QByteArray& field)
+{
+    int n = 0;
+    for (char c : field)
+        n = n * 256 + quint8(c);
+    return n;
+}
+
+QByteArray format_data_frame(quint8 addr_hi, quint8 addr_lo, const QByteArray& data, bool one_byte_length)
+{
+    QByteArray f;
+    f.reserve(6 + data.size());
+    f.append(char(d7_head)).append(char(0x01)).append(char(addr_hi)).append(char(addr_lo));
+    f.append(length_field(quint16(data.size()), one_byte_length)).append(data);
+    return f;
+}
+
+QByteArray passive_write_frame(quint8 addr_hi, quint8 addr_lo, const QByteArray& body, bool one_byte_length)
+{
+    QByteArray f;
+    f.reserve(7 + body.size());
+    f.append('$').append(char(addr_hi)).append(char(addr_lo)).append('W');
+    f.append(length_field(quint16(body.size()), one_byte_length)).append(body).append('\r');
+    return f;
+}
+
+QByteArray passive_read_frame(quint8 addr_hi, quint8 addr_lo)
+{
+    QByteArray f;
+    f.append('$').append(char(addr_hi)).append(char(addr_lo)).append('R').append('\r');
+    return f;
+}
+
 const QByteArray& sync_preamble()
 {
     static const QByteArray s = QByteArray::fromHex("1F2F3F4F5F6F7F8F");

@@ -40,6 +40,27 @@ void HexBox::keyPressEvent(QKeyEvent* event)
     end(false);
 }
 
+HexArea::HexArea(QWidget* parent) : QPlainTextEdit(parent) { setContextMenuPolicy(Qt::NoContextMenu); }
+
+void HexArea::keyPressEvent(QKeyEvent* event)
+{
+    if (passes_through(event)) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    const QChar c = filtered_char(event, filter_hex_key);
+    if (c.isNull())
+        return;
+    QString add(c);
+    // The document counts one character more than its text: the length that
+    // the text has once the typed character is in.
+    if (document()->characterCount() % 3 == 2)
+        add += QLatin1Char(':');
+    moveCursor(QTextCursor::End);
+    insertPlainText(add);
+}
+
 FilteredKeyBox::FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent) : QLineEdit(parent), filter_(filter)
 {
     setMaxLength(max_length);

@@ -4,6 +4,7 @@
 // follows each pair of digits. Backspace and the caret keys act as usual.
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 namespace shell {
 
@@ -11,6 +12,17 @@ class HexBox : public QLineEdit {
     Q_OBJECT
 public:
     explicit HexBox(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A multi-line area with the same key entry: accepted characters go to the
+// end of the text, a ":" follows each pair of digits.
+class HexArea : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit HexArea(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -6,7 +6,7 @@
 
 namespace harness {
 
-ProgramTest::ProgramTest()
+void wire_program(VirtualClock& clock, ScriptedDialogs& dialogs)
 {
     platform::setClock(&clock);
     platform::setDialogs(&dialogs);
@@ -17,12 +17,19 @@ ProgramTest::ProgramTest()
     app::wire_termbench();
 }
 
-ProgramTest::~ProgramTest()
+void unwire_program()
 {
-    window.reset();
     settle();
     platform::setDialogs(nullptr);
     platform::setClock(nullptr);
+}
+
+ProgramTest::ProgramTest() { wire_program(clock, dialogs); }
+
+ProgramTest::~ProgramTest()
+{
+    window.reset();
+    unwire_program();
 }
 
 void ProgramTest::start(const QStringList& databaseFolders)

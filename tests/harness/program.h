@@ -15,6 +15,12 @@
 
 namespace harness {
 
+// Puts the program on a virtual clock and scripted boxes, with fresh shared
+// values and its windows and handlers wired as the program wires them; and
+// undoes it once the main window is gone. ProgramTest does both.
+void wire_program(VirtualClock& clock, ScriptedDialogs& dialogs);
+void unwire_program();
+
 class ProgramTest : public ::testing::Test {
 protected:
     ProgramTest();

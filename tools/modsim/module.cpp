@@ -17,19 +17,23 @@ void Module::parse()
     while (!inbox_.isEmpty()) {
         bool could_match = false;
         const FrameRule* matched = nullptr;
+        int length = 0;
         for (const FrameRule& r : rules_) {
             const qsizetype n = qMin(r.prefix.size(), inbox_.size());
             if (inbox_.left(n) != r.prefix.left(n))
                 continue;
-            if (inbox_.size() >= r.length && inbox_.size() >= r.prefix.size()) {
+            length = r.length;
+            if (r.length_of && inbox_.size() >= r.prefix.size())
+                length = r.length_of(inbox_);
+            if (!(r.length_of && length == 0) && inbox_.size() >= length && inbox_.size() >= r.prefix.size()) {
                 matched = &r;
                 break;
             }
             could_match = true;
         }
         if (matched) {
-            const QByteArray frame = inbox_.left(matched->length);
-            inbox_.remove(0, matched->length);
+            const QByteArray frame = inbox_.left(length);
+            inbox_.remove(0, length);
             heard_.push_back(frame);
             if (answering && matched->act)
                 matched->act(frame);

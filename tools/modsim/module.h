@@ -25,6 +25,9 @@ struct FrameRule {
     QByteArray prefix;
     int length = 0;
     std::function<void(const QByteArray& frame)> act;
+    // For frames whose length they carry themselves: the whole length as far
+    // as the bytes heard so far tell it, or 0 while they do not yet.
+    std::function<int(const QByteArray& heard)> length_of = {};
 };
 
 class Module {

@@ -25,6 +25,7 @@ Tq52::Tq52(Environment& env) : Module(env)
                   reply(QByteArray::fromHex("D7EC").append(version.left(11).leftJustified(11, ' ')));
               }});
     add_settings_rules();
+    add_data_rules();
 }
 
 void Tq52::power_cycle(int restart_ms)

@@ -2,6 +2,8 @@
 // A TQ52 of the D7 command family as far as the program asks it.
 #include "module.h"
 #include <QByteArray>
+#include <deque>
+#include <vector>
 
 namespace modsim {
 
@@ -53,6 +55,32 @@ private:
     void add_settings_rules();
     // Answers a read with the stored values unless that code stays silent.
     void answer(quint8 code, const QByteArray& values, bool with_pad = true);
+
+public:
+    // ---- Data traffic in communication mode (tq52_data.cpp) ----
+    // Length fields of one byte (versions whose character 7 is below "I")
+    // or of two bytes, high first.
+    bool one_byte_lengths() const;
+    // Passive requests must carry settings.passive_address.
+    // Data held for the PC in passive mode, oldest first, as the format data
+    // frames that a read returns.
+    std::deque<QByteArray> held;
+    // The user data the module was given to send (format, passive writes).
+    std::vector<QByteArray> sent_data;
+    // Keeps data from a sender for a passive read.
+    void hold(quint16 sender, const QByteArray& data);
+    // Sends a format data frame from a sender to the PC, after delay_ms.
+    void deliver_format(quint16 sender, const QByteArray& data, int delay_ms = 0);
+    // Sends transparent data to the PC, one chunk of bytes after delay_ms.
+    void deliver_transparent(const QByteArray& data, int delay_ms = 0);
+    // D7 01, a sender, the length in this module's form, the data.
+    QByteArray format_frame(quint16 address, const QByteArray& data) const;
+
+private:
+    void add_data_rules();
+    QByteArray length_bytes(int n) const;
+    void answer_passive(const QByteArray& frame);
+    // ---- end of data traffic ----
 };
 
 } // namespace modsim

@@ -1,0 +1,79 @@
+// Active mode with format transmission: the module's answers to a format send
+// (D7 FA sent, D7 FF not on the network) and the format data frames in which
+// it delivers data for the PC: D7 01, the sender's address, the data length
+// (one byte or two, high first) and the data.
+#include "d7_parser.h"
+#include "form8_controls.h"
+#include "form8_handlers.h"
+#include "shell/frame_log.h"
+#include "shell/frames.h"
+#include "shell/hex.h"
+#include "shell/shared.h"
+#include "shell/status.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace legacy {
+
+namespace {
+
+enum : qint16 { address = 2, data = 3, length = 4 };
+
+// The frame being read.
+struct Frame {
+    QByteArray address;
+    QByteArray length_field;
+};
+
+void log_status(const QString& text, const QString& word)
+{
+    shell::append_log_line(form8_area(0), shell::log_rx_cmd, text);
+    shell::show_module_state(word);
+}
+
+void show_frame(const Frame& f, const QByteArray& bytes)
+{
+    const QString rx = shell::to_hex_colon_text(bytes);
+    if (QLineEdit* sender = form8_box(4))
+        sender->setText(shell::to_hex_colon_text(f.address));
+    if (QPlainTextEdit* receive = form8_area(1))
+        receive->setPlainText(rx);
+    shell::append_log_line(form8_area(0), shell::log_rx_data,
+                           QStringLiteral("D7:01:") + shell::to_hex_colon_text(f.address + f.length_field) + rx);
+    shell::show_module_state(QStringLiteral("接收数据"));
+}
+
+} // namespace
+
+void register_rx_format_data()
+{
+    auto frame = std::make_shared<Frame>();
+    D7Table t;
+    t.unknown_code_to_head = true;
+    t.codes = {
+        {0xFA, wait_head, [] { log_status(QStringLiteral("D7:FA:"), QStringLiteral("发送成功")); }},
+        {0xFF, wait_head, [] { log_status(QStringLiteral("D7:FF:"), QStringLiteral("没有上网")); }},
+        {0x01, address},
+    };
+    t.fields = {
+        {address, 2,
+         [frame](const QByteArray& b) {
+             frame->address = b;
+             return Outcome::next(length, shell::shared.short_length_frames ? 1 : 2);
+         }},
+        // Lengths are unsigned: two bytes give 0 to 65535. A frame of length 0
+        // has no data and is complete at once.
+        {length, 0,
+         [frame](const QByteArray& b) {
+             frame->length_field = b;
+             const int n = shell::length_value(b);
+             if (n == 0)
+                 return Outcome::end([frame] { show_frame(*frame, {}); });
+             return Outcome::next(data, n);
+         }},
+        {data, 0, [frame](const QByteArray& b) { return Outcome::end([frame, b] { show_frame(*frame, b); }); }},
+    };
+    register_d7_handler(QStringLiteral("rx_format_data"), std::move(t));
+}
+
+} // namespace legacy

@@ -1,0 +1,47 @@
+#include "tq52_values.h"
+#include "shell/baud_code.h"
+#include "platform/text.h"
+
+namespace legacy {
+
+QString version_text(const QByteArray& bytes)
+{
+    QString text;
+    for (char c : bytes) {
+        const QString ch = platform::fromCp936(QByteArray(1, c));
+        text += ch.isEmpty() ? QString(QChar::ReplacementCharacter) : ch.left(1);
+    }
+    return text;
+}
+
+QString heartbeat_text(quint8 hi, quint8 lo)
+{
+    // Tenths of a second, in whole numbers: no rounding error can show.
+    const int tenths = (hi * 256 + lo) * 4;
+    QString text = QString::number(tenths / 10);
+    if (tenths % 10 != 0)
+        text += QLatin1Char('.') + QString::number(tenths % 10);
+    return text + QStringLiteral("秒");
+}
+
+QString baud_rate_text(quint8 code)
+{
+    const int rate = shell::baud_code_rate(code);
+    return rate ? QString::number(rate) + QStringLiteral("bps") : QString();
+}
+
+QString address_type_word(quint8 type)
+{
+    switch (type) {
+    case 0:
+        return QStringLiteral("16进制ASCII");
+    case 1:
+        return QStringLiteral("二进制");
+    case 2:
+        return QStringLiteral("BCD码");
+    default:
+        return QStringLiteral("P83模式");
+    }
+}
+
+} // namespace legacy

@@ -1,0 +1,122 @@
+#include "form8.h"
+#include "shell/frame_log.h"
+#include "shell/main_window.h"
+#include "shell/port_open.h"
+#include "shell/shared.h"
+#include "shell/status.h"
+#include "platform/geometry.h"
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+
+namespace tq52 {
+
+using shell::shared;
+
+namespace {
+// The widths of the identity-address label alone and beside its second half.
+constexpr int identity_wide = 1215;
+constexpr int identity_narrow = 615;
+} // namespace
+
+Form8::Form8() : platform::Form(QStringLiteral("Form8"))
+{
+    build_layout();
+    reset_value_labels();
+
+    connect(area(2), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
+    connect(Command1[0], &QPushButton::clicked, this, [this] { send_data_click(); });
+    connect(Command1[1], &QPushButton::clicked, this, [this] { read_click(); });
+    connect(Command1[2], &QPushButton::clicked, this, [this] { exit_click(); });
+    connect(Command1[3], &QPushButton::clicked, this, [this] { memory_check_click(); });
+    connect(Command1[4], &QPushButton::clicked, this, [this] { refresh_click(); });
+    Timer1->onTick = [this] { show_transparent_block(); };
+    Timer3->onTick = [this] { refresh_tick(); };
+    Label1[0]->installEventFilter(this);
+    Label2[5]->installEventFilter(this);
+
+    shared.form8_open = true;
+    for (int i = 0; i < 3; ++i)
+        area(i)->clear();
+    for (int i = 3; i < 6; ++i)
+        box(i)->clear();
+    update_byte_count();
+    platform::CommPort& port = shell::mainWin()->MSComm1;
+    port.setDTREnable(false);
+    shell::show_port_in_use();
+    lay_out_for_mode(shared.receive_mode);
+}
+
+void Form8::lay_out_for_mode(qint16 mode)
+{
+    const bool passive = mode == 4;
+    if (mode == 4)
+        setWindowTitle(QStringLiteral("TQ52-被动方式通信"));
+    else if (mode == 5)
+        setWindowTitle(QStringLiteral("TQ52-主动/格式传输"));
+    else if (mode == 6)
+        setWindowTitle(QStringLiteral("TQ52-主动/透明传输"));
+    // Module address: passive mode only; the two addresses: not transparent.
+    box(5)->setVisible(passive);
+    Label2[3]->setVisible(passive);
+    for (int item : {3, 4})
+        box(item)->setVisible(mode != 6);
+    for (int item : {1, 4})
+        Label2[size_t(item)]->setVisible(mode != 6);
+    Command1[1]->setEnabled(passive);
+    Command1[3]->setEnabled(passive);
+}
+
+void Form8::update_byte_count()
+{
+    // The document counts one character more than the text holds.
+    const int groups = (area(2)->document()->characterCount() - 1) / 3;
+    shared.send_byte_count = qint16(qMin(groups, 32767));
+    shell::show_send_count(shared.send_byte_count);
+}
+
+void Form8::show_transparent_block()
+{
+    Timer1->setEnabled(false);
+    area(1)->setPlainText(shared.rx_text + QStringLiteral("\r\n"));
+    shell::append_log_line(area(0), shell::log_rx_data, shared.rx_text);
+    shell::show_module_state(QStringLiteral("接收数据"));
+    shared.rx_text.clear();
+}
+
+bool Form8::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1[0] && event->type() == QEvent::MouseButtonDblClick) {
+        QLabel* first = Label1[0];
+        const bool show_second = Label1[27]->isHidden();
+        const QRect g = first->geometry();
+        first->resize(platform::twips(show_second ? identity_narrow : identity_wide), g.height());
+        Label1[27]->setVisible(show_second);
+        return true;
+    }
+    if (watched == Label2[5] && event->type() == QEvent::MouseButtonRelease) {
+        area(0)->clear();
+        return true;
+    }
+    return platform::Form::eventFilter(watched, event);
+}
+
+void Form8::exit_click()
+{
+    shell::show_send_count(0);
+    shell::close_port_if_open();
+    unload();
+}
+
+void Form8::onUnload()
+{
+    shared.form8_open = false;
+    if (!shell::mainWin())
+        return;
+    end_refresh();
+    shell::close_port_if_open();
+    shell::show_port_unused();
+}
+
+} // namespace tq52

@@ -1,0 +1,75 @@
+#pragma once
+// The TQ52 communication window: the engineer plays the field device, sends
+// user data the way the module's work mode wants them, reads what the module
+// delivers and reads the module's settings back (the parameter refresh).
+#include "platform/form.h"
+#include "platform/timer.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tq52 {
+
+class Form8 : public platform::Form {
+    Q_OBJECT
+public:
+    // The load: reads receive_mode (4 passive, 5 format, 6 transparent).
+    Form8();
+
+    // Text1(0) source area (frame log), (1) receive area, (2) send area:
+    // multi-line areas. Text1(3) receiver address, (4) sender address,
+    // (5) module address: one-line boxes of at most 6 characters.
+    std::array<QWidget*, 6> Text1{};
+    QPlainTextEdit* area(int item) const { return static_cast<QPlainTextEdit*>(Text1[size_t(item)]); }
+    QLineEdit* box(int item) const { return static_cast<QLineEdit*>(Text1[size_t(item)]); }
+
+    // Captions: (0) 接收区, (1) 发送方地址, (2) 发送区, (3) 模块地址,
+    // (4) 接收方地址, (5) 源码区, (6) the title.
+    std::array<QLabel*, 7> Label2{};
+    // Value labels 0-9, 27, 30, 33, 34 and their name labels; the other
+    // items are empty.
+    std::array<QLabel*, 36> Label1{};
+    // (0) 发送数据, (1) 读取数据, (2) 退出, (3) 判断内存, (4) 参数刷新.
+    std::array<QPushButton*, 5> Command1{};
+    QGroupBox* Frame5;
+    // Shows received transparent data once the line has been quiet.
+    platform::Timer* Timer1;
+    // The parameter refresh, one query per tick.
+    platform::Timer* Timer3;
+
+    // The send paths of the work modes; each writes its frame in one write.
+    bool send_beidong();
+    bool send_geshi();
+    bool send_stand_touming();
+
+    // Ends a running parameter refresh and gives the window's receive mode
+    // back. The refresh reply handler calls it by name.
+    Q_INVOKABLE void end_refresh();
+
+protected:
+    void onUnload() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build_layout();
+    void lay_out_for_mode(qint16 mode);
+    void update_byte_count();
+    void show_transparent_block();
+
+    void send_data_click();
+    void read_click();
+    void memory_check_click();
+    void exit_click();
+
+    void reset_value_labels();
+    void refresh_click();
+    void refresh_tick();
+
+    bool refreshing_ = false;
+};
+
+} // namespace tq52
