@@ -65,7 +65,7 @@ QString Form1::list_text(const QComboBox* l) { return l->currentIndex() < 0 ? l-
 
 Form1::Form1() : platform::Form(QStringLiteral("Form1"))
 {
-    setWindowFlags(windowFlags() & ~Qt::WindowCloseButtonHint);
+    setControlBox(false);
     Label3 = place(new QLabel(this), "Label3", 2400, 60, 7000, 480);
     Label3->setFont(platform::font(QStringLiteral("宋体"), 18, true, true));
     Label3->setAlignment(Qt::AlignCenter);

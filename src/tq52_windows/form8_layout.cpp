@@ -38,7 +38,7 @@ constexpr int label_height = 285;
 
 void Form8::build_layout()
 {
-    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint));
+    setControlBox(false);
     setFont(platform::font(song, 9));
     const QFont large = platform::font(song, 10.5);
 

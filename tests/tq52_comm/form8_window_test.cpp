@@ -36,6 +36,7 @@ TEST_P(Form8Load, CaptionControlsAndPanelsByWorkMode)
     EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
     EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：0"));
     EXPECT_EQ(f8->frameWidget()->size(), QSize(platform::twips(11820), platform::twips(8280)));
+    EXPECT_FALSE(f8->frameWidget()->windowFlags() & Qt::WindowCloseButtonHint); // no close box
     EXPECT_EQ(f8->Label1[4]->text(), QStringLiteral("********"));
 }
 
