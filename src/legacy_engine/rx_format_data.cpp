@@ -2,7 +2,7 @@
 // (D7 FA sent, D7 FF not on the network) and the format data frames in which
 // it delivers data for the PC: D7 01, the sender's address, the data length
 // (one byte or two, high first) and the data.
-#include "d7_parser.h"
+#include "shell/d7_parser.h"
 #include "form8_controls.h"
 #include "form8_handlers.h"
 #include "shell/frame_log.h"
@@ -14,6 +14,8 @@
 #include <QPlainTextEdit>
 
 namespace legacy {
+
+using namespace shell::d7;
 
 namespace {
 

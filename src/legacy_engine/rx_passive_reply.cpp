@@ -3,7 +3,7 @@
 // module's address and what that request asks for; "%" (sent), "@" (not on the
 // network) and "?" (format error) carry three bytes that are not examined.
 // The layouts after the address follow the module's length form.
-#include "d7_parser.h"
+#include "shell/d7_parser.h"
 #include "form8_controls.h"
 #include "form8_handlers.h"
 #include "shell/frame_log.h"
@@ -15,6 +15,8 @@
 #include <QPlainTextEdit>
 
 namespace legacy {
+
+using namespace shell::d7;
 
 namespace {
 

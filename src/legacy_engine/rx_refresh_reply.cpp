@@ -1,7 +1,7 @@
 // The TQ52 communication window's parameter refresh: the replies to its
 // queries go into the window's value labels, steer its next query and, at the
 // last reply, end the refresh. No boxes, and the port's speed stays as it is.
-#include "d7_parser.h"
+#include "shell/d7_parser.h"
 #include "form8_controls.h"
 #include "form8_handlers.h"
 #include "tq52_values.h"
@@ -9,6 +9,8 @@
 #include "shell/shared.h"
 
 namespace legacy {
+
+using namespace shell::d7;
 
 namespace {
 

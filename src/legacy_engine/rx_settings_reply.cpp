@@ -1,5 +1,5 @@
 #include "rx_settings_reply.h"
-#include "d7_parser.h"
+#include "shell/d7_parser.h"
 #include "tq52_values.h"
 #include "window_controls.h"
 #include "shell/baud_code.h"
@@ -13,6 +13,8 @@
 #include <QAbstractButton>
 
 namespace legacy {
+
+using namespace shell::d7;
 
 namespace {
 

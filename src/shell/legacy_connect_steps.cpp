@@ -1,5 +1,4 @@
 #include "legacy_connect_steps.h"
-#include "frames.h"
 #include "main_window.h"
 #include "receive_mode.h"
 #include "shared.h"
@@ -17,49 +16,6 @@ void report_module_works()
                      QStringLiteral("系统提示"));
 }
 } // namespace
-
-bool read_connect_field()
-{
-    platform::CommPort& port = mainWin()->MSComm1;
-    const int need = port.InputLen();
-    if (!port.PortOpen() || need <= 0 || port.InBufferCount() < need)
-        return false;
-    shared.io_bytes = port.Input();
-    return true;
-}
-
-void set_read_length(int n)
-{
-    platform::CommPort& port = mainWin()->MSComm1;
-    port.setRThreshold(n);
-    port.setInputLen(n);
-}
-
-void end_connect_frame()
-{
-    shared.parse_state = awaiting_head;
-    set_read_length(1);
-}
-
-bool parse_reply_head(const QByteArray& field, std::initializer_list<ReplyCode> codes)
-{
-    const quint8 b = quint8(field.at(0));
-    if (shared.parse_state == awaiting_head) {
-        if (b == d7_head)
-            shared.parse_state = awaiting_code;
-        return true;
-    }
-    if (shared.parse_state != awaiting_code)
-        return false;
-    for (const ReplyCode& c : codes) {
-        if (c.code == b) {
-            shared.parse_state = c.state;
-            set_read_length(c.length);
-            break;
-        }
-    }
-    return true;
-}
 
 void end_status_wait()
 {

@@ -4,6 +4,7 @@
 #include "legacy_connect_steps.h"
 #include "main_window.h"
 #include "port_open.h"
+#include "receive_mode.h"
 #include "shared.h"
 #include "status.h"
 #include "windows.h"

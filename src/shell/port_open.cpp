@@ -1,5 +1,6 @@
 #include "port_open.h"
 #include "main_window.h"
+#include "receive_mode.h"
 #include <QRegularExpression>
 
 namespace shell {
@@ -25,8 +26,7 @@ void open_port_from_lists(const QString& port_text, const QString& rate_text, co
         port.setCommPort(m.captured(1).toInt());
     if (rate_entries.contains(rate_text))
         port.setSettings(rate_settings(rate_text));
-    port.setInputLen(1);
-    port.setRThreshold(1);
+    set_read_length(1);
     port.setPortOpen(true);
 }
 

@@ -9,4 +9,10 @@ namespace shell {
 // that only the previous one understands.
 void set_receive_mode(qint16 mode);
 
+// The port's receive threshold and read length, always set together: the
+// next field the parser waits for is n bytes long.
+void set_read_length(int n);
+// The parser waits in state for a field of n bytes.
+void expect_field(qint16 state, int n);
+
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "rx_connect_reply.h"
+#include "d7_parser.h"
 #include "form5.h"
 #include "legacy_connect_steps.h"
 #include "main_window.h"
@@ -13,7 +14,9 @@ namespace shell {
 
 namespace {
 
-enum State : qint16 { status = awaiting_code + 1, work_mode, transmission, version };
+using namespace d7;
+
+enum State : qint16 { status = wait_code + 1, work_mode, transmission, version };
 
 // The module's mode does not fit the task: ask for a power cycle. While the
 // count-down dialog is open the port raises no receive event, so a report that
@@ -50,50 +53,47 @@ void not_on_network()
 }
 
 // The answer to the status query: status (1 = logged on) and mode (0 =
-// setting mode). Returns false when the handler must stop reading.
-bool decide_on_status(quint8 module_status, quint8 module_mode)
+// setting mode).
+void decide_on_status(quint8 module_status, quint8 module_mode)
 {
     MainWindow* w = mainWin();
     w->Timer5->setEnabled(false);
     w->Timer5->setInterval(1000);
-    end_connect_frame();
     end_status_wait();
 
     const bool comm_mode = module_mode != 0;
     const bool logged_on = module_status == 1;
     if (shared.want_other_params) {
         open_settings_window();
-        return false;
+        return;
     }
     if (shared.want_setting_mode && comm_mode) {
         w->MSComm1.setDTREnable(true);
         ask_power_cycle(QStringLiteral("   您的模块是在通信模式，程序选择了设置模式。您重新给模块上电后按“确定”"));
-        return false;
+        return;
     }
     if (!shared.want_setting_mode && !comm_mode) {
         w->MSComm1.setDTREnable(false);
         ask_power_cycle(QStringLiteral("   您的模块是在设置模式，程序选择了通信模式。您重新给模块上电后按“确定”"));
-        return false;
+        return;
     }
     if (!logged_on) {
         not_on_network();
-        return false;
+        return;
     }
     if (shared.want_address_setup) {
         w->Timer2->setEnabled(false);
         open_settings_window();
-        return false;
+        return;
     }
     start_mode_queries();
-    return true;
 }
 
 // The version answer: its character 7 tells the length fields; the mode
 // answers before it tell the communication window's mode.
-void decide_on_version()
+void decide_on_version(const QByteArray& version)
 {
-    shared.short_length_frames = quint8(shared.io_bytes.at(7)) < 0x49;
-    end_connect_frame();
+    shared.short_length_frames = quint8(version.at(7)) < 0x49;
     MainWindow* w = mainWin();
     w->Timer6->setEnabled(false);
     w->MSComm1.setDTREnable(false);
@@ -104,42 +104,45 @@ void decide_on_version()
         give_back_form5();
 }
 
+D7Table connect_table()
+{
+    D7Table t;
+    t.codes = {
+        // The payload watchdog guards a status report from its code on.
+        {0xFD, status, [] { mainWin()->Timer5->setEnabled(true); }},
+        {0xF8, work_mode},
+        {0xF9, transmission},
+        {0xEC, version},
+    };
+    t.fields = {
+        {status, 2,
+         [](const QByteArray& p) {
+             return Outcome::end([s = quint8(p.at(0)), m = quint8(p.at(1))] { decide_on_status(s, m); });
+         }},
+        {work_mode, 2,
+         [](const QByteArray& p) {
+             return Outcome::end([passive = p.at(1) == 0] {
+                 if (passive) {
+                     shared.detected_mode = 4;
+                     shared.mode_query_step = 2;
+                 }
+             });
+         }},
+        {transmission, 2,
+         [](const QByteArray& p) {
+             return Outcome::end([transparent = p.at(1) == 0] { shared.detected_mode = transparent ? 6 : 5; });
+         }},
+        {version, 11, [](const QByteArray& p) { return Outcome::end([p] { decide_on_version(p); }); }},
+    };
+    return t;
+}
+
 } // namespace
 
 void rx_connect_reply()
 {
-    while (shared.receive_mode == 9 && read_connect_field()) {
-        const QByteArray field = shared.io_bytes;
-        if (parse_reply_head(field, {{0xFD, status, 2}, {0xF8, work_mode, 2}, {0xF9, transmission, 2}, {0xEC, version, 11}})) {
-            // The payload watchdog guards a status report from its code on.
-            if (shared.parse_state == status)
-                mainWin()->Timer5->setEnabled(true);
-            continue;
-        }
-        switch (shared.parse_state) {
-        case status:
-            if (!decide_on_status(quint8(field.at(0)), quint8(field.at(1))))
-                return;
-            break;
-        case work_mode:
-            end_connect_frame();
-            if (field.at(1) == 0) {
-                shared.detected_mode = 4;
-                shared.mode_query_step = 2;
-            }
-            break;
-        case transmission:
-            end_connect_frame();
-            shared.detected_mode = field.at(1) == 0 ? 6 : 5;
-            break;
-        case version:
-            decide_on_version();
-            return;
-        default:
-            end_connect_frame();
-            break;
-        }
-    }
+    static D7Parser parser(connect_table());
+    parser();
 }
 
 } // namespace shell

@@ -34,26 +34,26 @@ void on_reply_code(MainWindow* w, quint8 code)
     case 0xFD:
         // A status report counts only while the handshake waits for one.
         if (w->Timer9->Enabled() || w->Timer10->Enabled() || watchdog_question_open()) {
-            next_field(status_payload, 3);
+            expect_field(status_payload, 3);
             w->Timer5->setEnabled(true);
         } else {
-            next_field(stray_status, 1);
+            expect_field(stray_status, 1);
         }
         break;
     case 0xF8:
-        next_field(work_mode_payload, 2);
+        expect_field(work_mode_payload, 2);
         break;
     case 0xF9:
-        next_field(transmission_payload, 2);
+        expect_field(transmission_payload, 2);
         break;
     case 0xEC:
-        next_field(version_payload, 12);
+        expect_field(version_payload, 12);
         break;
     case 0xD6:
-        next_field(gprs_option_payload, 2);
+        expect_field(gprs_option_payload, 2);
         break;
     case 0xD1:
-        next_field(net_mode_payload, 2);
+        expect_field(net_mode_payload, 2);
         break;
     default:
         break; // not a code of this handshake: the next byte is read as a code
@@ -69,14 +69,14 @@ void on_status_answer(MainWindow* w)
     shared.module_status[2] = io(2);
     shared.module_status[1] = io(1);
     w->Timer11->setEnabled(true);
-    next_field(between_frames, 1);
+    expect_field(between_frames, 1);
     status_answer_received();
 }
 
 void on_net_mode_answer(MainWindow* w)
 {
     shared.module_net_mode[0] = io(1);
-    next_field(between_frames, 1);
+    expect_field(between_frames, 1);
     // The question below runs events while it is open.
     QPointer<Form14> d = platform::findForm<Form14>(QStringLiteral("Form14"));
     if (!d)
@@ -126,13 +126,13 @@ void rx_preamble_connect_reply()
                           : state == transmission_payload ? shared.module_transmission
                                                           : shared.gprs_option_flag;
             store[0] = io(1);
-            next_field(between_frames, 1);
+            expect_field(between_frames, 1);
             break;
         }
         case version_payload:
             if (!take_bytes(12))
                 return;
-            next_field(between_frames, 1);
+            expect_field(between_frames, 1);
             break;
         case net_mode_payload:
             if (!take_bytes(2))
@@ -141,7 +141,7 @@ void rx_preamble_connect_reply()
             break;
         case stray_status:
             take_bytes(1);
-            next_field(between_frames, 1);
+            expect_field(between_frames, 1);
             break;
         default:
             read_frame_start(sync_tail);

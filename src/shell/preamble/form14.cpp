@@ -245,7 +245,7 @@ void Form14::enter_clicked()
     platform::msgBox(d.message, platform::Buttons::Ok, platform::Icon::Information, QStringLiteral("系统提示"));
     if (d.reset_parser) {
         shared.parse_state = 0;
-        next_field(0, 1);
+        expect_field(0, 1);
     }
     enable_retry_controls();
 }

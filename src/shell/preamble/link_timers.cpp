@@ -61,7 +61,7 @@ void watchdog_tick(MainWindow* w)
         return;
 
     if (answer == platform::Answer::No) {
-        next_field(0, 1000);
+        expect_field(0, 1000);
         w->MSComm1.setPortOpen(false);
         stop_link_timers();
         if (Form14* d = dialog())
@@ -69,7 +69,7 @@ void watchdog_tick(MainWindow* w)
         return;
     }
     w->Timer10->setEnabled(true);
-    next_field(0, 1);
+    expect_field(0, 1);
     w->MSComm1.setDTREnable(false);
     shared.baud_step = 1;
 }
@@ -79,7 +79,7 @@ void baud_search_tick(MainWindow* w)
     if (port_closed(w))
         return;
     shared.io_bytes = status_query();
-    next_field(0, 1);
+    expect_field(0, 1);
     w->Timer10->setInterval(1500);
 
     const QStringList& rates = Form14::rate_entries();
@@ -92,7 +92,7 @@ void baud_search_tick(MainWindow* w)
     }
     // Every rate tried without an answer.
     shared.baud_step = 1;
-    next_field(0, 1000);
+    expect_field(0, 1000);
     if (Form14* d = dialog())
         d->enable_connect_controls();
     w->MSComm1.setPortOpen(false);

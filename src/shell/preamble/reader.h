@@ -1,13 +1,11 @@
 #pragma once
 // Field reading shared by the reply handlers of the work-mode dialog: a field
 // is read only once all its bytes wait, never in part.
+#include "shell/receive_mode.h"
 #include <QByteArray>
 
 namespace shell::preamble {
 
-// Moves the parser to state and sets the port's receive threshold and read
-// length together to the bytes that state needs.
-void next_field(qint16 state, int bytes);
 // Reads the next n bytes into io_bytes when at least n wait; false (and
 // nothing read) otherwise.
 bool take_bytes(int n);

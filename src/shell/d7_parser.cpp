@@ -1,11 +1,12 @@
 #include "d7_parser.h"
-#include "shell/dispatcher.h"
-#include "shell/frames.h"
-#include "shell/main_window.h"
-#include "shell/shared.h"
+#include "dispatcher.h"
+#include "frames.h"
+#include "main_window.h"
+#include "receive_mode.h"
+#include "shared.h"
 #include <memory>
 
-namespace legacy {
+namespace shell::d7 {
 
 Outcome Outcome::end(std::function<void()> action)
 {
@@ -38,7 +39,7 @@ void register_d7_handler(const QString& name, D7Table table)
     // One parser per handler, shared by every call: a call nested under a box
     // and the call around it see the same parser.
     auto parser = std::make_shared<D7Parser>(std::move(table));
-    shell::register_reply_handler(name, [parser] { (*parser)(); });
+    register_reply_handler(name, [parser] { (*parser)(); });
 }
 
 const Field* D7Parser::field(qint16 state) const
@@ -57,18 +58,12 @@ const Code* D7Parser::code(quint8 c) const
     return nullptr;
 }
 
-void D7Parser::expect(qint16 state, int n)
-{
-    shell::shared.parse_state = state;
-    platform::CommPort& port = shell::mainWin()->MSComm1;
-    port.setRThreshold(n);
-    port.setInputLen(n);
-}
+void D7Parser::expect(qint16 state, int n) { expect_field(state, n); }
 
 namespace {
 QByteArray read_exactly(int n)
 {
-    platform::CommPort& port = shell::mainWin()->MSComm1;
+    platform::CommPort& port = mainWin()->MSComm1;
     port.setInputLen(n);
     return port.Input();
 }
@@ -76,36 +71,35 @@ QByteArray read_exactly(int n)
 
 void D7Parser::operator()()
 {
-    shell::MainWindow* w = shell::mainWin();
+    MainWindow* w = mainWin();
     if (!w)
         return;
-    while (w->MSComm1.InBufferCount() != 0)
+    // An action that hands the port to another handler ends this call: the
+    // bytes that still wait belong to the new handler.
+    const qint16 mode = shared.receive_mode;
+    while (w->MSComm1.InBufferCount() != 0 && shared.receive_mode == mode)
         if (!step())
             return;
 }
 
 bool D7Parser::step()
 {
-    const qint16 state = shell::shared.parse_state;
+    const qint16 state = shared.parse_state;
     if (state == wait_head || state == wait_code) {
         const QByteArray b = read_exactly(1);
-        shell::shared.io_bytes = b;
+        shared.io_bytes = b;
         const quint8 v = quint8(b.at(0));
         if (state == wait_head && !table_.no_head) {
-            if (v == shell::d7_head)
+            if (v == d7_head)
                 expect(wait_code, 1);
             return true;
         }
         if (const Code* k = code(v)) {
-            if (k->state == wait_head) {
-                expect(wait_head, 1);
-                if (k->action)
-                    k->action();
-                return true;
-            }
             const Field* f = field(k->state);
             variable_length_ = f && f->length > 0 ? f->length : 1;
             expect(k->state, variable_length_);
+            if (k->action)
+                k->action();
         } else if (table_.unknown_code_to_head) {
             expect(wait_head, 1);
         }
@@ -119,7 +113,7 @@ bool D7Parser::step()
         return true;
     }
     const int n = f->length > 0 ? f->length : variable_length_;
-    if (shell::mainWin()->MSComm1.InBufferCount() < n)
+    if (mainWin()->MSComm1.InBufferCount() < n)
         return false;
     Outcome o = f->read(read_exactly(n));
     switch (o.kind) {
@@ -142,4 +136,4 @@ bool D7Parser::step()
     return true;
 }
 
-} // namespace legacy
+} // namespace shell::d7

@@ -3,13 +3,13 @@
 // random pieces, with noise between them, and a handler entered again while
 // a box that one reply opened is still showing.
 #include "harness/program.h"
-#include "legacy_engine/d7_parser.h"
+#include "shell/d7_parser.h"
 #include "shell/dispatcher.h"
 #include "shell/receive_mode.h"
 #include <QRandomGenerator>
 
 using namespace harness;
-using legacy::Outcome;
+using shell::d7::Outcome;
 
 namespace {
 
@@ -22,7 +22,7 @@ struct Reply {
 // Every code with the length of its payload; FD and the F4 result accept only
 // the values the module sends, F4 03 is followed by the four address bytes and
 // B1 by as many characters as its length byte says.
-legacy::D7Table reply_table(std::vector<Reply>& got, std::function<void(const Reply&)> on_reply = {})
+shell::d7::D7Table reply_table(std::vector<Reply>& got, std::function<void(const Reply&)> on_reply = {})
 {
     auto done = [&got, on_reply](quint8 code, QByteArray bytes) {
         return Outcome::end([&got, on_reply, code, bytes] {
@@ -31,7 +31,7 @@ legacy::D7Table reply_table(std::vector<Reply>& got, std::function<void(const Re
                 on_reply(got.back());
         });
     };
-    legacy::D7Table t;
+    shell::d7::D7Table t;
     const std::vector<std::pair<quint8, int>> fixed = {{0xEC, 11}, {0xF3, 3}, {0xE2, 3}, {0xF6, 3}, {0xF8, 2},
                                                        {0xF9, 2},  {0xFB, 2}, {0xE1, 5}, {0xF2, 1}, {0xF5, 9},
                                                        {0xF7, 5},  {0xF1, 5}};
@@ -99,7 +99,7 @@ protected:
         start();
         main()->MSComm1.setPortOpen(true);
         // Mode 1's handler name carries the table under test.
-        legacy::register_d7_handler(QStringLiteral("rx_settings_reply"), reply_table(got, [this](const Reply& r) {
+        shell::d7::register_d7_handler(QStringLiteral("rx_settings_reply"), reply_table(got, [this](const Reply& r) {
                                         if (on_reply)
                                             on_reply(r);
                                     }));
@@ -271,13 +271,13 @@ TEST_F(D7Discipline, EnteredAgainWhileAReplysBoxIsOpen)
 TEST_F(D7Discipline, HandlerThatRestartsOnUnknownCodeAndForeignState)
 {
     std::vector<Reply> seen;
-    legacy::D7Table t;
+    shell::d7::D7Table t;
     t.unknown_code_to_head = true;
     t.codes.push_back({0xFA, 2});
     t.fields.push_back({2, 1, [&seen](const QByteArray& b) {
                             return Outcome::end([&seen, b] { seen.push_back({0xFA, b}); });
                         }});
-    legacy::register_d7_handler(QStringLiteral("rx_settings_reply"), t);
+    shell::d7::register_d7_handler(QStringLiteral("rx_settings_reply"), t);
     // A position that this handler does not use counts as between frames.
     shell::shared.parse_state = 77;
     line.inject(QByteArray::fromHex("D7"));
@@ -297,4 +297,27 @@ TEST_F(D7Discipline, ClosedPortAndModesWithoutHandlerLeaveBytesAlone)
     shell::set_receive_mode(1);
     line.inject(QByteArray::fromHex("D7FD01"));
     EXPECT_TRUE(got.empty());
+}
+
+TEST_F(D7Discipline, ActionThatHandsThePortOnEndsTheCallAndCodeActionsRunBeforeThePayload)
+{
+    // A reply whose action moves the port to another handler: the bytes after
+    // it are that handler's and wait for it.
+    on_reply = [](const Reply&) { shell::set_receive_mode(11); };
+    line.inject(QByteArray::fromHex("D7F201D7F202"));
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(main()->MSComm1.InBufferCount(), 3);
+
+    // A code's own action runs once the parser waits for its payload.
+    int watch = 0;
+    shell::d7::D7Table t;
+    t.codes.push_back({0xFD, 2, [&watch] { watch = shell::shared.parse_state; }});
+    t.fields.push_back({2, 2, [](const QByteArray&) { return Outcome::end(); }});
+    shell::d7::register_d7_handler(QStringLiteral("rx_settings_reply"), t);
+    main()->MSComm1.setInputLen(0);
+    main()->MSComm1.Input();
+    shell::set_receive_mode(1);
+    line.inject(QByteArray::fromHex("D7FD"));
+    EXPECT_EQ(watch, 2);
+    EXPECT_EQ(main()->MSComm1.RThreshold(), 2);
 }

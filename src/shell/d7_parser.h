@@ -15,13 +15,15 @@
 //   - a complete reply puts the parser between frames (parse_state 0,
 //     threshold and read length 1) before its action runs, so an action may
 //     open a box under which the handler is entered again;
-//   - the loop goes on while bytes wait, and every pass reads or returns.
+//   - the loop goes on while bytes wait, and every pass reads or returns; an
+//     action that changes receive_mode ends the call, as the bytes that still
+//     wait belong to the new handler.
 #include <QByteArray>
 #include <QString>
 #include <functional>
 #include <vector>
 
-namespace legacy {
+namespace shell::d7 {
 
 // What the bytes of one payload field lead to.
 struct Outcome {
@@ -54,9 +56,10 @@ struct Field {
     FieldReader read;
 };
 
-// A code the handler knows and the state of its payload's first field. A
-// code without a payload (state wait_head) completes its reply at once: the
-// parser goes between frames and then runs the action.
+// A code the handler knows and the state of its payload's first field. The
+// action, if any, runs once the parser waits for that field (a watchdog for
+// the payload, say). A code without a payload (state wait_head) completes its
+// reply at once: the parser goes between frames and then runs the action.
 struct Code {
     quint8 code;
     qint16 state;
@@ -101,4 +104,4 @@ private:
 // Registers a reply handler of that name that runs the table.
 void register_d7_handler(const QString& name, D7Table table);
 
-} // namespace legacy
+} // namespace shell::d7
