@@ -65,8 +65,7 @@ void baud_search(MainWindow* w)
         // Noise heard at a wrong rate must not leave the parser inside a
         // frame, nor leave the payload watchdog to close the port under the
         // search.
-        shared.parse_state = 0;
-        set_read_length(1);
+        expect_field(0, 1);
         w->Timer5->setEnabled(false);
         port.Output(query);
     } else if (shared.baud_step == 9) {
@@ -75,9 +74,7 @@ void baud_search(MainWindow* w)
         give_back_form5();
         close_port_if_open();
         w->Timer7->setEnabled(false);
-        show_port_unused();
-        platform::msgBox(QStringLiteral("自动检索失败请换一下串口编号再试！"), platform::Buttons::Ok, platform::Icon::None,
-                         QStringLiteral("错误提示"));
+        report_baud_search_failed();
     }
 }
 

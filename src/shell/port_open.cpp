@@ -1,6 +1,7 @@
 #include "port_open.h"
 #include "main_window.h"
 #include "receive_mode.h"
+#include "status.h"
 #include <QRegularExpression>
 
 namespace shell {
@@ -52,6 +53,13 @@ void report_port_error(const platform::CommError& error, platform::Icon icon)
         break;
     }
     platform::msgBox(text, platform::Buttons::Ok, icon, QStringLiteral("端口错误"));
+}
+
+void report_baud_search_failed()
+{
+    show_port_unused();
+    platform::msgBox(QStringLiteral("自动检索失败请换一下串口编号再试！"), platform::Buttons::Ok, platform::Icon::None,
+                     QStringLiteral("错误提示"));
 }
 
 } // namespace shell

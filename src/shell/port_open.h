@@ -26,4 +26,8 @@ void close_port_if_open();
 // other error with the system's reason; all titled "端口错误".
 void report_port_error(const platform::CommError& error, platform::Icon icon);
 
+// A baud search that found no module at any rate: the port panel shows it
+// unused and a box says to try another port.
+void report_baud_search_failed();
+
 } // namespace shell

@@ -3,6 +3,7 @@
 #include "reader.h"
 #include "shell/frames.h"
 #include "shell/main_window.h"
+#include "shell/port_open.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/dialogs.h"
@@ -84,7 +85,7 @@ void baud_search_tick(MainWindow* w)
 
     const QStringList& rates = Form14::rate_entries();
     if (shared.baud_step >= 1 && shared.baud_step <= rates.size()) {
-        w->MSComm1.setSettings(rates[shared.baud_step - 1].chopped(3) + QStringLiteral(",n,8,1"));
+        w->MSComm1.setSettings(rate_settings(rates[shared.baud_step - 1]));
         ++shared.baud_step;
         show_port_in_use();
         w->MSComm1.Output(shared.io_bytes);
@@ -97,9 +98,7 @@ void baud_search_tick(MainWindow* w)
         d->enable_connect_controls();
     w->MSComm1.setPortOpen(false);
     stop_link_timers();
-    show_port_unused();
-    platform::msgBox(QStringLiteral("自动检索失败请换一下串口编号再试！"), platform::Buttons::Ok, platform::Icon::None,
-                     QStringLiteral("错误提示"));
+    report_baud_search_failed();
 }
 
 void mode_query_tick(MainWindow* w)
