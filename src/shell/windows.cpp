@@ -25,8 +25,6 @@ void register_window(const QString& name, WindowFactory factory) { factories().i
 
 void clear_windows() { factories().clear(); }
 
-bool has_window(const QString& name) { return factories().contains(name); }
-
 platform::Form* show_child(const QString& name, int top, int left, int height, int width)
 {
     platform::Form* f = load(name);

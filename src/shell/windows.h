@@ -11,7 +11,6 @@ using WindowFactory = std::function<platform::Form*()>;
 
 void register_window(const QString& name, WindowFactory factory);
 void clear_windows();
-bool has_window(const QString& name);
 
 // Loads the window (or takes the loaded one) and shows it as a child of the
 // main window at the given place and size in twips.
