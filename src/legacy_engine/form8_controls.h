@@ -2,16 +2,16 @@
 // The controls of the TQ52 communication window that its reply handlers
 // write, found by name in the loaded window (nullptr while it is closed).
 #include "window_controls.h"
+#include "shell/text_area.h"
 #include "platform/timer.h"
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace legacy {
 
 inline const QString form8 = QStringLiteral("Form8");
 
 // Text1(0) source area, (1) receive area.
-inline QPlainTextEdit* form8_area(int item) { return control<QPlainTextEdit>(form8, QStringLiteral("Text1(%1)").arg(item)); }
+inline shell::TextArea* form8_area(int item) { return control<shell::TextArea>(form8, QStringLiteral("Text1(%1)").arg(item)); }
 // Text1(4) sender address.
 inline QLineEdit* form8_box(int item) { return control<QLineEdit>(form8, QStringLiteral("Text1(%1)").arg(item)); }
 // A value label Label1(item).

@@ -11,7 +11,6 @@
 #include "shell/shared.h"
 #include "shell/status.h"
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace legacy {
 
@@ -38,7 +37,7 @@ void show_frame(const Frame& f, const QByteArray& bytes)
     const QString rx = shell::to_hex_colon_text(bytes);
     if (QLineEdit* sender = form8_box(4))
         sender->setText(shell::to_hex_colon_text(f.address));
-    if (QPlainTextEdit* receive = form8_area(1))
+    if (shell::TextArea* receive = form8_area(1))
         receive->setPlainText(rx);
     shell::append_log_line(form8_area(0), shell::log_rx_data,
                            QStringLiteral("D7:01:") + shell::to_hex_colon_text(f.address + f.length_field) + rx);

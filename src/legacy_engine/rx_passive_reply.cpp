@@ -12,7 +12,6 @@
 #include "shell/shared.h"
 #include "shell/status.h"
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 namespace legacy {
 
@@ -61,7 +60,7 @@ void show_read(const Answer& a, const QByteArray& bytes)
         sender->setText(log.mid(a.one_byte ? 18 : 21, 6));
     const int data_from = a.one_byte ? 5 : 6;
     const qsizetype data_count = bytes.size() - 1 - data_from;
-    if (QPlainTextEdit* receive = form8_area(1))
+    if (shell::TextArea* receive = form8_area(1))
         receive->setPlainText(data_count > 0 ? shell::to_hex_colon_text(bytes.mid(data_from, data_count)) : QString());
     shell::show_module_state(QStringLiteral("接收数据"));
 }

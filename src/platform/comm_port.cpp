@@ -1,5 +1,6 @@
 #include "comm_port.h"
 #include "text.h"
+#include <utility>
 
 namespace platform {
 
@@ -58,6 +59,8 @@ QByteArray CommPort::Input()
     buffer_.remove(0, n);
     return out;
 }
+
+QByteArray CommPort::InputAll() { return std::exchange(buffer_, {}); }
 
 void CommPort::Output(const QByteArray& bytes)
 {

@@ -52,6 +52,9 @@ public:
 
     int InBufferCount() const { return int(buffer_.size()); }
     QByteArray Input();
+    // Everything waiting at once: what reading Input until nothing waits
+    // would gather.
+    QByteArray InputAll();
     // Writes are dropped while the port is closed.
     void Output(const QByteArray& bytes);
     // A text goes out in code page 936.

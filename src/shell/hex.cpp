@@ -2,10 +2,11 @@
 
 namespace shell {
 
+
 QString byte_to_hex(quint8 b)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    return QString(QChar(digits[b >> 4])) + QChar(digits[b & 0x0F]);
+    const char pair[] = {hex_digits[b >> 4], hex_digits[b & 0x0F]};
+    return QString::fromLatin1(pair, 2);
 }
 
 quint8 hex_char_value(int code)
@@ -36,15 +37,27 @@ void filter_digit_key(qint16& key)
         key = 0;
 }
 
-QString to_hex_colon_text(const QByteArray& bytes)
+QString to_hex_colon_text(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size() * 3);
+    // Written straight into the text: no text is built per byte.
+    QString out(bytes.size() * 3, Qt::Uninitialized);
+    QChar* o = out.data();
     for (char c : bytes) {
-        out += byte_to_hex(quint8(c));
-        out += QLatin1Char(':');
+        const quint8 b = quint8(c);
+        *o++ = QLatin1Char(hex_digits[b >> 4]);
+        *o++ = QLatin1Char(hex_digits[b & 0x0F]);
+        *o++ = QLatin1Char(':');
     }
     return out;
+}
+
+TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from)
+{
+    return [bytes, at = from](qsizetype) mutable {
+        TextPiece piece{{}, bytes.blockAt(at)};
+        at += piece.hex.size();
+        return piece;
+    };
 }
 
 int char_code(const QString& text, int i)
@@ -76,12 +89,14 @@ bool has_double_byte(const QString& text)
     return false;
 }
 
-QString append_hex_char(const QString& text, QChar c)
+QString append_hex_char(const QString& text, QChar c) { return text + hex_entry(text.size(), c); }
+
+QString hex_entry(qsizetype length, QChar c)
 {
-    QString out = text + c;
-    if (out.size() % 3 == 2)
-        out += QLatin1Char(':');
-    return out;
+    QString add(c);
+    if ((length + 1) % 3 == 2)
+        add += QLatin1Char(':');
+    return add;
 }
 
 } // namespace shell

@@ -60,18 +60,17 @@ void Form8::build_layout()
     caption(3, QStringLiteral("模块地址"), 1080, 4560, 960);
     caption(4, QStringLiteral("接收方地址"), 3240, 4560, 1200);
 
-    auto multi_line = [this, &large](int item, QPlainTextEdit* a, int left, int top) {
+    auto multi_line = [this, &large](int item, QAbstractScrollArea* a, int left, int top) {
         a->setObjectName(QStringLiteral("Text1(%1)").arg(item));
         a->setFont(large);
         a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         a->setGeometry(platform::twipsRect(left, top, item == 0 ? 5415 : 5775, 2775));
         Text1[size_t(item)] = a;
     };
-    auto* source = new QPlainTextEdit(this);
+    auto* source = new shell::TextArea(this);
     source->setReadOnly(true);
-    source->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     multi_line(0, source, 6120, 1560);
-    multi_line(1, new shell::HexArea(this), 120, 1560);
+    multi_line(1, new shell::HexTextArea(this), 120, 1560);
     multi_line(2, new shell::HexArea(this), 120, 4920);
 
     auto one_line = [this](int item, QLineEdit* b, int left, int top) {

@@ -24,7 +24,6 @@
 #include "shell/windows.h"
 #include "tq52_windows/form8.h"
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -130,12 +129,9 @@ void BM_TransparentStream(benchmark::State& state)
     report(state, kb);
 }
 
-// The characters an area holds now, without changing what it does.
-qsizetype held_chars(QPlainTextEdit* area) { return area->document()->characterCount() - 1; }
-
-bench::Watched watch(QPlainTextEdit* area, qsizetype expected)
+bench::Watched watch(shell::TextArea* area, qsizetype expected)
 {
-    return {area, [area] { return held_chars(area); }, expected};
+    return {area, [area] { return area->length(); }, expected};
 }
 
 // Bytes of every value, the same on every run.

@@ -1,0 +1,28 @@
+#pragma once
+// Bytes gathered as they arrive without moving what came before: they fill
+// blocks of 64 KB, and a block, once full, stays where it is. A stream of
+// any length grows at the cost of its bytes.
+#include <QByteArray>
+#include <QByteArrayView>
+#include <vector>
+
+namespace shell {
+
+class ReceivedBytes {
+public:
+    void append(const QByteArray& bytes);
+    qsizetype size() const { return size_; }
+    bool isEmpty() const { return size_ == 0; }
+
+    // The bytes from `from` to the end of the block that holds them (shared
+    // when that is a whole block); empty past the end.
+    QByteArray blockAt(qsizetype from) const;
+    // n bytes from `from` on.
+    QByteArray mid(qsizetype from, qsizetype n) const;
+
+private:
+    std::vector<QByteArray> blocks_;
+    qsizetype size_ = 0;
+};
+
+} // namespace shell
