@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6serialport6-dev libqt6sql6-sqlite
-          libgl-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei)
+          libgl-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "shared.h"
 #include "status.h"
 #include "windows.h"
+#include "platform/accessibility.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include <QGuiApplication>
@@ -35,10 +36,14 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     : MSComm1(serial), dispatcher_(std::move(table))
 {
     instance = this;
+    platform::installAccessibility();
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("TQ52/TQ53 测试程序...D3010"));
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().brush(QPalette::Dark));
+    // A child window larger than the workspace can be scrolled into view.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     StatusBar1 = new platform::StatusBar(this);
     setStatusBar(StatusBar1);

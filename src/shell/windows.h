@@ -11,6 +11,12 @@ using WindowFactory = std::function<platform::Form*()>;
 
 void register_window(const QString& name, WindowFactory factory);
 void clear_windows();
+// The names of the registered windows, in no particular order.
+QStringList registered_windows();
+
+// Loads the window (or takes the loaded one) without showing it; nullptr for
+// a name nobody registered.
+platform::Form* load_window(const QString& name);
 
 // Loads the window (or takes the loaded one) and shows it as a child of the
 // main window at the given place and size in twips.

@@ -87,7 +87,6 @@ public:
 
 protected:
     void onUnload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_work_mode_frame();

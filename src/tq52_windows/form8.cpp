@@ -4,10 +4,9 @@
 #include "shell/port_open.h"
 #include "shell/shared.h"
 #include "shell/status.h"
+#include "platform/action_label.h"
 #include "platform/geometry.h"
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace tq52 {
@@ -33,8 +32,10 @@ Form8::Form8() : platform::Form(QStringLiteral("Form8"))
     connect(Command1[4], &QPushButton::clicked, this, [this] { refresh_click(); });
     Timer1->onTick = [this] { show_transparent_block(); };
     Timer3->onTick = [this] { refresh_tick(); };
-    Label1[0]->installEventFilter(this);
-    Label2[5]->installEventFilter(this);
+    connect(static_cast<platform::ActionLabel*>(Label1[0]), &platform::ActionLabel::activated, this,
+            [this] { toggle_second_half(); });
+    connect(static_cast<platform::ActionLabel*>(Label2[5]), &platform::ActionLabel::activated, this,
+            [this] { area(0)->clear(); });
 
     shared.form8_open = true;
     for (int i = 0; i < 3; ++i)
@@ -85,21 +86,12 @@ void Form8::show_transparent_block()
     shared.rx_text.clear();
 }
 
-bool Form8::eventFilter(QObject* watched, QEvent* event)
+void Form8::toggle_second_half()
 {
-    if (watched == Label1[0] && event->type() == QEvent::MouseButtonDblClick) {
-        QLabel* first = Label1[0];
-        const bool show_second = Label1[27]->isHidden();
-        const QRect g = first->geometry();
-        first->resize(platform::twips(show_second ? identity_narrow : identity_wide), g.height());
-        Label1[27]->setVisible(show_second);
-        return true;
-    }
-    if (watched == Label2[5] && event->type() == QEvent::MouseButtonRelease) {
-        area(0)->clear();
-        return true;
-    }
-    return platform::Form::eventFilter(watched, event);
+    QLabel* first = Label1[0];
+    const bool show_second = Label1[27]->isHidden();
+    first->resize(platform::twips(show_second ? identity_narrow : identity_wide), first->height());
+    Label1[27]->setVisible(show_second);
 }
 
 void Form8::exit_click()

@@ -52,12 +52,14 @@ public:
 
 protected:
     void onUnload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_layout();
     void lay_out_for_mode(qint16 mode);
     void update_byte_count();
+    // The identity address's value label narrows and shows its last two bytes
+    // beside it, or widens back and hides them.
+    void toggle_second_half();
     void show_transparent_block();
 
     void send_data_click();
