@@ -18,11 +18,6 @@ const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
 
 using platform::place;
 
-QGroupBox* frame(QWidget* parent, const char* name, const QString& title, const platform::Place& at)
-{
-    return place(new QGroupBox(title, parent), at, QLatin1String(name));
-}
-
 shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& items, int left, int top)
 {
     auto* c = place(new shell::KeylessCombo(parent), {left, top, 1455, 300}, QLatin1String(name));
@@ -89,7 +84,7 @@ QLabel* Form1::caption(QWidget* parent, const QString& text, int left, int top, 
 
 void Form1::build_work_mode_frame()
 {
-    Frame1 = frame(this, "Frame1", QStringLiteral("工作方式选择"), {120, 600, 11500, 1620});
+    Frame1 = place(new QGroupBox(QStringLiteral("工作方式选择"), this), {120, 600, 11500, 1620}, QStringLiteral("Frame1"));
     Combo1 = list(Frame1, "Combo1", {QStringLiteral("主动方式"), QStringLiteral("被动方式")}, 1200, 300);
     Combo2 = list(Frame1, "Combo2", {QStringLiteral("格式传输"), QStringLiteral("透明传输")}, 4200, 300);
     Combo3 = list(Frame1, "Combo3", {QStringLiteral("方式1"), QStringLiteral("方式2")}, 7000, 300);
@@ -138,7 +133,7 @@ void Form1::build_address_frames()
         {&Frame3, "Frame3", QStringLiteral("目标地址设置"), 3990, &Text8, "Text8", &Text1, "Text1", 6},
     };
     for (const AddressFrame& a : frames) {
-        QGroupBox* f = frame(this, a.name, a.title, {a.left, 2340, 3750, 1500});
+        QGroupBox* f = place(new QGroupBox(a.title, this), {a.left, 2340, 3750, 1500}, QLatin1String(a.name));
         *a.frame = f;
         *a.project = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), {1200, 300, 600, 315},
                            QLatin1String(a.project_name));
@@ -151,7 +146,7 @@ void Form1::build_address_frames()
         Command1[a.button] = button(f, a.button, QStringLiteral("确定"), 2640, 840);
     }
 
-    Frame4 = frame(this, "Frame4", QStringLiteral("心跳时间设置"), {7860, 2340, 3750, 1500});
+    Frame4 = place(new QGroupBox(QStringLiteral("心跳时间设置"), this), {7860, 2340, 3750, 1500}, QStringLiteral("Frame4"));
     Text4 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 4, Frame4), {1320, 300, 800, 315},
                   QStringLiteral("Text4"));
     Text4->setText(QStringLiteral("300"));
@@ -162,7 +157,7 @@ void Form1::build_address_frames()
 
 void Form1::build_display_frame()
 {
-    Frame5 = frame(this, "Frame5", QStringLiteral("系统参数显示"), {120, 3960, 7200, 3420});
+    Frame5 = place(new QGroupBox(QStringLiteral("系统参数显示"), this), {120, 3960, 7200, 3420}, QStringLiteral("Frame5"));
     struct Row {
         int index;
         QString caption;
@@ -203,13 +198,13 @@ void Form1::build_display_frame()
 
 void Form1::build_baud_and_passive_frames()
 {
-    Frame6 = frame(this, "Frame6", QStringLiteral("波特率设置"), {7440, 3960, 4170, 1260});
+    Frame6 = place(new QGroupBox(QStringLiteral("波特率设置"), this), {7440, 3960, 4170, 1260}, QStringLiteral("Frame6"));
     Combo7 = list(Frame6, "Combo7", shell::legacy_rate_entries(), 1440, 300);
     Label2 = caption(Frame6, QStringLiteral("模块波特率："), 120, 345, Combo7);
     Label2->setObjectName(QStringLiteral("Label2"));
     Command1[8] = button(Frame6, 8, QStringLiteral("确定"), 3120, 780);
 
-    Frame7 = frame(this, "Frame7", QStringLiteral("被动方式"), {7440, 5340, 4170, 1980});
+    Frame7 = place(new QGroupBox(QStringLiteral("被动方式"), this), {7440, 5340, 4170, 1980}, QStringLiteral("Frame7"));
     Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), {120, 300, 3900, 300},
                    QStringLiteral("Label6"));
     // The passive address in its box and spin: named as the display names it.
