@@ -4,6 +4,14 @@
 
 namespace protocol_test {
 
+namespace {
+void fail(const char* what, int n, int waiting)
+{
+    std::fprintf(stderr, "%s (%d bytes asked, %d waiting)\n", what, n, waiting);
+    std::abort();
+}
+} // namespace
+
 void BytePort::deliver(const QByteArray& chunk)
 {
     if (chunk.isEmpty())
@@ -29,19 +37,23 @@ void BytePort::deliver_in_pieces(const QByteArray& bytes, const std::vector<int>
     }
 }
 
+void BytePort::count_call() const
+{
+    if (++calls > call_limit && call_limit > 0)
+        fail("too many port calls for the bytes delivered", 0, int(buffer_.size()));
+}
+
 int BytePort::bytes_waiting() const
 {
-    ++calls;
+    count_call();
     return int(buffer_.size());
 }
 
 QByteArray BytePort::read(int n)
 {
-    ++calls;
-    if (n < 1 || n > buffer_.size()) {
-        std::fprintf(stderr, "read of %d bytes with %d waiting\n", n, int(buffer_.size()));
-        std::abort();
-    }
+    count_call();
+    if (n < 1 || n > buffer_.size())
+        fail("a read past the bytes that arrived", n, int(buffer_.size()));
     const QByteArray out = buffer_.left(n);
     buffer_.remove(0, n);
     return out;
@@ -49,7 +61,7 @@ QByteArray BytePort::read(int n)
 
 void BytePort::set_read_length(int n)
 {
-    ++calls;
+    count_call();
     threshold_ = n;
     read_length_ = n;
 }

@@ -25,10 +25,14 @@ public:
 
     int threshold() const { return threshold_; }
     int read_length() const { return read_length_; }
-    // Calls of the three methods above since the count was last reset.
+    // Calls of the three methods above since the count was last reset; more
+    // than call_limit of them (when above 0) end the run at once, as a spin.
     mutable long calls = 0;
+    long call_limit = 0;
 
 private:
+    void count_call() const;
+
     QByteArray buffer_;
     int threshold_ = 1;
     int read_length_ = 1;
