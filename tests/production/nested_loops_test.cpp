@@ -14,7 +14,7 @@ TEST_F(ProductionTest, WindowUnloadedUnderAnOpenBoxGoesOnceTheBoxIsAnswered)
     // The status answer comes after the watchdog's second: it arrives while
     // the question is open over the dialog, and opening the settings window
     // unloads that dialog.
-    start_module({QStringLiteral("--reply-delay"), QStringLiteral("1500")});
+    start_module({QStringLiteral("--reply-delay"), QStringLiteral("2000")});
     start_program();
     script_connect(&shell::Form5::Option3);
     QPointer<platform::Form> dialog;
