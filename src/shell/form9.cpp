@@ -1,9 +1,9 @@
 #include "form9.h"
-#include "hex.h"
 #include "hex_box.h"
 #include "main_window.h"
 #include "shared.h"
 #include "windows.h"
+#include "protocol/hex_text.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include <QLabel>
@@ -97,19 +97,19 @@ QString Form9::encode_line(quint32 v, const QString& encoding)
             return out_of_range;
         QString line;
         for (QChar digit : QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper())
-            line += byte_to_hex(quint8(digit.unicode())) + QLatin1Char(':');
+            line += protocol::byte_to_hex(quint8(digit.unicode())) + QLatin1Char(':');
         return line;
     }
     if (encoding == encodings[1]) {
         if (v > 0xFFFF)
             return out_of_range;
-        return byte_to_hex(quint8(hi)) + QLatin1Char(':') + byte_to_hex(quint8(lo)) + QLatin1Char(':');
+        return protocol::byte_to_hex(quint8(hi)) + QLatin1Char(':') + protocol::byte_to_hex(quint8(lo)) + QLatin1Char(':');
     }
     if (v > 9999)
         return out_of_range;
     const quint8 high = quint8((v / 1000) * 16 + (v / 100) % 10);
     const quint8 low = quint8(((v / 10) % 10) * 16 + v % 10);
-    return byte_to_hex(high) + QLatin1Char(':') + byte_to_hex(low) + QLatin1Char(':');
+    return protocol::byte_to_hex(high) + QLatin1Char(':') + protocol::byte_to_hex(low) + QLatin1Char(':');
 }
 
 void Form9::convert()
@@ -128,7 +128,7 @@ void Form9::convert()
                          QStringLiteral("错误提示"));
         return;
     }
-    auto digit = [&](int position) { return quint32(hex_char_value(char_code(station, position - 1))); };
+    auto digit = [&](int position) { return quint32(protocol::hex_char_value(protocol::char_code(station, position - 1))); };
     const quint32 s = shared.address_calc_k ? 256 * digit(2) + 16 * digit(4) + digit(5) : 16 * digit(4) + digit(5);
     const QString encoding = Text1[3]->text();
     if (!encodings.contains(encoding))

@@ -1,5 +1,5 @@
 #include "hex_box.h"
-#include "hex.h"
+#include "hex_keys.h"
 #include <QKeyEvent>
 
 namespace shell {

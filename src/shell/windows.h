@@ -20,4 +20,8 @@ void show_modal(const QString& name);
 // Unloads the window of that name if it is loaded.
 void unload_window(const QString& name);
 
+// The loaded window of that name as the view a reply handler fills (an
+// interface declared beside the handler), or nullptr when it is not loaded.
+template <class View> View* find_view(const QString& name) { return dynamic_cast<View*>(platform::findForm(name)); }
+
 } // namespace shell

@@ -1,6 +1,6 @@
 #include "form1.h"
 #include "legacy_engine/rx_settings_reply.h"
-#include "shell/hex.h"
+#include "shell/hex_keys.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/shared.h"
@@ -277,21 +277,8 @@ void Form1::load()
     }
     Label3->setText(windowTitle());
 
-    show_masks(true);
+    show_value_masks(true);
     shell::show_port_in_use();
-}
-
-void Form1::show_masks(bool with_second_pair)
-{
-    static const std::map<int, QString> masks = {
-        {0, QStringLiteral("**:**:")},   {27, QStringLiteral("**:**:")},  {2, QStringLiteral("******")},
-        {3, QStringLiteral("***")},      {9, QStringLiteral("***********")}, {4, QStringLiteral("********")},
-        {30, QStringLiteral("**:**:")},  {1, QStringLiteral("**:**:")},   {5, QStringLiteral("********")},
-        {6, QStringLiteral("********")}, {7, QStringLiteral("********")}, {8, QStringLiteral("********")},
-        {33, QStringLiteral("********")}, {34, QStringLiteral("********")}};
-    for (const auto& [index, mask] : masks)
-        if (index != 27 || with_second_pair)
-            Label1[index]->setText(mask);
 }
 
 void Form1::enable(QWidget* w, bool on)

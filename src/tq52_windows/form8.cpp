@@ -23,7 +23,7 @@ constexpr int identity_narrow = 615;
 Form8::Form8() : platform::Form(QStringLiteral("Form8"))
 {
     build_layout();
-    reset_value_labels();
+    show_value_masks(false);
 
     connect(area(2), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
     connect(Command1[0], &QPushButton::clicked, this, [this] { send_data_click(); });
@@ -74,6 +74,19 @@ void Form8::update_byte_count()
     const int groups = (area(2)->document()->characterCount() - 1) / 3;
     shared.send_byte_count = qint16(qMin(groups, 32767));
     shell::show_send_count(shared.send_byte_count);
+}
+
+void Form8::log_frame(const QString& prefix, const QString& text) { shell::append_log_line(area(0), prefix, text); }
+
+void Form8::show_received(const QString& text) { area(1)->setPlainText(text); }
+
+void Form8::show_sender(const QString& address) { box(4)->setText(address); }
+
+void Form8::restart_display_timer(int quiet_ms)
+{
+    Timer1->setEnabled(false);
+    Timer1->setInterval(quiet_ms);
+    Timer1->setEnabled(true);
 }
 
 void Form8::show_transparent_block()

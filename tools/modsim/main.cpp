@@ -5,6 +5,7 @@
 #include "control.h"
 #include "preamble_module.h"
 #include "tq52.h"
+#include "protocol/preamble_codes.h"
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -83,7 +84,7 @@ int main(int argc, char* argv[])
         auto m = args.contains(QStringLiteral("--tq52e")) ? std::make_unique<modsim::PreambleModule>(env, 1)
                                                           : std::make_unique<modsim::PreambleModule>(env, 2);
         m->logged_on = not_on_network ? 0 : 1;
-        m->link_mode = setting_mode ? 0x00 : 0x80;
+        m->link_mode = setting_mode ? 0 : protocol::preamble::communication_link;
         served = std::move(m);
     } else {
         auto m = std::make_unique<modsim::Tq52>(env);

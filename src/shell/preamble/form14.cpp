@@ -2,7 +2,6 @@
 #include "enter_decision.h"
 #include "link_timers.h"
 #include "mode_switch.h"
-#include "reader.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"

@@ -4,11 +4,11 @@
 // 10 57600, 11 115200 bit/s; 0 stands for no rate.
 #include <QString>
 
-namespace shell {
+namespace protocol {
 
 // The code of a rate list's exact text ("9600bps"); 0 for any other text.
 quint8 baud_code(const QString& rate_text);
 // The rate of a code in bit/s; 0 for a code that names none.
 int baud_code_rate(quint8 code);
 
-} // namespace shell
+} // namespace protocol

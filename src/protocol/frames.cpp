@@ -1,21 +1,24 @@
 #include "frames.h"
+#include "d7_codes.h"
 
-namespace shell {
+namespace protocol {
 
 QByteArray d7_command_frame(quint8 code, quint8 sub_code, const QByteArray& data)
 {
     QByteArray f;
     f.reserve(3 + data.size());
-    f.append(char(d7_head)).append(char(code)).append(char(sub_code)).append(data);
+    f.append(char(d7::head)).append(char(code)).append(char(sub_code)).append(data);
     return f;
 }
 
 QByteArray d7_short_frame(quint8 code)
 {
     QByteArray f;
-    f.append(char(d7_head)).append(char(code));
+    f.append(char(d7::head)).append(char(code));
     return f;
 }
+
+bool one_byte_lengths(const QByteArray& version) { return version.size() > 7 && quint8(version.at(7)) < 'I'; }
 
 QByteArray length_field(quint16 length, bool one_byte)
 {
@@ -38,7 +41,7 @@ QByteArray format_data_frame(quint8 addr_hi, quint8 addr_lo, const QByteArray& d
 {
     QByteArray f;
     f.reserve(6 + data.size());
-    f.append(char(d7_head)).append(char(0x01)).append(char(addr_hi)).append(char(addr_lo));
+    f.append(char(d7::head)).append(char(d7::code::data)).append(char(addr_hi)).append(char(addr_lo));
     f.append(length_field(quint16(data.size()), one_byte_length)).append(data);
     return f;
 }
@@ -47,15 +50,16 @@ QByteArray passive_write_frame(quint8 addr_hi, quint8 addr_lo, const QByteArray&
 {
     QByteArray f;
     f.reserve(7 + body.size());
-    f.append('$').append(char(addr_hi)).append(char(addr_lo)).append('W');
-    f.append(length_field(quint16(body.size()), one_byte_length)).append(body).append('\r');
+    f.append(d7::passive::request).append(char(addr_hi)).append(char(addr_lo)).append(d7::passive::write);
+    f.append(length_field(quint16(body.size()), one_byte_length)).append(body).append(d7::passive::end);
     return f;
 }
 
 QByteArray passive_read_frame(quint8 addr_hi, quint8 addr_lo)
 {
     QByteArray f;
-    f.append('$').append(char(addr_hi)).append(char(addr_lo)).append('R').append('\r');
+    f.append(d7::passive::request).append(char(addr_hi)).append(char(addr_lo)).append(d7::passive::read);
+    f.append(d7::passive::end);
     return f;
 }
 
@@ -72,4 +76,4 @@ QByteArray preamble_command_frame(quint8 code, quint8 sub_code, const QByteArray
     return f;
 }
 
-} // namespace shell
+} // namespace protocol

@@ -1,6 +1,6 @@
-#include "hex.h"
+#include "hex_text.h"
 
-namespace shell {
+namespace protocol {
 
 QString byte_to_hex(quint8 b)
 {
@@ -15,25 +15,6 @@ quint8 hex_char_value(int code)
     if (code >= 'A' && code <= 'F')
         return quint8(code - 'A' + 10);
     return 0;
-}
-
-void filter_hex_key(qint16& key)
-{
-    const qint16 k = key;
-    if ((k >= 0 && k <= 7) || (k >= 9 && k <= 47) || (k >= 58 && k <= 64) || (k >= 71 && k <= 96)
-        || (k >= 103 && k <= 126)) {
-        key = 0;
-        return;
-    }
-    if (k >= 'a' && k <= 'f')
-        key = qint16(k - 'a' + 'A');
-}
-
-void filter_digit_key(qint16& key)
-{
-    const qint16 k = key;
-    if ((k >= 0 && k <= 7) || (k >= 9 && k <= 47) || (k >= 58 && k <= 126))
-        key = 0;
 }
 
 QString to_hex_colon_text(const QByteArray& bytes)
@@ -76,12 +57,4 @@ bool has_double_byte(const QString& text)
     return false;
 }
 
-QString append_hex_char(const QString& text, QChar c)
-{
-    QString out = text + c;
-    if (out.size() % 3 == 2)
-        out += QLatin1Char(':');
-    return out;
-}
-
-} // namespace shell
+} // namespace protocol

@@ -1,17 +1,14 @@
 #pragma once
 // Bytes as the text the user sees and types (hex_colon_text: "D7:01:"), and
-// the key filters of the hexadecimal and decimal input boxes.
+// the character tests that the windows make before text becomes bytes.
 #include <QByteArray>
 #include <QString>
 
-namespace shell {
+namespace protocol {
 
 QString byte_to_hex(quint8 b);
 // A character code as one hexadecimal digit's value; anything else gives 0.
 quint8 hex_char_value(int code);
-// Key filters: rewrite the key code in place, 0 drops the key.
-void filter_hex_key(qint16& key);
-void filter_digit_key(qint16& key);
 
 // Bytes as hex_colon_text.
 QString to_hex_colon_text(const QByteArray& bytes);
@@ -27,8 +24,4 @@ int char_code(const QString& text, int i);
 // on the PC's code page).
 bool has_double_byte(const QString& text);
 
-// Typing into a hexadecimal box: the accepted character goes to the end of the
-// text and a ":" follows once a group's two digits are there.
-QString append_hex_char(const QString& text, QChar c);
-
-} // namespace shell
+} // namespace protocol

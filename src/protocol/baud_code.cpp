@@ -1,7 +1,7 @@
 #include "baud_code.h"
 #include <array>
 
-namespace shell {
+namespace protocol {
 
 namespace {
 constexpr quint8 first_code = 3;
@@ -22,4 +22,4 @@ int baud_code_rate(quint8 code)
     return i >= 0 && i < int(rates.size()) ? rates[size_t(i)] : 0;
 }
 
-} // namespace shell
+} // namespace protocol

@@ -3,15 +3,16 @@
 // and written in one Output.
 #include <QByteArray>
 
-namespace shell {
-
-constexpr quint8 d7_head = 0xD7;
+namespace protocol {
 
 // D7, code, sub-code, data.
 QByteArray d7_command_frame(quint8 code, quint8 sub_code, const QByteArray& data = {});
 // D7 and a code alone: the status query D7 FE and the version query D7 EC.
 QByteArray d7_short_frame(quint8 code);
 
+// A module whose version answer's character 7 comes before "I" writes the
+// length fields of its data frames in one byte.
+bool one_byte_lengths(const QByteArray& version);
 // A length field of the data frames: one byte, or two bytes high first.
 QByteArray length_field(quint16 length, bool one_byte);
 // The value of a length field as it came, high byte first: 0 to 65535.
@@ -29,4 +30,4 @@ const QByteArray& sync_preamble();
 // sync_preamble, code, sub-code, data.
 QByteArray preamble_command_frame(quint8 code, quint8 sub_code, const QByteArray& data = {});
 
-} // namespace shell
+} // namespace protocol
