@@ -40,6 +40,10 @@ void Form5::confirm()
     set_usable(false);
     platform::msgBox(QStringLiteral("请确认您的模块信号指示灯已经不在闪烁，否则模块和计算机通信不正常。"), platform::Buttons::Ok,
                      platform::Icon::Information, QStringLiteral("注意：系统提示！！！"));
+    // A handler that ran under the notice may have opened a window and
+    // unloaded the dialog: no second handshake then.
+    if (isUnloaded())
+        return;
     MainWindow* w = mainWin();
     w->MSComm1.setDTREnable(true);
     shared.want_setting_mode = Option1->isChecked() || Option3->isChecked();

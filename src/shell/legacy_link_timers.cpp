@@ -18,9 +18,24 @@ namespace {
 using namespace protocol;
 using namespace protocol::d7;
 
+// A tick that finds the port closed (its device failed, say) ends the
+// handshake without touching the port: the link timers stop and the dialog
+// comes back.
+bool port_closed(MainWindow* w)
+{
+    if (w->MSComm1.PortOpen())
+        return false;
+    for (platform::Timer* t : {w->Timer2, w->Timer3, w->Timer4, w->Timer5, w->Timer6, w->Timer7})
+        t->setEnabled(false);
+    give_back_form5();
+    return true;
+}
+
 void send_status_query(MainWindow* w)
 {
     w->Timer2->setEnabled(false);
+    if (port_closed(w))
+        return;
     // A later start that sets no interval of its own fires after 5 s.
     w->Timer2->setInterval(5000);
     shared.io_bytes = d7_short_frame(code::status_query);
@@ -32,7 +47,7 @@ void status_watchdog(MainWindow* w)
 {
     w->Timer4->setEnabled(false);
     platform::CommPort& port = w->MSComm1;
-    if (!port.PortOpen())
+    if (port_closed(w))
         return;
     port.Input();
     shared.parse_state = 0;
@@ -59,6 +74,8 @@ void status_watchdog(MainWindow* w)
 
 void baud_search(MainWindow* w)
 {
+    if (port_closed(w))
+        return;
     platform::CommPort& port = w->MSComm1;
     const QByteArray query = d7_short_frame(code::status_query);
     if (shared.baud_step >= 1 && shared.baud_step <= 8) {
@@ -91,6 +108,8 @@ void payload_watchdog(MainWindow* w)
 
 void mode_queries(MainWindow* w)
 {
+    if (port_closed(w))
+        return;
     switch (shared.mode_query_step) {
     case 0:
         shared.mode_query_step = 1;
@@ -117,6 +136,8 @@ void mode_queries(MainWindow* w)
 void open_restart_wait(MainWindow* w)
 {
     w->Timer3->setEnabled(false);
+    if (port_closed(w))
+        return;
     show_modal(QStringLiteral("Form11"));
 }
 

@@ -1,5 +1,6 @@
 #include "main_window.h"
 #include "menus.h"
+#include "port_open.h"
 #include "shared.h"
 #include "status.h"
 #include "windows.h"
@@ -37,6 +38,7 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
 {
     instance = this;
     platform::installAccessibility();
+    platform::setDialogOwner(this);
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("TQ52/TQ53 测试程序...D3010"));
     mdi_ = new QMdiArea(this);
@@ -63,6 +65,7 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     MSComm1.setCommPort(1);
     MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
     MSComm1.OnComm = [this] { onComm(); };
+    MSComm1.OnFailure = [](const QString& reason) { report_port_failure(reason); };
 
     buildMenus();
 

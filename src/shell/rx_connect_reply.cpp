@@ -22,8 +22,11 @@ enum State : qint16 { status = wait_code + 1, work_mode, transmission, version }
 
 // The module's mode does not fit the task: ask for a power cycle. While the
 // count-down dialog is open the port raises no receive event, so a report that
-// the restarted module sends then waits, unread, for the handler of the
-// restart; after OK it is read at once.
+// the restarted module sends then waits, unread. After OK it belongs to the
+// handler of the restart, which the port calls as soon as this one returns.
+// After Cancel nobody waits for a restart: what came meanwhile is dropped, and
+// the handshake goes on between frames, so that a restart report is not taken
+// for the start of a status answer.
 void ask_power_cycle(const QString& text)
 {
     platform::CommPort& port = mainWin()->MSComm1;
@@ -31,14 +34,14 @@ void ask_power_cycle(const QString& text)
     port.setRThreshold(0);
     show_modal(QStringLiteral("Dialog"));
     if (!shared.dialog_ok) {
-        port.setRThreshold(1);
+        port.setInputLen(0);
+        port.Input();
+        expect_field(0, 1);
         give_back_form5();
         return;
     }
     set_receive_mode(10);
     mainWin()->Timer3->setEnabled(true);
-    if (port.InBufferCount() > 0)
-        rx_reconnect_reply();
 }
 
 void not_on_network()

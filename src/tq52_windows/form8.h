@@ -44,7 +44,8 @@ public:
     // The parameter refresh, one query per tick.
     platform::Timer* Timer3;
 
-    // The send paths of the work modes; each writes its frame in one write.
+    // The send paths of the work modes; each writes its frame in one write
+    // and returns whether it went out.
     bool send_beidong();
     bool send_geshi();
     bool send_stand_touming();

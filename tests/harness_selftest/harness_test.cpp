@@ -110,3 +110,18 @@ TEST_F(Harness, EndingTheProgramIsObservedAndStopsTheClock)
     EXPECT_TRUE(dialogs.ended());
     EXPECT_EQ(ticks, 3);
 }
+
+TEST_F(Harness, BoxesBelongToTheMainWindowAndMustOutliveTheirScript)
+{
+    start();
+    EXPECT_EQ(platform::dialogOwner(), main());
+    // An owner deleted under an open box is a fault the test sees.
+    auto* owner = new QWidget;
+    platform::setDialogOwner(owner);
+    dialogs.answer_next([&](const Box&) {
+        delete owner;
+        return Answer::Ok;
+    });
+    EXPECT_NONFATAL_FAILURE(platform::msgBox(QStringLiteral("提示")), "deleted with its owner");
+    platform::setDialogOwner(main());
+}

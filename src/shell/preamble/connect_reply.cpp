@@ -95,7 +95,8 @@ void on_net_mode_answer(MainWindow* w, protocol::ReplyInput& in, const QByteArra
         if (a == platform::Answer::Ok)
             send_enter_id_mode();
     }
-    if (d)
+    // Unloaded under the question, the dialog is hidden but not yet deleted.
+    if (d && !d->isUnloaded())
         d->copy_task_flags();
     w->MSComm1.setDTREnable(true);
 }

@@ -202,6 +202,9 @@ void Form14::connect_clicked()
         w->MSComm1.setDTREnable(false);
     platform::msgBox(QStringLiteral("请确认您的模块信号指示灯已经不在闪烁，否则模块和计算机通信不正常。"), platform::Buttons::Ok,
                      platform::Icon::Information, QStringLiteral("注意：系统提示！！！"));
+    // Unloaded under the notice: its link timers have stopped for good.
+    if (isUnloaded())
+        return;
     w->MSComm1.setDTREnable(false);
     start_status_query(100);
     set_receive_mode(14);
@@ -231,7 +234,8 @@ void Form14::enter_clicked()
         shared.parse_state = 0;
         expect_field(0, 1);
     }
-    enable_retry_controls();
+    if (!isUnloaded())
+        enable_retry_controls();
 }
 
 void Form14::onUnload() { stop_link_timers(); }
