@@ -1,12 +1,11 @@
 // Active mode with transparent transmission: the data carry no framing, so
 // every byte is gathered in rx_bytes, as it came, and the window's display
 // timer shows the block once the line has been quiet for 100 ms.
-#include "form8_controls.h"
+#include "comm_view.h"
 #include "form8_handlers.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
-#include "platform/timer.h"
 
 namespace legacy {
 
@@ -23,15 +22,15 @@ void rx_transparent_data()
     // handler never changes) would take the same bytes in turn.
     shell::shared.io_bytes = w->MSComm1.InputAll();
     shell::shared.rx_bytes.append(shell::shared.io_bytes);
-    if (platform::Timer* t = form8_timer(QStringLiteral("Timer1"))) {
-        t->setEnabled(false);
-        t->setInterval(quiet_ms);
-        t->setEnabled(true);
-    }
+    if (CommView* v = comm_view())
+        v->restart_display_timer(quiet_ms);
 }
 
 } // namespace
 
-void register_rx_transparent_data() { shell::register_reply_handler(QStringLiteral("rx_transparent_data"), rx_transparent_data); }
+void register_rx_transparent_data()
+{
+    shell::register_reply_handler(QStringLiteral("rx_transparent_data"), rx_transparent_data);
+}
 
 } // namespace legacy

@@ -1,5 +1,6 @@
 #include "frame_log.h"
-#include "hex.h"
+#include "received_bytes.h"
+#include "protocol/hex_text.h"
 #include "text_area.h"
 
 namespace shell {
@@ -30,7 +31,7 @@ void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& 
 {
     if (!area)
         return;
-    area->appendAtEnd(prefix + to_hex_colon_text(bytes.mid(0, log_split_bytes)) + crlf);
+    area->appendAtEnd(prefix + protocol::to_hex_colon_text(bytes.mid(0, log_split_bytes)) + crlf);
     if (bytes.size() > log_split_bytes)
         area->appendAtEnd(pieces_of({hex_colon_pieces(bytes, log_split_bytes), pieces_of(crlf)}));
 }

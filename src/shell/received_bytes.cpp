@@ -31,6 +31,15 @@ QByteArray ReceivedBytes::blockAt(qsizetype from) const
     return {};
 }
 
+TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from)
+{
+    return [bytes, at = from](qsizetype) mutable {
+        TextPiece piece{{}, bytes.blockAt(at)};
+        at += piece.hex.size();
+        return piece;
+    };
+}
+
 QByteArray ReceivedBytes::mid(qsizetype from, qsizetype n) const
 {
     QByteArray out;

@@ -2,6 +2,7 @@
 // Bytes gathered as they arrive without moving what came before: they fill
 // blocks of 64 KB, and a block, once full, stays where it is. A stream of
 // any length grows at the cost of its bytes.
+#include "text_pieces.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <vector>
@@ -24,5 +25,9 @@ private:
     std::vector<QByteArray> blocks_;
     qsizetype size_ = 0;
 };
+
+// Received bytes from byte `from` on as hex_colon_text, in pieces that share
+// the bytes (nothing is converted until it is looked at).
+TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from);
 
 } // namespace shell

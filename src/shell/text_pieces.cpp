@@ -1,9 +1,9 @@
 #include "text_pieces.h"
-#include "hex.h"
+#include "protocol/hex_text.h"
 
 namespace shell {
 
-QString TextPiece::toString() const { return hex.isEmpty() ? text : to_hex_colon_text(hex); }
+QString TextPiece::toString() const { return hex.isEmpty() ? text : protocol::to_hex_colon_text(hex); }
 
 TextPieces pieces_of(QString text)
 {

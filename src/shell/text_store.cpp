@@ -1,8 +1,10 @@
 #include "text_store.h"
-#include "hex.h"
+#include "protocol/hex_text.h"
 #include <algorithm>
 
 namespace shell {
+
+using protocol::hex_colon_char;
 
 namespace {
 // Pieces shorter than this are gathered into the last piece of their kind

@@ -1,9 +1,13 @@
 #include "wrapped_text.h"
-#include "hex.h"
+#include "protocol/hex_text.h"
 #include "line_breaks.h"
 #include <algorithm>
 
 namespace shell {
+
+using protocol::hex_digits;
+using protocol::hex_group_char;
+using protocol::HexColonView;
 
 namespace {
 // Characters before a place that the line-breaking rules may look at.

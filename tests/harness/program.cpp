@@ -6,7 +6,7 @@
 
 namespace harness {
 
-void wire_program(VirtualClock& clock, ScriptedDialogs& dialogs)
+void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs)
 {
     platform::setClock(&clock);
     platform::setDialogs(&dialogs);

@@ -2,7 +2,8 @@
 // after its 36th character, whether the line is given as text or as bytes.
 #include "harness/virtual_clock.h"
 #include "shell/frame_log.h"
-#include "shell/hex.h"
+#include "shell/received_bytes.h"
+#include "protocol/hex_text.h"
 #include "shell/text_area.h"
 #include <gtest/gtest.h>
 
@@ -29,7 +30,7 @@ TEST(FrameLog, LinesSplitOnceAfter36Characters)
             QByteArray data(bytes, Qt::Uninitialized);
             for (int i = 0; i < bytes; ++i)
                 data[i] = char(i * 7);
-            const QString hex = shell::to_hex_colon_text(data);
+            const QString hex = protocol::to_hex_colon_text(data);
             shell::ReceivedBytes received;
             received.append(data);
             shell::append_log_hex(&log, shell::log_rx_data, received);

@@ -2,7 +2,8 @@
 // hold, long texts come in turn by turn without changing it, and the user
 // selects, copies and edits as in a text box.
 #include "harness/virtual_clock.h"
-#include "shell/hex.h"
+#include "shell/received_bytes.h"
+#include "protocol/hex_text.h"
 #include "shell/text_area.h"
 #include "platform/geometry.h"
 #include <QAccessible>
@@ -108,7 +109,7 @@ TEST_F(TextAreaTest, LongTextComesInTurnByTurnAndExact)
     area->appendAtEnd(QStringLiteral("head\r\n"));
     area->appendAtEnd(shell::hex_colon_pieces(received(bytes), 0));
     area->appendAtEnd(QStringLiteral("\r\ntail"));
-    const QString whole = QStringLiteral("head\n") + shell::to_hex_colon_text(bytes) + QStringLiteral("\ntail");
+    const QString whole = QStringLiteral("head\n") + protocol::to_hex_colon_text(bytes) + QStringLiteral("\ntail");
     EXPECT_TRUE(area->filling());
     EXPECT_GT(area->length(), 0);
     EXPECT_LT(area->length(), whole.size());
@@ -122,7 +123,7 @@ TEST_F(TextAreaTest, LongTextComesInTurnByTurnAndExact)
 TEST_F(TextAreaTest, WhatIsStillToComeEndsWithTheText)
 {
     const QByteArray bytes = some_bytes(1500000);
-    const QString hex = shell::to_hex_colon_text(bytes);
+    const QString hex = protocol::to_hex_colon_text(bytes);
     struct Case {
         const char* name;
         std::function<void()> then;

@@ -1,6 +1,7 @@
 // Where the long-text area ends its lines on screen: where a text box (Qt's
 // text layout) would end them, however the text came in or was edited.
-#include "shell/hex.h"
+#include "shell/received_bytes.h"
+#include "protocol/hex_text.h"
 #include "shell/line_breaks.h"
 #include "shell/wrapped_text.h"
 #include "platform/geometry.h"
@@ -90,13 +91,13 @@ struct WrapCase {
 // The texts the communication windows show, and text boxes' harder cases.
 std::vector<WrapCase> wrap_cases()
 {
-    const QString hex = shell::to_hex_colon_text(random_bytes(400, 1));
+    const QString hex = protocol::to_hex_colon_text(random_bytes(400, 1));
     return {
         {"random hex", hex},
         {"log lines", QStringLiteral("接收数据：  D7:01:12:34:01:90:") + hex.left(30) + QStringLiteral("\n") + hex.mid(36)
                           + QStringLiteral("\n发射命令：  24:12:34:52:0D:\n")},
         {"a passive read", QStringLiteral("接收数据：  21:00:05:08:D7:01:12:34:03:41:\n42:43:0D:\n\n")},
-        {"digits only", shell::to_hex_colon_text(QByteArray::fromHex(QByteArray("1234567890").repeated(40)))},
+        {"digits only", protocol::to_hex_colon_text(QByteArray::fromHex(QByteArray("1234567890").repeated(40)))},
         {"words and spaces", QStringLiteral("AB CD  EF 12 345678 9ABCDEF0123 456789ABCDEF0123456789ABCDEF   0123456789 a1 7A x")},
         {"Chinese", QStringLiteral("接收数据接收数据接收数据接收数据接收数据接收数据接收数据：接收数据接收数据接收数据接收数据接收")},
         {"punctuation", QStringLiteral("(12.5-A)/[B,C]; x=y+z! \"q\" 'r' 100% $7 ~tilde~ {a|b} 3.14159265358979323846264338327950288")},
@@ -124,7 +125,7 @@ TEST_P(WrapLikeATextBox, BytesShownAsHexWrapAsTheirText)
     w.append({QStringLiteral("接收数据：  "), {}});
     for (qsizetype at = 0; at < bytes.size(); at += 700)
         w.append({{}, bytes.mid(at, 700)});
-    const QString text = QStringLiteral("接收数据：  ") + shell::to_hex_colon_text(bytes);
+    const QString text = QStringLiteral("接收数据：  ") + protocol::to_hex_colon_text(bytes);
     EXPECT_TRUE(same_lines(text, line_starts(w), qt_line_starts(text, GetParam())));
 }
 
