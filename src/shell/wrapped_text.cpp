@@ -2,6 +2,7 @@
 #include "protocol/hex_text.h"
 #include "line_breaks.h"
 #include <algorithm>
+#include <bitset>
 
 namespace shell {
 
@@ -84,8 +85,28 @@ char32_t WrappedText::codeAt(qsizetype pos) const
 
 namespace {
 
+// Whether a line may end between the groups of two bytes of hex text ("5A:"
+// and "12:"), by byte before * 256 + byte at: the line-breaking rules asked
+// once for each pair.
+const std::bitset<65536>& hex_breaks()
+{
+    static const std::bitset<65536> breaks = [] {
+        std::bitset<65536> b;
+        for (int x = 0; x < 256; ++x)
+            for (int y = 0; y < 256; ++y) {
+                const QChar text[] = {QLatin1Char(hex_group_char(uchar(x), 0)), QLatin1Char(hex_group_char(uchar(x), 1)),
+                                      QLatin1Char(':'), QLatin1Char(hex_group_char(uchar(y), 0)),
+                                      QLatin1Char(hex_group_char(uchar(y), 1)), QLatin1Char(':')};
+                b[size_t(x * 256 + y)] = line_break_before(QStringView(text, 6), 3);
+            }
+        return b;
+    }();
+    return breaks;
+}
+
 // The characters of a run, one after the other.
 struct Utf16Chars {
+    static constexpr bool hex = false;
     const QChar* p;
     char16_t first() const { return p->unicode(); }
     char16_t next() { return (++p)->unicode(); }
@@ -93,6 +114,7 @@ struct Utf16Chars {
 
 // Hex text group by group: two digits and a colon for each byte.
 struct HexChars {
+    static constexpr bool hex = true;
     const uchar* byte;
     qsizetype r;
     char16_t first() const { return char16_t(hex_group_char(*byte, r)); }
@@ -126,6 +148,9 @@ void WrappedText::wrap(qsizetype from, qsizetype to)
 
 template <class Chars> void WrappedText::wrapChars(Chars chars, qsizetype from, qsizetype to, const Stretch& s, Filling& f)
 {
+    // Places to end noted in hex text before are no longer the last ones.
+    if (!Chars::hex)
+        f.cut = -1;
     // Each character is measured with the one after it (kerning).
     char16_t c = chars.first();
     for (qsizetype k = from; k < to; ++k) {
@@ -139,8 +164,11 @@ template <class Chars> void WrappedText::wrapChars(Chars chars, qsizetype from, 
             const qint64 a = metrics_.advanceBefore(code, next);
             // Spaces hang at a line's end; another character must fit with
             // its ink.
-            if (width_ > 0 && c != u' ' && pos > f.line && f.x + a + metrics_.overhang(code) > width_)
-                f.line = breakLine(f.line, pos, a + metrics_.overhang(code), f.x, s.run, s.at);
+            if (width_ > 0 && c != u' ' && pos > f.line && f.x + a + metrics_.overhang(code) > width_) {
+                const qint64 need = a + metrics_.overhang(code);
+                f.line = f.cut > f.line ? endLine(f.line, pos, need, f.x, f.cut, f.x - f.x_cut)
+                                        : breakLine(f.line, pos, need, f.x, s.run, s.at);
+            }
             f.x += a;
         }
         c = next;
@@ -155,6 +183,7 @@ void WrappedText::measureHex()
         const char16_t lo = char16_t(hex_group_char(uchar(b), 1));
         group_widths_[size_t(b)] = metrics_.advanceBefore(hi, lo) + metrics_.advanceBefore(lo, u':');
     }
+    hex_breaks_ = &hex_breaks();
     hex_overhang_ = metrics_.overhang(u':');
     for (int d = 0; d < 16; ++d) {
         colon_widths_[size_t(d)] = metrics_.advanceBefore(u':', char16_t(hex_digits[d]));
@@ -166,13 +195,22 @@ void WrappedText::wrapHex(qsizetype n, const Stretch& s, Filling& f)
 {
     if (group_widths_.empty())
         measureHex();
+    // Places to end are noted between groups of this run only: where the
+    // run starts, the line-breaking rules look at the text before it.
+    f.cut = -1;
     const TextStore::Run& run = s.run;
     // Up to the first whole group, character by character.
     qsizetype k = qMin(n, (3 - run.phase % 3) % 3);
     if (k > 0)
         wrapChars(HexChars{run.hex + run.phase / 3, run.phase % 3}, 0, k, s, f);
     const uchar* byte = run.hex + (run.phase + k) / 3;
+    // A group may start the line when the bytes before and at it allow it.
+    const auto note_place = [&] {
+        if (byte > run.hex && s.at + k > f.line && (*hex_breaks_)[size_t(byte[-1] * 256 + *byte)])
+            f.cut = s.at + k, f.x_cut = f.x;
+    };
     for (; k + 3 <= n; k += 3, ++byte) {
+        note_place();
         const qint64 colon = k + 3 < run.size ? colon_widths_[byte[1] >> 4] : metrics_.advanceBefore(u':', s.after);
         const qint64 w = group_widths_[*byte] + colon;
         if (width_ > 0 && f.x + w + hex_overhang_ > width_)
@@ -180,8 +218,10 @@ void WrappedText::wrapHex(qsizetype n, const Stretch& s, Filling& f)
         else
             f.x += w;
     }
-    if (k < n)
+    if (k < n) {
+        note_place();
         wrapChars(HexChars{byte, 0}, k, n, s, f);
+    }
 }
 
 template <class View> qint64 WrappedText::width(View chars, qsizetype k, qsizetype at) const
@@ -206,17 +246,10 @@ qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint6
         qsizetype cut = i;
         while (cut > line && (QChar::isLowSurrogate(chars[cut - from].unicode()) || !line_break_before(chars, cut - from)))
             --cut;
-        if (cut > line) {
-            starts_.push_back(cut);
-            x = 0;
-            for (qsizetype k = cut - from; k < i - from; ++k)
-                x += width(chars, k, from);
-            if (x + need <= width_)
-                return cut;
-        }
-        starts_.push_back(i);
-        x = 0;
-        return i;
+        qint64 after_cut = 0;
+        for (qsizetype k = cut - from; cut > line && k < i - from; ++k)
+            after_cut += width(chars, k, from);
+        return endLine(line, i, need, x, cut, after_cut);
     };
     if (from >= run_at && from - run_at + n <= run.size) {
         if (run.utf16)
@@ -225,6 +258,19 @@ qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint6
     }
     const QString copy = store_.mid(from, n);
     return end_line(QStringView(copy));
+}
+
+qsizetype WrappedText::endLine(qsizetype line, qsizetype i, qint64 need, qint64& x, qsizetype cut, qint64 after_cut)
+{
+    if (cut > line) {
+        starts_.push_back(cut);
+        x = after_cut;
+        if (x + need <= width_)
+            return cut;
+    }
+    starts_.push_back(i);
+    x = 0;
+    return i;
 }
 
 qsizetype WrappedText::lineEnd(qsizetype line) const

@@ -8,6 +8,7 @@
 // the end of its paragraph again, so appending costs what is appended.
 #include "char_metrics.h"
 #include "text_store.h"
+#include <bitset>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -53,10 +54,14 @@ private:
     // Appends the starts of the lines that begin after from, up to to; from
     // starts a line.
     void wrap(qsizetype from, qsizetype to);
-    // The line being filled: where it starts and its width so far.
+    // The line being filled: where it starts, its width so far, and the last
+    // place in hex text on it where it may end with the line's width before
+    // it (cut -1: none known).
     struct Filling {
         qsizetype line;
         qint64 x;
+        qsizetype cut = -1;
+        qint64 x_cut = 0;
     };
     // A run being wrapped: where it stands and the character after it.
     struct Stretch {
@@ -76,6 +81,9 @@ private:
     // the line with i starts and sets x to its width before i. run: the
     // characters around i, from position run_at on.
     qsizetype breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run, qsizetype run_at);
+    // The same when the last place to end, cut, is known and the characters
+    // from it to i take after_cut.
+    qsizetype endLine(qsizetype line, qsizetype i, qint64 need, qint64& x, qsizetype cut, qint64 after_cut);
     // What the character at k of chars takes on a line (its advance and the
     // kerning with the next one); chars stand at position `at` of the text.
     template <class View> qint64 width(View chars, qsizetype k, qsizetype at) const;
@@ -93,6 +101,8 @@ private:
     std::vector<qint64> group_widths_;
     std::array<qint64, 16> colon_widths_{};
     qint64 hex_overhang_ = 0;
+    // Where a line may end between two bytes' groups (wrapped_text.cpp).
+    const std::bitset<65536>* hex_breaks_ = nullptr;
 };
 
 } // namespace shell
