@@ -136,8 +136,8 @@ TEST_P(Tq53Dialog, ChoiceSetsTheTaskAndThePortThenOpensTheTestWindow)
         click(d->*c.option);
     EXPECT_EQ(d->Frame1->isEnabled(), c.opens_port && c.option);
     d->Combo2->setCurrentText(QStringLiteral("19200bps"));
-    click(d->Command1);
-    EXPECT_TRUE(d->isUnloaded());
+    click(d->Command1); // unloads and deletes the dialog
+    EXPECT_EQ(form("Form4"), nullptr);
     EXPECT_EQ(shell::shared.tq53_work_mode, c.work_mode);
     EXPECT_EQ(line.is_open(), c.opens_port);
     EXPECT_EQ(shell::shared.receive_mode, c.receive_mode);
@@ -178,8 +178,8 @@ TEST_F(ConnectTest, Tq54DialogShowsThePortAsTypedAndOpensTheTestWindow)
         d->Combo1->setCurrentText(r.port);
         d->Combo2->setCurrentText(r.rate);
         main()->MSComm1.setDTREnable(false);
-        click(d->Command1);
-        EXPECT_TRUE(d->isUnloaded());
+        click(d->Command1); // unloads and deletes the dialog
+        EXPECT_EQ(form("Form13"), nullptr);
         EXPECT_EQ(line.open_port(), r.port_number);
         EXPECT_EQ(line.baud(), r.baud);
         EXPECT_TRUE(line.dtr());
