@@ -1,4 +1,5 @@
 #include "connect_fixture.h"
+#include "harness/case_names.h"
 #include "shell/dialog.h"
 #include "shell/form11.h"
 #include <QLabel>
@@ -103,8 +104,7 @@ TEST_P(PowerCycle, ReportThatArrivesWhileTheCountDownIsOpenIsReadAfterOk)
     expect_window_opened(closed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, PowerCycle, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tasks, PowerCycle, ::testing::ValuesIn(cases), harness::row_name);
 
 TEST_F(ConnectTest, CancelInTheCountDownGivesTheDialogBackWithThePortOpen)
 {

@@ -1,4 +1,5 @@
 #include "connect_fixture.h"
+#include "harness/case_names.h"
 #include "shell/form3.h"
 #include "shell/windows.h"
 #include "platform/geometry.h"
@@ -76,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommCase{"FormatLongLengths", 1, 1, "TQ52-V1I001", {"D7 F8 03", "D7 F9 03", "D7 EC"}, 5, QStringLiteral("TQ52-主动/格式传输"), false},
         CommCase{"TransparentShortLengths", 1, 0, "TQ52-V1H001", {"D7 F8 03", "D7 F9 03", "D7 EC"}, 6, QStringLiteral("TQ52-主动/透明传输"), true},
         CommCase{"TransparentLongLengths", 1, 0, "TQ52-V1z001", {"D7 F8 03", "D7 F9 03", "D7 EC"}, 6, QStringLiteral("TQ52-主动/透明传输"), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(ConnectTest, WelcomePageOpensTheTq52DialogModalAndTheHandshakeEndsIt)
 {
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"OtherParametersOffTheNetwork", &shell::Form5::Option3, 0, 0, QStringLiteral("TQ52--其它参数设置")},
         // Identity address: a module in setting mode on the network.
         SettingsCase{"IdentityAddress", &shell::Form5::Option1, 1, 0, QStringLiteral("TQ52--身份地址设置")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(ConnectTest, TaskFlagsFollowTheChosenOption)
 {

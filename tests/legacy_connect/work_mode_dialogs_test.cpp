@@ -1,4 +1,5 @@
 #include "connect_fixture.h"
+#include "harness/case_names.h"
 #include "shell/form13.h"
 #include "shell/form3.h"
 #include "shell/form4.h"
@@ -81,8 +82,7 @@ TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PortErrors, ::testing::ValuesIn(port_errors),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PortErrors, ::testing::ValuesIn(port_errors), harness::row_name);
 
 TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
 {
@@ -159,7 +159,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Tq53Case{"ClientSettings", &shell::Form4::Option2, 1, true, 2, 1},
                       Tq53Case{"ClientTest", &shell::Form4::Option3, 2, true, 3, 0},
                       Tq53Case{"NoChoice", nullptr, 2, true, 3, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(ConnectTest, Tq54DialogShowsThePortAsTypedAndOpensTheTestWindow)
 {

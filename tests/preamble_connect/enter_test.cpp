@@ -1,4 +1,5 @@
 #include "preamble_fixture.h"
+#include "harness/case_names.h"
 #include "platform/geometry.h"
 #include "platform/status_bar.h"
 #include <QMenu>
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterRow{"R10_SmsParametersOpenForm17", 2, 0, 0x80, 4, "Form17", 11745, 9000, 17, nullptr, false},
         EnterRow{"R11_SmsTerminalOpensTQ31E", 2, 1, 0x80, 5, "TQ31E", 12015, 8310, 18, nullptr, false},
         EnterRow{"R12_SmsTerminalNotInitialised", 2, 0, 0x80, 5, nullptr, 0, 0, 0, "您的模块还没有初始化成功请少后再试", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 struct WindowRow {
     int task;

@@ -1,4 +1,5 @@
 #include "preamble_fixture.h"
+#include "harness/case_names.h"
 #include "platform/geometry.h"
 
 using platform::Answer;
@@ -140,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Offer{"GprsNotLoggedOn", 1, 0, 0x80, 0, 3, {false, false, true, true, true}, true},
                       Offer{"Sms", 2, 1, 0x80, 0, 4, {false, false, false, true, true}, false},
                       Offer{"SmsWithGprsOption", 2, 1, 0x80, 1, 4, {true, true, true, true, true}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 class NotLoggedOnQuestion : public PreambleTest, public ::testing::WithParamInterface<Answer> {};
 

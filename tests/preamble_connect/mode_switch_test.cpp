@@ -1,4 +1,5 @@
 #include "preamble_fixture.h"
+#include "harness/case_names.h"
 #include "shell/preamble/form19.h"
 #include "platform/geometry.h"
 #include "platform/timer.h"
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchRow{"SmsTaskOnGprsModule", 1, 0x80, 0, 2, 4, Qt::LeftButton, "D10102", sms_notice},
         SwitchRow{"RightButtonOverTheOtherGroup", 1, 0x80, 0, 2, 5, Qt::RightButton, "D10102", sms_notice},
         SwitchRow{"RightButtonOverGprsOnSmsModule", 2, 0x80, 1, 4, 1, Qt::RightButton, "D10101", gprs_notice}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 // The restart window closes the port after 200 ms, shows the seconds, and
 // gives the dialog back on the tick after the fiftieth; 连接 then opens the

@@ -54,7 +54,8 @@ TEST_P(Split, AnswersGiveTheSameResultHoweverTheyArrive)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, Split, ::testing::Values(1, 2, 3, 5, 7, 11, 1000));
+INSTANTIATE_TEST_SUITE_P(Pieces, Split, ::testing::Values(1, 2, 3, 5, 7, 11, 1000),
+                         ::testing::PrintToStringParamName());
 
 // A preamble with one wrong byte is dropped whole, even when the wrong byte
 // is 1F; what follows it is dropped byte by byte until a true preamble.

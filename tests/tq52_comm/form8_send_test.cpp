@@ -1,6 +1,7 @@
 // The window's send paths: the frames they write byte for byte in both length
 // forms, their log lines, and the checks that refuse a send.
 #include "form8_fixture.h"
+#include "harness/case_names.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                   QByteArray::fromHex("240001570100D701123400FA") + bytes(250) + QByteArray::fromHex("0D")},
         FrameCase{"Transparent", 6, false, QByteArray::fromHex("414243"), QByteArray::fromHex("414243")},
         FrameCase{"TransparentOneByte", 6, true, bytes(13), bytes(13)}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(Form8Test, PassiveWriteLogSplitsAfter36Characters)
 {
@@ -127,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"DoubleByteInSendArea", 5, true, QStringLiteral("12:汉字:"), QString(), double_byte},
                       Refusal{"DoubleByteInModuleAddress", 4, true, groups(1), QStringLiteral("12:汉4:"), double_byte},
                       Refusal{"DoubleByteTransparent", 6, true, QStringLiteral("汉汉:"), QString(), double_byte}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(Form8Test, SilentFailuresWriteLogAndShowNothing)
 {
@@ -165,7 +166,8 @@ TEST_P(Form8Requests, ReadAndMemoryCheckFramesLogsAndRequestKind)
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：未使用"));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLengthForms, Form8Requests, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(BothLengthForms, Form8Requests, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "OneByteForm" : "TwoByteForm"; });
 
 TEST_F(Form8Test, RequestsRefuseABadModuleAddress)
 {

@@ -1,12 +1,14 @@
 // The window itself: its load in each work mode, key entry and byte count,
 // the label actions, the exit, and the 文件 menu acting on its areas.
 #include "form8_fixture.h"
+#include "harness/case_names.h"
 #include "platform/geometry.h"
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
 
 struct LoadCase {
+    const char* name;
     qint16 mode;
     QString caption;
     bool module_address;
@@ -41,9 +43,10 @@ TEST_P(Form8Load, CaptionControlsAndPanelsByWorkMode)
 }
 
 INSTANTIATE_TEST_SUITE_P(WorkModes, Form8Load,
-                         ::testing::Values(LoadCase{4, QStringLiteral("TQ52-被动方式通信"), true, true},
-                                           LoadCase{5, QStringLiteral("TQ52-主动/格式传输"), false, true},
-                                           LoadCase{6, QStringLiteral("TQ52-主动/透明传输"), false, false}));
+                         ::testing::Values(LoadCase{"Passive", 4, QStringLiteral("TQ52-被动方式通信"), true, true},
+                                           LoadCase{"Format", 5, QStringLiteral("TQ52-主动/格式传输"), false, true},
+                                           LoadCase{"Transparent", 6, QStringLiteral("TQ52-主动/透明传输"), false, false}),
+                         harness::row_name);
 
 TEST_F(Form8Test, HexKeyEntryAndByteCount)
 {

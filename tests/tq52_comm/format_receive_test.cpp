@@ -59,7 +59,8 @@ TEST_P(Form8LongFrames, LengthFieldLoggedAsItCame)
 // Lengths are unsigned: 32768 and more are read whole, not as negatives.
 INSTANTIATE_TEST_SUITE_P(TwoByteLengths, Form8LongFrames,
                          ::testing::Values(LongCase{200, QStringLiteral("00:C8:")}, LongCase{300, QStringLiteral("01:2C:")},
-                                           LongCase{384, QStringLiteral("01:80:")}, LongCase{40000, QStringLiteral("9C:40:")}));
+                                           LongCase{384, QStringLiteral("01:80:")}, LongCase{40000, QStringLiteral("9C:40:")}),
+                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
 
 TEST_F(Form8Test, LogSplitsOnceAfter36Characters)
 {

@@ -30,4 +30,5 @@ TEST_P(GarbageStreams, OnlyAnIncompleteFieldIsLeftWaiting)
     advance(200);
 }
 
-INSTANTIATE_TEST_SUITE_P(ReceiveModes, GarbageStreams, ::testing::Values(qint16(4), qint16(5), qint16(6), qint16(12)));
+INSTANTIATE_TEST_SUITE_P(ReceiveModes, GarbageStreams, ::testing::Values(qint16(4), qint16(5), qint16(6), qint16(12)),
+                         ::testing::PrintToStringParamName());

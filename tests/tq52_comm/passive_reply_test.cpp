@@ -1,6 +1,7 @@
 // Passive mode: the module's answers by request kind, in both length forms,
 // with their log lines, status words and areas.
 #include "form8_fixture.h"
+#include "harness/case_names.h"
 
 namespace {
 const QString rx_data = QStringLiteral("接收数据：  ");
@@ -75,6 +76,7 @@ TEST_F(PassiveTest, EmptyReadWaitsForItsEndByte)
 }
 
 struct CheckCase {
+    const char* name;
     bool one_byte;
     char state;
     const char* word;
@@ -95,9 +97,13 @@ TEST_P(MemoryCheck, StateByteReadByForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, MemoryCheck,
-                         ::testing::Values(CheckCase{true, '1', "内存不空"}, CheckCase{true, '0', "内存已空"},
-                                           CheckCase{true, '2', "内存已空"}, CheckCase{false, '0', "内存已空"},
-                                           CheckCase{false, '1', "内存不空"}, CheckCase{false, '2', "内存不空"}));
+                         ::testing::Values(CheckCase{"OneByteFormState1", true, '1', "内存不空"},
+                                           CheckCase{"OneByteFormState0", true, '0', "内存已空"},
+                                           CheckCase{"OneByteFormState2", true, '2', "内存已空"},
+                                           CheckCase{"TwoByteFormState0", false, '0', "内存已空"},
+                                           CheckCase{"TwoByteFormState1", false, '1', "内存不空"},
+                                           CheckCase{"TwoByteFormState2", false, '2', "内存不空"}),
+                         harness::row_name);
 
 TEST_F(PassiveTest, MemoryCheckThroughTheModule)
 {
@@ -139,6 +145,7 @@ TEST_F(PassiveTest, DataSendAnsweredInBothForms)
 }
 
 struct ShortAnswer {
+    const char* name;
     QByteArray bytes;
     const char* log;
     const char* word;
@@ -155,9 +162,10 @@ TEST_P(ThreeByteAnswers, LoggedWithTheirWord)
 }
 
 INSTANTIATE_TEST_SUITE_P(Heads, ThreeByteAnswers,
-                         ::testing::Values(ShortAnswer{QByteArray::fromHex("25000000"), "25:00:00:00:", "发送成功"},
-                                           ShortAnswer{QByteArray::fromHex("40000102"), "40:00:01:02:", "没有上网"},
-                                           ShortAnswer{QByteArray::fromHex("3F010203"), "3F:01:02:03:", "格式错误"}));
+                         ::testing::Values(ShortAnswer{"Sent", QByteArray::fromHex("25000000"), "25:00:00:00:", "发送成功"},
+                                           ShortAnswer{"OffTheNetwork", QByteArray::fromHex("40000102"), "40:00:01:02:", "没有上网"},
+                                           ShortAnswer{"BadFormat", QByteArray::fromHex("3F010203"), "3F:01:02:03:", "格式错误"}),
+                         harness::row_name);
 
 TEST_F(PassiveTest, ModuleAnswersBadAndOfflineWrites)
 {

@@ -2,6 +2,7 @@
 // answers fill, the end of the refresh in each kind of module, and the
 // window's receive mode given back.
 #include "form8_fixture.h"
+#include "harness/case_names.h"
 #include <QLabel>
 #include <map>
 
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"AddressPair", QByteArray::fromHex("D7F500ABCD000000000000"), 0, QStringLiteral("AB:CD:")},
         ReplyCase{"F7FourBytes", QByteArray::fromHex("D7F70001020304"), 2, QStringLiteral("01:02:03:04:")},
         ReplyCase{"UnknownCodeDroppedAtTheCode", QByteArray::fromHex("D733F6000005"), 3, QStringLiteral("2秒")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(RefreshTest, TransmissionReplyEndsTheRefreshStartedFromFormat)
 {

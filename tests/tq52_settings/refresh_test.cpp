@@ -16,8 +16,8 @@ const std::vector<ModuleKind>& kinds()
     static const std::vector<ModuleKind> k = {
         {"passive", 0x00, 0x80, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7E203"}},
         {"format", 0x80, 0x80, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903"}},
-        {"method 1", 0x80, 0x00, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7F303"}},
-        {"method 2", 0x80, 0x00, 0x00, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7E103"}},
+        {"method1", 0x80, 0x00, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7F303"}},
+        {"method2", 0x80, 0x00, 0x00, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7E103"}},
     };
     return k;
 }
@@ -95,7 +95,8 @@ TEST_P(RefreshOf, ModuleLabelByLabel)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, RefreshOf, ::testing::Range<size_t>(0, 4));
+INSTANTIATE_TEST_SUITE_P(EachKind, RefreshOf, ::testing::Range<size_t>(0, 4),
+                         [](const auto& info) { return std::string(kinds()[info.param].name); });
 
 TEST_F(Refresh, AnswersSplitAcrossReceiveEvents)
 {

@@ -1,6 +1,7 @@
 // The work-mode write: one frame per 100 ms tick for each combination of the
 // lists, and the refusals when a needed choice is missing.
 #include "form1_fixture.h"
+#include "harness/case_names.h"
 
 namespace {
 
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                   {"D7F80180", "D7F90100", "D7FB0100", "D7E101FF020101"}},
         WriteCase{"bcd", {"主动方式", "透明传输", "方式2", "BCD码"}, 1, 1, 1,
                   {"D7F80180", "D7F90100", "D7FB0100", "D7E10101010102"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(Form1Test, WorkModeWriteRefusedWhenAChoiceIsMissing)
 {
