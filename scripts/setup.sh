@@ -17,5 +17,9 @@ if [ ${#missing[@]} -gt 0 ]; then
   DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq "${missing[@]}"
 fi
 
-[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# A CI build (CI=true) fails on any compiler warning; a local build shows it.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERMBENCH_WERROR=$werror
+grep -qx "TERMBENCH_WERROR:BOOL=$werror" build/CMakeCache.txt || cmake -S . -B build -DTERMBENCH_WERROR=$werror
 cmake --build build
