@@ -3,6 +3,7 @@
 #include "platform/dialogs.h"
 #include "platform/qt_serial_backend.h"
 #include "platform/real_clock.h"
+#include "platform/translations.h"
 #include "shell/main_window.h"
 #include <QApplication>
 #include <QStandardPaths>
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("termbench"));
+    platform::loadQtTranslations();
     platform::RealClock clock;
     platform::setClock(&clock);
     platform::QtDialogBackend dialogs;

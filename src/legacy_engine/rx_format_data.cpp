@@ -2,20 +2,20 @@
 // (D7 FA sent, D7 FF not on the network) and the format data frames in which
 // it delivers data for the PC: D7 01, the sender's address, the data length
 // (one byte or two, high first) and the data.
-#include "shell/d7_parser.h"
-#include "form8_controls.h"
+#include "comm_view.h"
 #include "form8_handlers.h"
+#include "shell/d7_handler.h"
 #include "shell/frame_log.h"
-#include "shell/frames.h"
-#include "shell/hex.h"
 #include "shell/shared.h"
 #include "shell/status.h"
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
+#include "protocol/hex_text.h"
 
 namespace legacy {
 
-using namespace shell::d7;
+using namespace protocol::d7;
+using protocol::to_hex_colon_text;
 
 namespace {
 
@@ -29,19 +29,19 @@ struct Frame {
 
 void log_status(const QString& text, const QString& word)
 {
-    shell::append_log_line(form8_area(0), shell::log_rx_cmd, text);
+    if (CommView* v = comm_view())
+        v->log_frame(shell::log_rx_cmd, text);
     shell::show_module_state(word);
 }
 
 void show_frame(const Frame& f, const QByteArray& bytes)
 {
-    const QString rx = shell::to_hex_colon_text(bytes);
-    if (QLineEdit* sender = form8_box(4))
-        sender->setText(shell::to_hex_colon_text(f.address));
-    if (QPlainTextEdit* receive = form8_area(1))
-        receive->setPlainText(rx);
-    shell::append_log_line(form8_area(0), shell::log_rx_data,
-                           QStringLiteral("D7:01:") + shell::to_hex_colon_text(f.address + f.length_field) + rx);
+    const QString rx = to_hex_colon_text(bytes);
+    if (CommView* v = comm_view()) {
+        v->show_sender(to_hex_colon_text(f.address));
+        v->show_received(rx);
+        v->log_frame(shell::log_rx_data, QStringLiteral("D7:01:") + to_hex_colon_text(f.address + f.length_field) + rx);
+    }
     shell::show_module_state(QStringLiteral("接收数据"));
 }
 
@@ -53,9 +53,9 @@ void register_rx_format_data()
     D7Table t;
     t.unknown_code_to_head = true;
     t.codes = {
-        {0xFA, wait_head, [] { log_status(QStringLiteral("D7:FA:"), QStringLiteral("发送成功")); }},
-        {0xFF, wait_head, [] { log_status(QStringLiteral("D7:FF:"), QStringLiteral("没有上网")); }},
-        {0x01, address},
+        {code::sent, wait_head, [] { log_status(QStringLiteral("D7:FA:"), QStringLiteral("发送成功")); }},
+        {code::not_on_network, wait_head, [] { log_status(QStringLiteral("D7:FF:"), QStringLiteral("没有上网")); }},
+        {code::data, address},
     };
     t.fields = {
         {address, 2,
@@ -68,14 +68,14 @@ void register_rx_format_data()
         {length, 0,
          [frame](const QByteArray& b) {
              frame->length_field = b;
-             const int n = shell::length_value(b);
+             const int n = protocol::length_value(b);
              if (n == 0)
                  return Outcome::end([frame] { show_frame(*frame, {}); });
              return Outcome::next(data, n);
          }},
         {data, 0, [frame](const QByteArray& b) { return Outcome::end([frame, b] { show_frame(*frame, b); }); }},
     };
-    register_d7_handler(QStringLiteral("rx_format_data"), std::move(t));
+    shell::register_d7_handler(QStringLiteral("rx_format_data"), std::move(t));
 }
 
 } // namespace legacy

@@ -3,20 +3,20 @@
 // module's address and what that request asks for; "%" (sent), "@" (not on the
 // network) and "?" (format error) carry three bytes that are not examined.
 // The layouts after the address follow the module's length form.
-#include "shell/d7_parser.h"
-#include "form8_controls.h"
+#include "comm_view.h"
 #include "form8_handlers.h"
+#include "shell/d7_handler.h"
 #include "shell/frame_log.h"
-#include "shell/frames.h"
-#include "shell/hex.h"
 #include "shell/shared.h"
 #include "shell/status.h"
-#include <QLineEdit>
-#include <QPlainTextEdit>
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
+#include "protocol/hex_text.h"
 
 namespace legacy {
 
-using namespace shell::d7;
+using namespace protocol::d7;
+using protocol::to_hex_colon_text;
 
 namespace {
 
@@ -43,32 +43,33 @@ struct Answer {
 
 void log_command(const QString& text, const QString& word)
 {
-    shell::append_log_line(form8_area(0), shell::log_rx_cmd, text);
+    if (CommView* v = comm_view())
+        v->log_frame(shell::log_rx_cmd, text);
     shell::show_module_state(word);
 }
 
-QString head_and_address(const Answer& a) { return QStringLiteral("21:") + shell::to_hex_colon_text(a.address); }
+QString head_and_address(const Answer& a) { return QStringLiteral("21:") + to_hex_colon_text(a.address); }
 
 // The stored bytes (a format data frame) and the end byte of a read.
 void show_read(const Answer& a, const QByteArray& bytes)
 {
-    const QString rx = shell::to_hex_colon_text(bytes);
+    const QString rx = to_hex_colon_text(bytes);
     // The log text carries its own line end, so a blank line follows it.
-    const QString log = head_and_address(a) + shell::to_hex_colon_text(a.length_field) + rx + QStringLiteral("\r\n");
-    shell::append_log_line(form8_area(0), shell::log_rx_data, log);
-    // The stored frame's sender address: its third and fourth bytes.
-    if (QLineEdit* sender = form8_box(4))
-        sender->setText(log.mid(a.one_byte ? 18 : 21, 6));
+    const QString log = head_and_address(a) + to_hex_colon_text(a.length_field) + rx + QStringLiteral("\r\n");
     const int data_from = a.one_byte ? 5 : 6;
     const qsizetype data_count = bytes.size() - 1 - data_from;
-    if (QPlainTextEdit* receive = form8_area(1))
-        receive->setPlainText(data_count > 0 ? shell::to_hex_colon_text(bytes.mid(data_from, data_count)) : QString());
+    if (CommView* v = comm_view()) {
+        v->log_frame(shell::log_rx_data, log);
+        // The stored frame's sender address: its third and fourth bytes.
+        v->show_sender(log.mid(a.one_byte ? 18 : 21, 6));
+        v->show_received(data_count > 0 ? to_hex_colon_text(bytes.mid(data_from, data_count)) : QString());
+    }
     shell::show_module_state(QStringLiteral("接收数据"));
 }
 
 Outcome three_bytes(const QString& head, const QString& word, const QByteArray& b)
 {
-    return Outcome::end([head, word, b] { log_command(head + shell::to_hex_colon_text(b), word); });
+    return Outcome::end([head, word, b] { log_command(head + to_hex_colon_text(b), word); });
 }
 
 } // namespace
@@ -78,7 +79,8 @@ void register_rx_passive_reply()
     auto answer = std::make_shared<Answer>();
     D7Table t;
     t.no_head = true;
-    t.codes = {{'!', address}, {'%', sent}, {'@', offline}, {'?', format_error}};
+    t.codes = {{passive::answer, address}, {passive::sent, sent}, {passive::offline, offline},
+               {passive::format_error, format_error}};
     t.fields = {
         {address, 2,
          [answer](const QByteArray& b) {
@@ -106,16 +108,16 @@ void register_rx_passive_reply()
         {read_length, 0,
          [answer](const QByteArray& b) {
              answer->length_field = b;
-             const int n = shell::length_value(b);
+             const int n = protocol::length_value(b);
              return n == 0 ? Outcome::next(empty_read_end, 1) : Outcome::next(read_data, n + 1);
          }},
         {read_data, 0, [answer](const QByteArray& b) { return Outcome::end([answer, b] { show_read(*answer, b); }); }},
         {empty_read_end, 1,
          [answer](const QByteArray& b) {
-             if (b.at(0) != '\r')
+             if (b.at(0) != passive::end)
                  return Outcome::stay();
              return Outcome::end([answer] {
-                 log_command(head_and_address(*answer) + shell::to_hex_colon_text(answer->length_field) + QStringLiteral("0D:"),
+                 log_command(head_and_address(*answer) + to_hex_colon_text(answer->length_field) + QStringLiteral("0D:"),
                              QStringLiteral("内存为空"));
              });
          }},
@@ -123,10 +125,10 @@ void register_rx_passive_reply()
         // data held, two-byte "0" means empty.
         {check_state, 0,
          [answer](const QByteArray& b) {
-             const QString text = head_and_address(*answer) + shell::to_hex_colon_text(b);
+             const QString text = head_and_address(*answer) + to_hex_colon_text(b);
              if (!answer->one_byte)
                  return Outcome::end([text, s = quint8(b.at(0))] {
-                     log_command(text, s == 0x30 ? QStringLiteral("内存已空") : QStringLiteral("内存不空"));
+                     log_command(text, s == passive::memory_empty ? QStringLiteral("内存已空") : QStringLiteral("内存不空"));
                  });
              answer->kept = text;
              answer->state_byte = quint8(b.at(0));
@@ -134,17 +136,17 @@ void register_rx_passive_reply()
          }},
         {check_end, 1,
          [answer](const QByteArray& b) {
-             if (b.at(0) != '\r')
+             if (b.at(0) != passive::end)
                  return Outcome::end(); // ends silently
              return Outcome::end([text = answer->kept, s = answer->state_byte] {
-                 log_command(text + QStringLiteral("0D:"), s == 0x31 ? QStringLiteral("内存不空") : QStringLiteral("内存已空"));
+                 log_command(text + QStringLiteral("0D:"), s == passive::memory_held ? QStringLiteral("内存不空") : QStringLiteral("内存已空"));
              });
          }},
         {sent, 3, [](const QByteArray& b) { return three_bytes(QStringLiteral("25:"), QStringLiteral("发送成功"), b); }},
         {offline, 3, [](const QByteArray& b) { return three_bytes(QStringLiteral("40:"), QStringLiteral("没有上网"), b); }},
         {format_error, 3, [](const QByteArray& b) { return three_bytes(QStringLiteral("3F:"), QStringLiteral("格式错误"), b); }},
     };
-    register_d7_handler(QStringLiteral("rx_passive_reply"), std::move(t));
+    shell::register_d7_handler(QStringLiteral("rx_passive_reply"), std::move(t));
 }
 
 } // namespace legacy

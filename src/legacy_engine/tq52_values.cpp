@@ -1,5 +1,5 @@
 #include "tq52_values.h"
-#include "shell/baud_code.h"
+#include "protocol/baud_code.h"
 #include "platform/text.h"
 
 namespace legacy {
@@ -26,7 +26,7 @@ QString heartbeat_text(quint8 hi, quint8 lo)
 
 QString baud_rate_text(quint8 code)
 {
-    const int rate = shell::baud_code_rate(code);
+    const int rate = protocol::baud_code_rate(code);
     return rate ? QString::number(rate) + QStringLiteral("bps") : QString();
 }
 

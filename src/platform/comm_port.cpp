@@ -56,27 +56,49 @@ QByteArray CommPort::Input()
     const int n = inputLen_ <= 0 ? int(buffer_.size()) : qMin(inputLen_, int(buffer_.size()));
     QByteArray out = buffer_.left(n);
     buffer_.remove(0, n);
+    consumed_ += quint64(n);
     return out;
 }
 
-void CommPort::Output(const QByteArray& bytes)
-{
-    if (open_)
-        backend_.write(bytes);
-}
+bool CommPort::Output(const QByteArray& bytes) { return open_ && backend_.write(bytes); }
 
-void CommPort::OutputText(const QString& text) { Output(toCp936(text)); }
+bool CommPort::OutputText(const QString& text) { return Output(toCp936(text)); }
 
 void CommPort::deliver(const QByteArray& bytes)
 {
-    if (!open_ || bytes.isEmpty())
-        return;
-    buffer_.append(bytes);
-    if (threshold_ > 0 && buffer_.size() >= threshold_)
+    receive(bytes);
+    raiseIfDue();
+}
+
+void CommPort::receive(const QByteArray& bytes)
+{
+    if (open_)
+        buffer_.append(bytes);
+}
+
+void CommPort::raiseIfDue()
+{
+    // Every pass reads at least one byte or ends the loop, so it cannot spin.
+    while (open_ && threshold_ > 0 && buffer_.size() >= threshold_) {
+        const quint64 before = consumed_;
         raise(comEvReceive);
+        if (consumed_ == before)
+            return;
+    }
 }
 
 void CommPort::raiseOtherEvent(int code) { raise(code); }
+
+void CommPort::fail(const QString& reason)
+{
+    if (!open_)
+        return;
+    open_ = false;
+    backend_.close();
+    buffer_.clear();
+    if (OnFailure)
+        OnFailure(reason);
+}
 
 void CommPort::raise(int event)
 {

@@ -1,8 +1,12 @@
 #pragma once
 // The program's one serial-port control. It keeps the receive buffer and raises
 // a receive event (CommEvent 2) when new bytes bring the waiting count up to
-// the receive threshold; a threshold of 0 raises nothing. Input returns at
-// most InputLen bytes (0 = everything waiting).
+// the receive threshold; a threshold of 0 raises nothing. After each receive
+// event, bytes that still reach the threshold raise another at once, as long
+// as the handler read something: no byte waits for a later one, and a handler
+// that leaves the bytes alone is not called again until more come. Input
+// returns at most InputLen bytes (0 = everything waiting). A device that fails
+// under the open port closes it, once, and OnFailure tells why.
 #include "serial_backend.h"
 #include <QByteArray>
 #include <QString>
@@ -25,6 +29,8 @@ private:
 };
 
 enum : int { comEvReceive = 2, comEvOther = 0 };
+// The CommError code of a device that failed under the open port.
+enum : int { comErrDeviceFailed = -2 };
 
 class CommPort {
 public:
@@ -52,17 +58,27 @@ public:
 
     int InBufferCount() const { return int(buffer_.size()); }
     QByteArray Input();
-    // Writes are dropped while the port is closed.
-    void Output(const QByteArray& bytes);
+    // Writes are dropped while the port is closed. False when the bytes did
+    // not go out (closed port, failed device).
+    bool Output(const QByteArray& bytes);
     // A text goes out in code page 936.
-    void OutputText(const QString& text);
+    bool OutputText(const QString& text);
 
     int CommEvent() const { return event_; }
     std::function<void()> OnComm;
+    // The port has been closed because its device failed; the system's reason.
+    std::function<void(const QString& reason)> OnFailure;
 
-    // Back-end side: bytes arrived, or a port event other than a receive.
+    // Back-end side. Bytes arrived: into the buffer and, when they reach the
+    // threshold, a receive event now (deliver), or later from the back end's
+    // own call of raiseIfDue (receive).
     void deliver(const QByteArray& bytes);
+    void receive(const QByteArray& bytes);
+    void raiseIfDue();
+    // A port event other than a receive.
     void raiseOtherEvent(int code);
+    // The device failed: the port closes and OnFailure runs, once.
+    void fail(const QString& reason);
 
 private:
     void raise(int event);
@@ -75,6 +91,9 @@ private:
     int threshold_ = 0;
     int inputLen_ = 0;
     QByteArray buffer_;
+    // Bytes read by Input since the port was made: tells whether a handler
+    // read anything.
+    quint64 consumed_ = 0;
     int event_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #include "dialogs.h"
 #include "form.h"
-#include <QApplication>
+#include "nested_loops.h"
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
@@ -10,7 +10,8 @@ namespace platform {
 
 namespace {
 DialogBackend* current = nullptr;
-}
+QPointer<QWidget> owner;
+} // namespace
 
 QString programTitle() { return QStringLiteral("TQ52测试软件"); }
 
@@ -25,12 +26,24 @@ DialogBackend& dialogs()
 
 void setDialogs(DialogBackend* d) { current = d; }
 
+QWidget* dialogOwner() { return owner; }
+
+void setDialogOwner(QWidget* w) { owner = w; }
+
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
+    NestedLoop nested;
     return dialogs().messageBox(text, title.isEmpty() ? programTitle() : title, buttons, icon);
 }
 
-void showModal(Form* form) { dialogs().showModal(form); }
+void showModal(Form* form)
+{
+    NestedLoop nested;
+    // A window of its own (its flags kept) that the owner's end takes along.
+    if (owner && !form->parentWidget())
+        form->setParent(owner, form->windowFlags() | Qt::Window);
+    dialogs().showModal(form);
+}
 
 void endProgram() { dialogs().endProgram(); }
 
@@ -39,7 +52,7 @@ Answer QtDialogBackend::messageBox(const QString& text, const QString& title, Bu
     QMessageBox box(icon == Icon::Information   ? QMessageBox::Information
                     : icon == Icon::Exclamation ? QMessageBox::Warning
                                                 : QMessageBox::NoIcon,
-                    title, text, QMessageBox::NoButton, QApplication::activeWindow());
+                    title, text, QMessageBox::NoButton, dialogOwner());
     switch (buttons) {
     case Buttons::Ok:
         box.setStandardButtons(QMessageBox::Ok);

@@ -1,5 +1,6 @@
 #include "form.h"
 #include "geometry.h"
+#include "nested_loops.h"
 #include "timer.h"
 #include <QCloseEvent>
 #include <QMdiSubWindow>
@@ -26,7 +27,6 @@ Form* findForm(const QString& name)
 Form::Form(const QString& name, QWidget* parent) : QWidget(parent)
 {
     setObjectName(name);
-    setAttribute(Qt::WA_DeleteOnClose);
     loadedForms().append(this);
 }
 
@@ -58,8 +58,13 @@ void Form::closeEvent(QCloseEvent* event)
         onUnload();
         hide();
         emit unloaded();
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        // The workspace frame goes with the window, and not before it: its
+        // own delete-on-close is left to the window's deletion.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+            sub->setAttribute(Qt::WA_DeleteOnClose, false);
             sub->close();
+        }
+        deleteWhenUnnested(frameWidget());
     }
     event->accept();
 }

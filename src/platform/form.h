@@ -1,7 +1,9 @@
 #pragma once
 // Base of every window of the program. A window is loaded when constructed and
 // unloaded by unload() or by closing it: its own unload handling runs, its
-// timers stop, and it is deleted soon after.
+// timers stop, it hides, and it is deleted from the event loop once no box or
+// modal window is open any more (nested_loops.h). Until then findForm no
+// longer finds it, and code that resumes after a box checks isUnloaded().
 #include <QWidget>
 
 class QMdiSubWindow;

@@ -1,6 +1,10 @@
 #include "qt_serial_backend.h"
 #include "comm_port.h"
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <poll.h>
+#include <termios.h>
 
 namespace platform {
 
@@ -8,13 +12,62 @@ QtSerialBackend::QtSerialBackend()
 {
     QObject::connect(&serial_, &QSerialPort::readyRead, &serial_, [this] {
         const QByteArray bytes = serial_.readAll();
-        if (port_)
-            port_->deliver(bytes);
+        if (!port_)
+            return;
+        port_->receive(bytes);
+        if (raiseQueued_)
+            return;
+        raiseQueued_ = true;
+        QMetaObject::invokeMethod(
+            &serial_,
+            [this] {
+                raiseQueued_ = false;
+                if (port_)
+                    port_->raiseIfDue();
+            },
+            Qt::QueuedConnection);
     });
-    QObject::connect(&serial_, &QSerialPort::errorOccurred, &serial_, [this](QSerialPort::SerialPortError e) {
-        if (e != QSerialPort::NoError && serial_.isOpen() && port_)
-            port_->raiseOtherEvent(1001);
-    });
+    QObject::connect(&serial_, &QSerialPort::errorOccurred, &serial_,
+                     [this](QSerialPort::SerialPortError e) { onError(e); });
+}
+
+void QtSerialBackend::onError(QSerialPort::SerialPortError e)
+{
+    if (e == QSerialPort::NoError || !serial_.isOpen() || !port_)
+        return;
+    const bool io_error = e == QSerialPort::ReadError || e == QSerialPort::WriteError || e == QSerialPort::ResourceError;
+    if (!io_error) {
+        port_->raiseOtherEvent(1001);
+        return;
+    }
+    if (failureQueued_)
+        return;
+    const QString reason = failure();
+    if (reason.isEmpty())
+        return;
+    // Closed from the event loop, not inside QSerialPort's own notification.
+    failureQueued_ = true;
+    QMetaObject::invokeMethod(
+        &serial_,
+        [this, reason] {
+            failureQueued_ = false;
+            if (port_)
+                port_->fail(reason);
+        },
+        Qt::QueuedConnection);
+}
+
+QString QtSerialBackend::failure() const
+{
+    const int fd = int(serial_.handle());
+    pollfd p{fd, POLLIN | POLLOUT, 0};
+    if (::poll(&p, 1, 0) <= 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0)
+        return {};
+    // A read of a hung-up line only ends: the system's reason comes from a
+    // request that the device must answer.
+    termios t{};
+    const QString why = ::tcgetattr(fd, &t) != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : serial_.errorString();
+    return QStringLiteral("%1: %2").arg(device_, why);
 }
 
 QString QtSerialBackend::deviceFor(int portNumber)
@@ -30,6 +83,7 @@ OpenError QtSerialBackend::open(int portNumber, int baud, bool dtr)
     const QString device = deviceFor(portNumber);
     if (portNumber < 1 || !QFileInfo::exists(device))
         return {8002, QStringLiteral("%1: no such device").arg(device)};
+    device_ = device;
     serial_.setPortName(device);
     serial_.setBaudRate(baud);
     serial_.setDataBits(QSerialPort::Data8);
@@ -60,10 +114,11 @@ void QtSerialBackend::setBaud(int baud) { serial_.setBaudRate(baud); }
 
 void QtSerialBackend::setDtr(bool on) { serial_.setDataTerminalReady(on); }
 
-void QtSerialBackend::write(const QByteArray& bytes)
+bool QtSerialBackend::write(const QByteArray& bytes)
 {
     serial_.write(bytes);
     serial_.flush();
+    return failure().isEmpty();
 }
 
 } // namespace platform

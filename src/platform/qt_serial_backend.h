@@ -6,6 +6,17 @@ namespace platform {
 
 // The production line: COMn is the device named by the environment variable
 // TERMBENCH_COMn when it is set, else /dev/ttyS(n-1).
+//
+// QSerialPort emits readyRead only when none of its slots is running, so a
+// handler that opens a box inside that signal would hear nothing more until
+// it returned. Received bytes therefore only go into the port's buffer inside
+// the signal; the receive event is raised from a queued call, in whatever
+// event loop runs next, a box's included.
+//
+// A device that fails (hung up, removed) keeps its descriptor readable and
+// each read fails: QSerialPort then reports an error on every pass of the
+// event loop. A read or write error is checked against the descriptor's
+// state, and a hung-up or failed device closes the port.
 class QtSerialBackend : public SerialBackend {
 public:
     QtSerialBackend();
@@ -15,10 +26,18 @@ public:
     void close() override;
     void setBaud(int baud) override;
     void setDtr(bool on) override;
-    void write(const QByteArray& bytes) override;
+    bool write(const QByteArray& bytes) override;
 
 private:
+    void onError(QSerialPort::SerialPortError error);
+    // Why the open device has hung up or failed, in the system's words; an
+    // empty text while it works.
+    QString failure() const;
+
     QSerialPort serial_;
+    QString device_;
+    bool raiseQueued_ = false;
+    bool failureQueued_ = false;
 };
 
 } // namespace platform

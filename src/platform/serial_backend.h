@@ -17,7 +17,8 @@ struct OpenError {
 class SerialBackend {
 public:
     virtual ~SerialBackend() = default;
-    // The port that received bytes are delivered to (CommPort::deliver).
+    // The port that received bytes and failures go to (CommPort's back-end
+    // side).
     void attach(CommPort* port) { port_ = port; }
 
     // Returns an error with code 0 on success.
@@ -25,7 +26,8 @@ public:
     virtual void close() = 0;
     virtual void setBaud(int baud) = 0;
     virtual void setDtr(bool on) = 0;
-    virtual void write(const QByteArray& bytes) = 0;
+    // False when the bytes could not go out (the device failed).
+    virtual bool write(const QByteArray& bytes) = 0;
 
 protected:
     CommPort* port_ = nullptr;

@@ -2,7 +2,7 @@
 #include "main_window.h"
 #include "shared.h"
 #include "platform/dialogs.h"
-#include "platform/geometry.h"
+#include "platform/controls.h"
 #include <QLabel>
 #include <QPushButton>
 
@@ -21,24 +21,18 @@ Dialog::Dialog() : platform::Form(QStringLiteral("Dialog"))
     makeFixedDialog(4860, 3090);
     const QFont font = platform::font(QStringLiteral("宋体"), 10.5);
 
-    Label1 = new QLabel(shared.dialog_text, this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    using platform::place;
+    Label1 = place(new QLabel(shared.dialog_text, this), {240, 240, 4380, 1080}, QStringLiteral("Label1"));
     Label1->setFont(font);
     Label1->setWordWrap(true);
     Label1->setStyleSheet(QStringLiteral("color: #800000"));
-    Label1->setGeometry(platform::twipsRect(240, 240, 4380, 1080));
-    Label2 = new QLabel(seconds_left_text(45), this);
-    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2 = place(new QLabel(seconds_left_text(45), this), {240, 1440, 4380, 600}, QStringLiteral("Label2"));
     Label2->setFont(font);
     Label2->setWordWrap(true);
-    Label2->setGeometry(platform::twipsRect(240, 1440, 4380, 600));
 
-    OKButton = new QPushButton(QStringLiteral("确定"), this);
-    OKButton->setObjectName(QStringLiteral("OKButton"));
-    OKButton->setGeometry(platform::twipsRect(840, 2280, 1215, 375));
-    CancelButton = new QPushButton(QStringLiteral("取消"), this);
-    CancelButton->setObjectName(QStringLiteral("CancelButton"));
-    CancelButton->setGeometry(platform::twipsRect(2760, 2280, 1215, 375));
+    OKButton = place(new QPushButton(QStringLiteral("确定"), this), {840, 2280, 1215, 375}, QStringLiteral("OKButton"));
+    CancelButton =
+        place(new QPushButton(QStringLiteral("取消"), this), {2760, 2280, 1215, 375}, QStringLiteral("CancelButton"));
     connect(OKButton, &QPushButton::clicked, this, [this] { answer(true); });
     connect(CancelButton, &QPushButton::clicked, this, [this] { answer(false); });
 

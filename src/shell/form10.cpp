@@ -2,7 +2,7 @@
 #include "main_window.h"
 #include "progress_text.h"
 #include "platform/dialogs.h"
-#include "platform/geometry.h"
+#include "platform/controls.h"
 #include <QLabel>
 #include <QPointer>
 
@@ -17,9 +17,7 @@ Form10::Form10() : platform::Form(QStringLiteral("Form10"))
 {
     setWindowTitle(QStringLiteral("正在与数据中心联系......请稍候"));
     makeFixedDialog(3465, 465);
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(platform::twipsRect(0, 0, 3465, 465));
+    Label1 = platform::place(new QLabel(this), {0, 0, 3465, 465}, QStringLiteral("Label1"), progress_name());
     Timer1 = new platform::Timer(this, 500, true);
     Timer1->onTick = [this] { tick(); };
     centreOn(mainWin());

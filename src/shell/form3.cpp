@@ -1,14 +1,15 @@
 #include "form3.h"
 #include "main_window.h"
 #include "windows.h"
-#include "platform/geometry.h"
+#include "platform/controls.h"
 #include "platform/text.h"
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace shell {
 
-ModelLabel::ModelLabel(const QString& text, const QString& tip, QWidget* parent) : QLabel(text, parent), tip_(tip)
+ModelLabel::ModelLabel(const QString& text, const QString& tip, QWidget* parent)
+    : platform::ActionLabel(text, Gesture::Click, parent), tip_(tip)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -19,13 +20,7 @@ void ModelLabel::mouseMoveEvent(QMouseEvent* event)
 {
     setToolTip(tip_);
     setCursor(Qt::PointingHandCursor);
-    QLabel::mouseMoveEvent(event);
-}
-
-void ModelLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        emit clicked();
+    platform::ActionLabel::mouseMoveEvent(event);
 }
 
 Form3::Form3() : platform::Form(QStringLiteral("Form3"))
@@ -33,9 +28,7 @@ Form3::Form3() : platform::Form(QStringLiteral("Form3"))
     setWindowTitle(QStringLiteral("澜启星拓"));
     setControlBox(false);
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName(QStringLiteral("Image1"));
-    picture->setGeometry(platform::twipsRect(0, 240, 2610, 1935));
+    auto* picture = platform::place(new QLabel(this), {0, 240, 2610, 1935}, QStringLiteral("Image1"));
     picture->setAlignment(Qt::AlignCenter);
     picture->setText(QStringLiteral("TQ"));
     picture->setFont(platform::font(QStringLiteral("Arial"), 48, true, true));
@@ -60,12 +53,9 @@ Form3::Form3() : platform::Form(QStringLiteral("Form3"))
          4560, QStringLiteral("Form13")},
     };
     for (const Row& r : rows) {
-        auto* l = new ModelLabel(r.text, r.tip, this);
-        l->setObjectName(QLatin1String(r.name));
-        l->move(platform::twips(3240), platform::twips(r.top));
-        l->adjustSize();
+        auto* l = platform::place(new ModelLabel(r.text, r.tip, this), {3240, r.top}, QLatin1String(r.name));
         const QString dialog = r.dialog;
-        connect(l, &ModelLabel::clicked, this, [dialog] { show_modal(dialog); });
+        connect(l, &ModelLabel::activated, this, [dialog] { show_modal(dialog); });
         *r.label = l;
     }
 
@@ -73,11 +63,9 @@ Form3::Form3() : platform::Form(QStringLiteral("Form3"))
                                QStringLiteral("网址：www.example.com")};
     for (int i = 0; i < 3; ++i) {
         auto* l = new QLabel(contact[i], this);
-        l->setObjectName(QStringLiteral("Label%1").arg(7 + i));
         l->setFont(platform::font(QStringLiteral("宋体"), 12));
         l->setAttribute(Qt::WA_TranslucentBackground);
-        l->move(platform::twips(6600), platform::twips(6720 + 360 * i));
-        l->adjustSize();
+        platform::place(l, {6600, 6720 + 360 * i}, QStringLiteral("Label%1").arg(7 + i));
     }
 
     // The port is still closed: DTR rises when a dialog first opens it.

@@ -1,23 +1,19 @@
 #pragma once
 // The welcome page: four model labels, each opening its work-mode dialog.
+#include "platform/action_label.h"
 #include "platform/form.h"
-#include <QLabel>
 
 namespace shell {
 
 // A model label: the tooltip and the pointing hand appear when the mouse
 // moves over it; a click opens the model's dialog.
-class ModelLabel : public QLabel {
+class ModelLabel : public platform::ActionLabel {
     Q_OBJECT
 public:
     ModelLabel(const QString& text, const QString& tip, QWidget* parent);
 
-signals:
-    void clicked();
-
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString tip_;

@@ -2,16 +2,14 @@
 // The TQ53 work-mode dialog: server test (network only, the port is left
 // alone), client settings or client test (the port opened with receive mode
 // 2 or 3 and DTR raised or lowered); then the TQ53 test window opens.
-#include "platform/form.h"
+#include "port_lists_dialog.h"
 
-class QComboBox;
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 
 namespace shell {
 
-class Form4 : public platform::Form {
+class Form4 : public PortListsDialog {
     Q_OBJECT
 public:
     Form4();
@@ -20,13 +18,11 @@ public:
     QRadioButton* Option3; // 客户端测试
     QRadioButton* Option2; // 客户端设置
     QGroupBox* Frame1;
-    QComboBox* Combo1; // port list
-    QComboBox* Combo2; // rate list
     QPushButton* Command1;
     QPushButton* Command2;
 
 private:
-    void confirm();
+    void confirm() override;
 };
 
 } // namespace shell

@@ -3,17 +3,14 @@
 // other parameters) and the port. Its confirm opens the port and starts the
 // legacy connect handshake, whose reply handlers open the TQ52 window that
 // fits the module; the dialog stays open, disabled, until then.
-#include "platform/form.h"
-#include <array>
+#include "port_lists_dialog.h"
 
-class QComboBox;
 class QGroupBox;
-class QPushButton;
 class QRadioButton;
 
 namespace shell {
 
-class Form5 : public platform::Form {
+class Form5 : public PortListsDialog {
     Q_OBJECT
 public:
     Form5();
@@ -22,16 +19,13 @@ public:
     QRadioButton* Option1; // 身份地址设置
     QRadioButton* Option2; // 模块通信方式
     QRadioButton* Option3; // 其他参数设置
-    QComboBox* Combo1;     // port list
-    QComboBox* Combo2;     // rate list
     std::array<QPushButton*, 2> Command1{};
 
     // Enables or disables both buttons and the frame.
     void set_usable(bool on);
 
 private:
-    void confirm();
-    void cancel();
+    void confirm() override;
 };
 
 // Gives the dialog back to the user (buttons and frame enabled) after a

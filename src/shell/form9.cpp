@@ -1,11 +1,11 @@
 #include "form9.h"
-#include "hex.h"
 #include "hex_box.h"
 #include "main_window.h"
 #include "shared.h"
 #include "windows.h"
+#include "protocol/hex_text.h"
 #include "platform/dialogs.h"
-#include "platform/geometry.h"
+#include "platform/controls.h"
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -23,46 +23,42 @@ const QString out_of_range = QStringLiteral("超出范围");
 Form9::Form9() : platform::Form(QStringLiteral("Form9"))
 {
     setControlBox(false);
+    using platform::place;
     auto label = [this](const QString& text, int left, int top) {
-        auto* l = new QLabel(text, this);
-        l->setGeometry(platform::twipsRect(left, top, 1200, 300));
+        return place(new QLabel(text, this), {left, top, 1200, 300});
     };
-    label(QStringLiteral("对方站号"), 240, 300);
-    label(QStringLiteral("编码方式"), 240, 900);
-    label(QStringLiteral("组内模块数"), 240, 1500);
-    label(QStringLiteral("可以利用的号码"), 3600, 120);
+    QLabel* station = label(QStringLiteral("对方站号"), 240, 300);
+    QLabel* encoding = label(QStringLiteral("编码方式"), 240, 900);
+    QLabel* group = label(QStringLiteral("组内模块数"), 240, 1500);
+    QLabel* list = label(QStringLiteral("可以利用的号码"), 3600, 120);
 
-    Text1[4] = new HexBox(this);
+    const QString text1 = QStringLiteral("Text1");
+    Text1[4] = place(new HexBox(this), {1560, 240, 1200, 360}, platform::itemName(text1, 4));
     Text1[4]->setMaxLength(6);
-    Text1[4]->setGeometry(platform::twipsRect(1560, 240, 1200, 360));
-    Text1[3] = new ReadOnlyKeysBox(this);
-    Text1[3]->setGeometry(platform::twipsRect(1560, 840, 1200, 360));
-    VScroll4 = new QScrollBar(Qt::Vertical, this);
+    Text1[3] = place(new ReadOnlyKeysBox(this), {1560, 840, 1200, 360}, platform::itemName(text1, 3));
+    VScroll4 = place(new QScrollBar(Qt::Vertical, this), {2760, 840, 255, 360});
     VScroll4->setRange(1, 3);
-    VScroll4->setGeometry(platform::twipsRect(2760, 840, 255, 360));
-    Text1[2] = new ReadOnlyKeysBox(this);
-    Text1[2]->setGeometry(platform::twipsRect(1560, 1440, 1200, 360));
-    VScroll3 = new QScrollBar(Qt::Vertical, this);
+    Text1[2] = place(new ReadOnlyKeysBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
+    VScroll3 = place(new QScrollBar(Qt::Vertical, this), {2760, 1440, 255, 360});
     VScroll3->setRange(1, 255);
     VScroll3->setInvertedAppearance(true);
     VScroll3->setInvertedControls(true);
-    VScroll3->setGeometry(platform::twipsRect(2760, 1440, 255, 360));
-    for (int i : {2, 3, 4})
-        Text1[size_t(i)]->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+    platform::nameAfterCaption(Text1[4], station);
+    platform::nameAfterCaption(Text1[3], encoding);
+    platform::nameAfterCaption(VScroll4, encoding);
+    platform::nameAfterCaption(Text1[2], group);
+    platform::nameAfterCaption(VScroll3, group);
 
-    Text2 = new QPlainTextEdit(this);
-    Text2->setObjectName(QStringLiteral("Text2"));
+    Text2 = place(new QPlainTextEdit(this), {3600, 420, 3240, 2880}, QStringLiteral("Text2"));
     Text2->setReadOnly(true);
     Text2->setStyleSheet(QStringLiteral("background: #c0c0c0"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Text2->setGeometry(platform::twipsRect(3600, 420, 3240, 2880));
+    platform::nameAfterCaption(Text2, list);
 
-    Command1[0] = new QPushButton(QStringLiteral("转换"), this);
+    Command1[0] = place(new QPushButton(QStringLiteral("转换"), this), {480, 2400, 1095, 495});
     Command1[0]->setDefault(true);
     Command1[0]->setAutoDefault(true);
-    Command1[0]->setGeometry(platform::twipsRect(480, 2400, 1095, 495));
-    Command1[1] = new QPushButton(QStringLiteral("退出"), this);
-    Command1[1]->setGeometry(platform::twipsRect(1920, 2400, 1095, 495));
+    Command1[1] = place(new QPushButton(QStringLiteral("退出"), this), {1920, 2400, 1095, 495});
 
     connect(VScroll3, &QScrollBar::valueChanged, this, [this](int v) { Text1[2]->setText(QString::number(v)); });
     connect(VScroll4, &QScrollBar::valueChanged, this, [this](int v) { Text1[3]->setText(encodings.value(v - 1)); });
@@ -97,19 +93,19 @@ QString Form9::encode_line(quint32 v, const QString& encoding)
             return out_of_range;
         QString line;
         for (QChar digit : QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper())
-            line += byte_to_hex(quint8(digit.unicode())) + QLatin1Char(':');
+            line += protocol::byte_to_hex(quint8(digit.unicode())) + QLatin1Char(':');
         return line;
     }
     if (encoding == encodings[1]) {
         if (v > 0xFFFF)
             return out_of_range;
-        return byte_to_hex(quint8(hi)) + QLatin1Char(':') + byte_to_hex(quint8(lo)) + QLatin1Char(':');
+        return protocol::byte_to_hex(quint8(hi)) + QLatin1Char(':') + protocol::byte_to_hex(quint8(lo)) + QLatin1Char(':');
     }
     if (v > 9999)
         return out_of_range;
     const quint8 high = quint8((v / 1000) * 16 + (v / 100) % 10);
     const quint8 low = quint8(((v / 10) % 10) * 16 + v % 10);
-    return byte_to_hex(high) + QLatin1Char(':') + byte_to_hex(low) + QLatin1Char(':');
+    return protocol::byte_to_hex(high) + QLatin1Char(':') + protocol::byte_to_hex(low) + QLatin1Char(':');
 }
 
 void Form9::convert()
@@ -128,7 +124,7 @@ void Form9::convert()
                          QStringLiteral("错误提示"));
         return;
     }
-    auto digit = [&](int position) { return quint32(hex_char_value(char_code(station, position - 1))); };
+    auto digit = [&](int position) { return quint32(protocol::hex_char_value(protocol::char_code(station, position - 1))); };
     const quint32 s = shared.address_calc_k ? 256 * digit(2) + 16 * digit(4) + digit(5) : 16 * digit(4) + digit(5);
     const QString encoding = Text1[3]->text();
     if (!encodings.contains(encoding))

@@ -1,14 +1,16 @@
 #include "hex_box.h"
-#include "hex.h"
+#include "hex_keys.h"
 #include <QKeyEvent>
 
 namespace shell {
 
 namespace {
-// True when the key is one the box handles itself (none typed, Backspace).
+// True when the key is one the box handles itself: keys that type nothing,
+// Backspace, and Delete, which deletes forward (it types U+007F, which the
+// key filters would let in).
 bool passes_through(const QKeyEvent* event)
 {
-    return event->text().isEmpty() || event->key() == Qt::Key_Backspace;
+    return event->text().isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
 }
 
 // The character a typed key puts in after the filter, or a null character

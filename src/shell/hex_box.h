@@ -1,7 +1,8 @@
 #pragma once
 // A hexadecimal input box: every key goes through filter_hex_key; an accepted
 // character is put at the end of the text, wherever the caret was, and a ":"
-// follows each pair of digits. Backspace and the caret keys act as usual.
+// follows each pair of digits. Backspace, Delete and the caret keys act as
+// usual.
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -31,7 +32,7 @@ protected:
 // A box of at most max_length characters whose keys go through a key filter
 // (filter_hex_key, filter_digit_key): the character the filter gives back, or
 // a double-byte character, replaces the selection; a dropped key puts nothing
-// in. Backspace and the caret keys act as usual.
+// in. Backspace, Delete and the caret keys act as usual.
 class FilteredKeyBox : public QLineEdit {
     Q_OBJECT
 public:

@@ -1,6 +1,5 @@
 #include "legacy_link_timers.h"
 #include "form5.h"
-#include "frames.h"
 #include "legacy_connect_steps.h"
 #include "main_window.h"
 #include "port_open.h"
@@ -8,18 +7,38 @@
 #include "shared.h"
 #include "status.h"
 #include "windows.h"
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
 #include "platform/dialogs.h"
 
 namespace shell {
 
 namespace {
 
+using namespace protocol;
+using namespace protocol::d7;
+
+// A tick that finds the port closed (its device failed, say) ends the
+// handshake without touching the port: the link timers stop and the dialog
+// comes back.
+bool port_closed(MainWindow* w)
+{
+    if (w->MSComm1.PortOpen())
+        return false;
+    for (platform::Timer* t : {w->Timer2, w->Timer3, w->Timer4, w->Timer5, w->Timer6, w->Timer7})
+        t->setEnabled(false);
+    give_back_form5();
+    return true;
+}
+
 void send_status_query(MainWindow* w)
 {
     w->Timer2->setEnabled(false);
+    if (port_closed(w))
+        return;
     // A later start that sets no interval of its own fires after 5 s.
     w->Timer2->setInterval(5000);
-    shared.io_bytes = d7_short_frame(0xFE);
+    shared.io_bytes = d7_short_frame(code::status_query);
     w->MSComm1.Output(shared.io_bytes);
     w->Timer4->setEnabled(true);
 }
@@ -28,7 +47,7 @@ void status_watchdog(MainWindow* w)
 {
     w->Timer4->setEnabled(false);
     platform::CommPort& port = w->MSComm1;
-    if (!port.PortOpen())
+    if (port_closed(w))
         return;
     port.Input();
     shared.parse_state = 0;
@@ -55,8 +74,10 @@ void status_watchdog(MainWindow* w)
 
 void baud_search(MainWindow* w)
 {
+    if (port_closed(w))
+        return;
     platform::CommPort& port = w->MSComm1;
-    const QByteArray query = d7_short_frame(0xFE);
+    const QByteArray query = d7_short_frame(code::status_query);
     if (shared.baud_step >= 1 && shared.baud_step <= 8) {
         // The eight rates of the dialogs' list, 1200 to 57600 bit/s.
         port.setSettings(rate_settings(legacy_rate_entries().at(shared.baud_step - 1)));
@@ -87,18 +108,20 @@ void payload_watchdog(MainWindow* w)
 
 void mode_queries(MainWindow* w)
 {
+    if (port_closed(w))
+        return;
     switch (shared.mode_query_step) {
     case 0:
         shared.mode_query_step = 1;
-        w->MSComm1.Output(d7_command_frame(0xF8, 0x03));
+        w->MSComm1.Output(d7_command_frame(code::work_mode, sub::read));
         break;
     case 1:
         shared.mode_query_step = 2;
-        w->MSComm1.Output(d7_command_frame(0xF9, 0x03));
+        w->MSComm1.Output(d7_command_frame(code::transmission, sub::read));
         break;
     case 2:
         shared.mode_query_step = 3;
-        w->MSComm1.Output(d7_short_frame(0xEC));
+        w->MSComm1.Output(d7_short_frame(code::version));
         break;
     case 3:
         // The answers would have stopped the queries by now: no window opens.
@@ -113,6 +136,8 @@ void mode_queries(MainWindow* w)
 void open_restart_wait(MainWindow* w)
 {
     w->Timer3->setEnabled(false);
+    if (port_closed(w))
+        return;
     show_modal(QStringLiteral("Form11"));
 }
 

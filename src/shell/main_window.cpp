@@ -1,8 +1,10 @@
 #include "main_window.h"
 #include "menus.h"
+#include "port_open.h"
 #include "shared.h"
 #include "status.h"
 #include "windows.h"
+#include "platform/accessibility.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include <QGuiApplication>
@@ -35,10 +37,15 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     : MSComm1(serial), dispatcher_(std::move(table))
 {
     instance = this;
+    platform::installAccessibility();
+    platform::setDialogOwner(this);
     setObjectName(QStringLiteral("main"));
     setWindowTitle(QStringLiteral("TQ52/TQ53 测试程序...D3010"));
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().brush(QPalette::Dark));
+    // A child window larger than the workspace can be scrolled into view.
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(mdi_);
     StatusBar1 = new platform::StatusBar(this);
     setStatusBar(StatusBar1);
@@ -58,6 +65,7 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     MSComm1.setCommPort(1);
     MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
     MSComm1.OnComm = [this] { onComm(); };
+    MSComm1.OnFailure = [](const QString& reason) { report_port_failure(reason); };
 
     buildMenus();
 

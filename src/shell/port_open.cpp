@@ -27,7 +27,8 @@ void open_port_from_lists(const QString& port_text, const QString& rate_text, co
         port.setCommPort(m.captured(1).toInt());
     if (rate_entries.contains(rate_text))
         port.setSettings(rate_settings(rate_text));
-    set_read_length(1);
+    // No handler may resume a frame that it began on the port before.
+    expect_field(0, 1);
     port.setPortOpen(true);
 }
 
@@ -48,11 +49,20 @@ void report_port_error(const platform::CommError& error, platform::Icon icon)
     case 8005:
         text = QStringLiteral("串口已经打开，请关闭其它程序重试");
         break;
+    case platform::comErrDeviceFailed:
+        text = QStringLiteral("串口设备出错，串口已关闭：") + error.reason();
+        break;
     default:
         text = QStringLiteral("串口无法打开：") + error.reason();
         break;
     }
     platform::msgBox(text, platform::Buttons::Ok, icon, QStringLiteral("端口错误"));
+}
+
+void report_port_failure(const QString& reason)
+{
+    show_port_unused();
+    report_port_error(platform::CommError(platform::comErrDeviceFailed, reason), platform::Icon::Exclamation);
 }
 
 void report_baud_search_failed()

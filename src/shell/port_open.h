@@ -15,16 +15,22 @@ QString rate_settings(const QString& rate_entry);
 
 // Closes the port if open; takes the port number from "COM1" to "COM8" and
 // the settings from a rate text that is one of rate_entries (exact match,
-// case included), leaving either as it was for any other text; sets the read
-// length and threshold to 1 and opens the port. Throws platform::CommError.
+// case included), leaving either as it was for any other text; puts the
+// parser between frames (parse_state 0, read length and threshold 1) and
+// opens the port. Throws platform::CommError.
 void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries);
 
 // Closes the port if it is open.
 void close_port_if_open();
 
 // The box for a port that would not open: 8002 and 8005 with their texts, any
-// other error with the system's reason; all titled "端口错误".
+// other error with the system's reason; all titled "端口错误". A device that
+// failed under the open port (comErrDeviceFailed) has a text of its own.
 void report_port_error(const platform::CommError& error, platform::Icon icon);
+
+// The port's device failed and the port has been closed: the port panel shows
+// it unused and the port-error box gives the system's reason.
+void report_port_failure(const QString& reason);
 
 // A baud search that found no module at any rate: the port panel shows it
 // unused and a box says to try another port.

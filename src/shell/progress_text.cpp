@@ -11,4 +11,6 @@ void advance_progress(QString& text, QLabel* label)
         text.clear();
 }
 
+QString progress_name() { return QStringLiteral("等待进度"); }
+
 } // namespace shell

@@ -10,4 +10,8 @@ namespace shell {
 
 void advance_progress(QString& text, QLabel* label);
 
+// The accessible name of a wait window's progress label (its text is the
+// progress).
+QString progress_name();
+
 } // namespace shell

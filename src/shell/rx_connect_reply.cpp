@@ -1,5 +1,5 @@
 #include "rx_connect_reply.h"
-#include "d7_parser.h"
+#include "d7_handler.h"
 #include "form5.h"
 #include "legacy_connect_steps.h"
 #include "main_window.h"
@@ -7,6 +7,8 @@
 #include "receive_mode.h"
 #include "shared.h"
 #include "windows.h"
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
 #include "platform/dialogs.h"
 #include <QComboBox>
 
@@ -14,14 +16,17 @@ namespace shell {
 
 namespace {
 
-using namespace d7;
+using namespace protocol::d7;
 
 enum State : qint16 { status = wait_code + 1, work_mode, transmission, version };
 
 // The module's mode does not fit the task: ask for a power cycle. While the
 // count-down dialog is open the port raises no receive event, so a report that
-// the restarted module sends then waits, unread, for the handler of the
-// restart; after OK it is read at once.
+// the restarted module sends then waits, unread. After OK it belongs to the
+// handler of the restart, which the port calls as soon as this one returns.
+// After Cancel nobody waits for a restart: what came meanwhile is dropped, and
+// the handshake goes on between frames, so that a restart report is not taken
+// for the start of a status answer.
 void ask_power_cycle(const QString& text)
 {
     platform::CommPort& port = mainWin()->MSComm1;
@@ -29,14 +34,14 @@ void ask_power_cycle(const QString& text)
     port.setRThreshold(0);
     show_modal(QStringLiteral("Dialog"));
     if (!shared.dialog_ok) {
-        port.setRThreshold(1);
+        port.setInputLen(0);
+        port.Input();
+        expect_field(0, 1);
         give_back_form5();
         return;
     }
     set_receive_mode(10);
     mainWin()->Timer3->setEnabled(true);
-    if (port.InBufferCount() > 0)
-        rx_reconnect_reply();
 }
 
 void not_on_network()
@@ -93,7 +98,7 @@ void decide_on_status(quint8 module_status, quint8 module_mode)
 // answers before it tell the communication window's mode.
 void decide_on_version(const QByteArray& version)
 {
-    shared.short_length_frames = quint8(version.at(7)) < 0x49;
+    shared.short_length_frames = protocol::one_byte_lengths(version);
     MainWindow* w = mainWin();
     w->Timer6->setEnabled(false);
     w->MSComm1.setDTREnable(false);
@@ -109,17 +114,17 @@ D7Table connect_table()
     D7Table t;
     t.codes = {
         // The payload watchdog guards a status report from its code on.
-        {0xFD, status, [] { mainWin()->Timer5->setEnabled(true); }},
-        {0xF8, work_mode},
-        {0xF9, transmission},
-        {0xEC, version},
+        {code::status, status, [] { mainWin()->Timer5->setEnabled(true); }},
+        {code::work_mode, work_mode},
+        {code::transmission, transmission},
+        {code::version, version},
     };
     t.fields = {
-        {status, 2,
+        {status, connect_status_length,
          [](const QByteArray& p) {
              return Outcome::end([s = quint8(p.at(0)), m = quint8(p.at(1))] { decide_on_status(s, m); });
          }},
-        {work_mode, 2,
+        {work_mode, reply_length(tq52_reply_lengths, code::work_mode),
          [](const QByteArray& p) {
              return Outcome::end([passive = p.at(1) == 0] {
                  if (passive) {
@@ -128,11 +133,12 @@ D7Table connect_table()
                  }
              });
          }},
-        {transmission, 2,
+        {transmission, reply_length(tq52_reply_lengths, code::transmission),
          [](const QByteArray& p) {
              return Outcome::end([transparent = p.at(1) == 0] { shared.detected_mode = transparent ? 6 : 5; });
          }},
-        {version, 11, [](const QByteArray& p) { return Outcome::end([p] { decide_on_version(p); }); }},
+        {version, reply_length(tq52_reply_lengths, code::version),
+         [](const QByteArray& p) { return Outcome::end([p] { decide_on_version(p); }); }},
     };
     return t;
 }
@@ -141,8 +147,8 @@ D7Table connect_table()
 
 void rx_connect_reply()
 {
-    static D7Parser parser(connect_table());
-    parser();
+    static D7Engine engine(connect_table());
+    run_d7(engine);
 }
 
 } // namespace shell

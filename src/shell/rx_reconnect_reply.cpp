@@ -1,15 +1,16 @@
-#include "d7_parser.h"
+#include "d7_handler.h"
 #include "legacy_connect_steps.h"
 #include "main_window.h"
 #include "rx_connect_reply.h"
 #include "shared.h"
 #include "windows.h"
+#include "protocol/d7_codes.h"
 
 namespace shell {
 
 namespace {
 
-using namespace d7;
+using namespace protocol::d7;
 
 enum State : qint16 { status = wait_code + 1, work_mode, transmission };
 
@@ -37,10 +38,11 @@ D7Table reconnect_table()
 {
     D7Table t;
     // The restarted module reports its status alone.
-    t.codes = {{0xFD, status}, {0xF8, work_mode}, {0xF9, transmission}};
+    t.codes = {{code::status, status}, {code::work_mode, work_mode}, {code::transmission, transmission}};
     t.fields = {
-        {status, 1, [](const QByteArray& p) { return Outcome::end([s = quint8(p.at(0))] { decide_on_restart(s); }); }},
-        {work_mode, 2,
+        {status, reply_length(tq52_reply_lengths, code::status),
+         [](const QByteArray& p) { return Outcome::end([s = quint8(p.at(0))] { decide_on_restart(s); }); }},
+        {work_mode, reply_length(tq52_reply_lengths, code::work_mode),
          [](const QByteArray& p) {
              // An active module's transmission answer follows.
              return Outcome::end([passive = p.at(1) == 0] {
@@ -48,7 +50,7 @@ D7Table reconnect_table()
                      open_comm_window(4);
              });
          }},
-        {transmission, 2,
+        {transmission, reply_length(tq52_reply_lengths, code::transmission),
          [](const QByteArray& p) {
              return Outcome::end([transparent = p.at(1) == 0] { open_comm_window(transparent ? 6 : 5); });
          }},
@@ -60,8 +62,8 @@ D7Table reconnect_table()
 
 void rx_reconnect_reply()
 {
-    static D7Parser parser(reconnect_table());
-    parser();
+    static D7Engine engine(reconnect_table());
+    run_d7(engine);
 }
 
 } // namespace shell

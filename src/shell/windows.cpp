@@ -11,23 +11,25 @@ QHash<QString, WindowFactory>& factories()
     static QHash<QString, WindowFactory> f;
     return f;
 }
-
-platform::Form* load(const QString& name)
-{
-    if (platform::Form* f = platform::findForm(name))
-        return f;
-    const auto it = factories().constFind(name);
-    return it == factories().constEnd() ? nullptr : (*it)();
-}
 } // namespace
 
 void register_window(const QString& name, WindowFactory factory) { factories().insert(name, std::move(factory)); }
 
 void clear_windows() { factories().clear(); }
 
+QStringList registered_windows() { return factories().keys(); }
+
+platform::Form* load_window(const QString& name)
+{
+    if (platform::Form* f = platform::findForm(name))
+        return f;
+    const auto it = factories().constFind(name);
+    return it == factories().constEnd() ? nullptr : (*it)();
+}
+
 platform::Form* show_child(const QString& name, int top, int left, int height, int width)
 {
-    platform::Form* f = load(name);
+    platform::Form* f = load_window(name);
     if (!f)
         return nullptr;
     mainWin()->addChild(f);
@@ -37,7 +39,7 @@ platform::Form* show_child(const QString& name, int top, int left, int height, i
 
 void show_modal(const QString& name)
 {
-    if (platform::Form* f = load(name))
+    if (platform::Form* f = load_window(name))
         platform::showModal(f);
 }
 

@@ -11,6 +11,12 @@ using WindowFactory = std::function<platform::Form*()>;
 
 void register_window(const QString& name, WindowFactory factory);
 void clear_windows();
+// The names of the registered windows, in no particular order.
+QStringList registered_windows();
+
+// Loads the window (or takes the loaded one) without showing it; nullptr for
+// a name nobody registered.
+platform::Form* load_window(const QString& name);
 
 // Loads the window (or takes the loaded one) and shows it as a child of the
 // main window at the given place and size in twips.
@@ -19,5 +25,9 @@ platform::Form* show_child(const QString& name, int top, int left, int height, i
 void show_modal(const QString& name);
 // Unloads the window of that name if it is loaded.
 void unload_window(const QString& name);
+
+// The loaded window of that name as the view a reply handler fills (an
+// interface declared beside the handler), or nullptr when it is not loaded.
+template <class View> View* find_view(const QString& name) { return dynamic_cast<View*>(platform::findForm(name)); }
 
 } // namespace shell

@@ -1,13 +1,13 @@
 #include "form1.h"
 #include "legacy_engine/rx_settings_reply.h"
-#include "shell/hex.h"
+#include "shell/hex_keys.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/dialogs.h"
-#include "platform/geometry.h"
-#include <QEvent>
+#include "platform/action_label.h"
+#include "platform/controls.h"
 
 namespace tq52 {
 
@@ -16,24 +16,11 @@ namespace {
 const QString none_picked = QStringLiteral("无");
 const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
 
-QGroupBox* frame(QWidget* parent, const char* name, const QString& title, int left, int top, int width, int height)
-{
-    auto* f = new QGroupBox(title, parent);
-    f->setObjectName(QLatin1String(name));
-    f->setGeometry(platform::twipsRect(left, top, width, height));
-    return f;
-}
-
-template <class W> W* place(W* w, const char* name, int left, int top, int width, int height)
-{
-    w->setObjectName(QLatin1String(name));
-    w->setGeometry(platform::twipsRect(left, top, width, height));
-    return w;
-}
+using platform::place;
 
 shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& items, int left, int top)
 {
-    auto* c = place(new shell::KeylessCombo(parent), name, left, top, 1455, 300);
+    auto* c = place(new shell::KeylessCombo(parent), {left, top, 1455, 300}, QLatin1String(name));
     c->addItems(items);
     c->setPlaceholderText(none_picked);
     c->setCurrentIndex(-1);
@@ -42,7 +29,7 @@ shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& 
 
 QScrollBar* spin(QWidget* parent, const char* name, int low, int high, int left, int top)
 {
-    auto* s = place(new QScrollBar(Qt::Vertical, parent), name, left, top, 255, 315);
+    auto* s = place(new QScrollBar(Qt::Vertical, parent), {left, top, 255, 315}, QLatin1String(name));
     s->setRange(low, high);
     // The up arrow raises the number.
     s->setInvertedAppearance(true);
@@ -53,10 +40,7 @@ QScrollBar* spin(QWidget* parent, const char* name, int low, int high, int left,
 QPushButton* button(QWidget* parent, int index, const QString& text, int left, int top,
                     const QString& array = QStringLiteral("Command1"))
 {
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QStringLiteral("%1(%2)").arg(array).arg(index));
-    b->setGeometry(platform::twipsRect(left, top, 855, 375));
-    return b;
+    return place(new QPushButton(text, parent), {left, top, 855, 375}, platform::itemName(array, index));
 }
 
 } // namespace
@@ -66,7 +50,7 @@ QString Form1::list_text(const QComboBox* l) { return l->currentIndex() < 0 ? l-
 Form1::Form1() : platform::Form(QStringLiteral("Form1"))
 {
     setControlBox(false);
-    Label3 = place(new QLabel(this), "Label3", 2400, 60, 7000, 480);
+    Label3 = place(new QLabel(this), {2400, 60, 7000, 480}, QStringLiteral("Label3"));
     Label3->setFont(platform::font(QStringLiteral("宋体"), 18, true, true));
     Label3->setAlignment(Qt::AlignCenter);
 
@@ -90,17 +74,17 @@ Form1::Form1() : platform::Form(QStringLiteral("Form1"))
 
 QLabel* Form1::caption(QWidget* parent, const QString& text, int left, int top, QWidget* of)
 {
-    auto* l = new QLabel(text, parent);
-    l->move(platform::twips(left), platform::twips(top));
-    l->adjustSize();
-    if (of)
+    auto* l = place(new QLabel(text, parent), {left, top});
+    if (of) {
         captions_.insert(of, l);
+        platform::nameAfterCaption(of, l);
+    }
     return l;
 }
 
 void Form1::build_work_mode_frame()
 {
-    Frame1 = frame(this, "Frame1", QStringLiteral("工作方式选择"), 120, 600, 11500, 1620);
+    Frame1 = place(new QGroupBox(QStringLiteral("工作方式选择"), this), {120, 600, 11500, 1620}, QStringLiteral("Frame1"));
     Combo1 = list(Frame1, "Combo1", {QStringLiteral("主动方式"), QStringLiteral("被动方式")}, 1200, 300);
     Combo2 = list(Frame1, "Combo2", {QStringLiteral("格式传输"), QStringLiteral("透明传输")}, 4200, 300);
     Combo3 = list(Frame1, "Combo3", {QStringLiteral("方式1"), QStringLiteral("方式2")}, 7000, 300);
@@ -111,19 +95,22 @@ void Form1::build_work_mode_frame()
     caption(Frame1, QStringLiteral("地址隐含方式："), 5760, 345, Combo3);
     caption(Frame1, QStringLiteral("地址类型："), 8820, 345, Combo4);
 
-    Text5 = place(new shell::ReadOnlyKeysBox(Frame1), "Text5", 1560, 960, 600, 315);
+    Text5 = place(new shell::ReadOnlyKeysBox(Frame1), {1560, 960, 600, 315}, QStringLiteral("Text5"));
     VScroll3 = spin(Frame1, "VScroll3", 1, 255, 2160, 960);
-    Text6 = place(new shell::ReadOnlyKeysBox(Frame1), "Text6", 4560, 960, 600, 315);
+    Text6 = place(new shell::ReadOnlyKeysBox(Frame1), {4560, 960, 600, 315}, QStringLiteral("Text6"));
     VScroll4 = spin(Frame1, "VScroll4", 1, 4, 5160, 960);
-    Text7 = place(new shell::ReadOnlyKeysBox(Frame1), "Text7", 7320, 960, 600, 315);
+    Text7 = place(new shell::ReadOnlyKeysBox(Frame1), {7320, 960, 600, 315}, QStringLiteral("Text7"));
     VScroll5 = spin(Frame1, "VScroll5", 1, 255, 7920, 960);
     const std::pair<QWidget*, QWidget*> rules[] = {{Text5, VScroll3}, {Text6, VScroll4}, {Text7, VScroll5}};
     const QString rule_captions[] = {QStringLiteral("地址开始位置："), QStringLiteral("地址长度："),
                                      QStringLiteral("组内最大数：")};
     const int rule_left[] = {120, 3480, 6000};
-    for (int i = 0; i < 3; ++i)
-        captions_.insert(rules[i].second,
-                         caption(Frame1, rule_captions[i], rule_left[i], 1005, rules[i].first));
+    for (int i = 0; i < 3; ++i) {
+        QLabel* c = caption(Frame1, rule_captions[i], rule_left[i], 1005, rules[i].first);
+        // The spin shares its box's caption.
+        captions_.insert(rules[i].second, c);
+        platform::nameAfterCaption(rules[i].second, c);
+    }
 
     Command1[10] = button(Frame1, 10, QStringLiteral("确定"), 10320, 900);
 }
@@ -146,10 +133,12 @@ void Form1::build_address_frames()
         {&Frame3, "Frame3", QStringLiteral("目标地址设置"), 3990, &Text8, "Text8", &Text1, "Text1", 6},
     };
     for (const AddressFrame& a : frames) {
-        QGroupBox* f = frame(this, a.name, a.title, a.left, 2340, 3750, 1500);
+        QGroupBox* f = place(new QGroupBox(a.title, this), {a.left, 2340, 3750, 1500}, QLatin1String(a.name));
         *a.frame = f;
-        *a.project = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), a.project_name, 1200, 300, 600, 315);
-        *a.site = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), a.site_name, 1200, 840, 600, 315);
+        *a.project = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), {1200, 300, 600, 315},
+                           QLatin1String(a.project_name));
+        *a.site = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), {1200, 840, 600, 315},
+                        QLatin1String(a.site_name));
         (*a.project)->setText(QStringLiteral("0"));
         (*a.site)->setText(QStringLiteral("0"));
         caption(f, QStringLiteral("工程号："), 240, 345, *a.project);
@@ -157,8 +146,9 @@ void Form1::build_address_frames()
         Command1[a.button] = button(f, a.button, QStringLiteral("确定"), 2640, 840);
     }
 
-    Frame4 = frame(this, "Frame4", QStringLiteral("心跳时间设置"), 7860, 2340, 3750, 1500);
-    Text4 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 4, Frame4), "Text4", 1320, 300, 800, 315);
+    Frame4 = place(new QGroupBox(QStringLiteral("心跳时间设置"), this), {7860, 2340, 3750, 1500}, QStringLiteral("Frame4"));
+    Text4 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 4, Frame4), {1320, 300, 800, 315},
+                  QStringLiteral("Text4"));
     Text4->setText(QStringLiteral("300"));
     caption(Frame4, QStringLiteral("时间选择："), 240, 345, Text4);
     caption(Frame4, QStringLiteral("秒"), 2200, 345);
@@ -167,7 +157,7 @@ void Form1::build_address_frames()
 
 void Form1::build_display_frame()
 {
-    Frame5 = frame(this, "Frame5", QStringLiteral("系统参数显示"), 120, 3960, 7200, 3420);
+    Frame5 = place(new QGroupBox(QStringLiteral("系统参数显示"), this), {120, 3960, 7200, 3420}, QStringLiteral("Frame5"));
     struct Row {
         int index;
         QString caption;
@@ -179,44 +169,51 @@ void Form1::build_display_frame()
     const Row right[] = {{5, QStringLiteral("串口数据格式")}, {6, QStringLiteral("透明模式")},
                          {7, QStringLiteral("地址开始位置")}, {8, QStringLiteral("地址长度")},
                          {33, QStringLiteral("组内最大数")},  {34, QStringLiteral("地址类型")}};
-    auto value = [this](int index, int x, int y, int width) {
-        auto* l = new QLabel(Frame5);
-        l->setObjectName(QStringLiteral("Label1(%1)").arg(index));
-        l->setGeometry(platform::twipsRect(x, y, width, 300));
+    // Value labels are named after the caption beside them.
+    auto value = [this](QLabel* l, int index, int x, int y, int width, const QString& name) {
+        place(l, {x, y, width, 300}, platform::itemName(QStringLiteral("Label1"), index), name);
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
-        l->installEventFilter(this);
         Label1[index] = l;
     };
-    for (int i = 0; i < 7; ++i) {
-        caption(Frame5, left[i].caption, 120, 300 + 420 * i);
-        value(left[i].index, 1320, 300 + 420 * i, 2055);
-    }
-    for (int i = 0; i < 6; ++i) {
-        caption(Frame5, right[i].caption, 3600, 300 + 420 * i);
-        value(right[i].index, 4920, 300 + 420 * i, 2055);
-    }
+    auto rows = [&](const Row* r, int count, int caption_left, int value_left) {
+        for (int i = 0; i < count; ++i) {
+            // The identity address shows its second pair on a double click.
+            QLabel* l = r[i].index == 0
+                            ? new platform::ActionLabel(platform::ActionLabel::Gesture::DoubleClick, Frame5)
+                            : new QLabel(Frame5);
+            caption(Frame5, r[i].caption, caption_left, 300 + 420 * i);
+            value(l, r[i].index, value_left, 300 + 420 * i, 2055, r[i].caption);
+        }
+    };
+    rows(left, 7, 120, 1320);
+    rows(right, 6, 3600, 4920);
     // The second pair sits in the right half of the identity address's place.
-    value(27, 1320 + 1080, 300, 975);
+    value(new QLabel(Frame5), 27, 1320 + 1080, 300, 975, left[0].caption);
     Label1[27]->hide();
+    connect(static_cast<platform::ActionLabel*>(Label1[0]), &platform::ActionLabel::activated, this,
+            [this] { toggle_second_pair(); });
     Command1[4] = button(Frame5, 4, QStringLiteral("参数刷新"), 5880, 2940);
 }
 
 void Form1::build_baud_and_passive_frames()
 {
-    Frame6 = frame(this, "Frame6", QStringLiteral("波特率设置"), 7440, 3960, 4170, 1260);
+    Frame6 = place(new QGroupBox(QStringLiteral("波特率设置"), this), {7440, 3960, 4170, 1260}, QStringLiteral("Frame6"));
     Combo7 = list(Frame6, "Combo7", shell::legacy_rate_entries(), 1440, 300);
     Label2 = caption(Frame6, QStringLiteral("模块波特率："), 120, 345, Combo7);
     Label2->setObjectName(QStringLiteral("Label2"));
     Command1[8] = button(Frame6, 8, QStringLiteral("确定"), 3120, 780);
 
-    Frame7 = frame(this, "Frame7", QStringLiteral("被动方式"), 7440, 5340, 4170, 1980);
-    Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), "Label6", 120, 300, 3900,
-                   300);
-    Text9 = place(new shell::ReadOnlyKeysBox(Frame7), "Text9", 1200, 840, 600, 315);
+    Frame7 = place(new QGroupBox(QStringLiteral("被动方式"), this), {7440, 5340, 4170, 1980}, QStringLiteral("Frame7"));
+    Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), {120, 300, 3900, 300},
+                   QStringLiteral("Label6"));
+    // The passive address in its box and spin: named as the display names it.
+    const QString passive_address = QStringLiteral("被动方式地址");
+    Text9 = place(new shell::ReadOnlyKeysBox(Frame7), {1200, 840, 600, 315}, QStringLiteral("Text9"), passive_address);
     Text9->setText(QStringLiteral("0"));
     Text9->setEnabled(false);
     VScroll8 = spin(Frame7, "VScroll8", 0, 255, 1800, 840);
+    VScroll8->setAccessibleName(passive_address);
     Command2[0] = button(Frame7, 0, QStringLiteral("确定"), 3120, 1440, QStringLiteral("Command2"));
 }
 
@@ -277,21 +274,8 @@ void Form1::load()
     }
     Label3->setText(windowTitle());
 
-    show_masks(true);
+    show_value_masks(true);
     shell::show_port_in_use();
-}
-
-void Form1::show_masks(bool with_second_pair)
-{
-    static const std::map<int, QString> masks = {
-        {0, QStringLiteral("**:**:")},   {27, QStringLiteral("**:**:")},  {2, QStringLiteral("******")},
-        {3, QStringLiteral("***")},      {9, QStringLiteral("***********")}, {4, QStringLiteral("********")},
-        {30, QStringLiteral("**:**:")},  {1, QStringLiteral("**:**:")},   {5, QStringLiteral("********")},
-        {6, QStringLiteral("********")}, {7, QStringLiteral("********")}, {8, QStringLiteral("********")},
-        {33, QStringLiteral("********")}, {34, QStringLiteral("********")}};
-    for (const auto& [index, mask] : masks)
-        if (index != 27 || with_second_pair)
-            Label1[index]->setText(mask);
 }
 
 void Form1::enable(QWidget* w, bool on)
@@ -380,13 +364,6 @@ void Form1::on_length_spin(int value)
         return;
     }
     Text6->setText(QString::number(value));
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonDblClick && watched == Label1[0])
-        toggle_second_pair();
-    return platform::Form::eventFilter(watched, event);
 }
 
 void Form1::toggle_second_pair()

@@ -8,6 +8,8 @@
 // form1_commands.cpp: the buttons that write one setting each.
 // form1_sequences.cpp: the timed sequences (refresh, work-mode write, forced
 // identity-address write).
+#include "parameter_labels.h"
+#include "legacy_engine/settings_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "shell/hex_box.h"
@@ -21,7 +23,7 @@
 
 namespace tq52 {
 
-class Form1 : public platform::Form {
+class Form1 : public platform::Form, public ParameterLabels<legacy::SettingsView> {
     Q_OBJECT
 public:
     Form1();
@@ -85,9 +87,14 @@ public:
     void set_heart();
     void set_baud();
 
+    // The settings view: the refresh timer off and "参数刷新" enabled; the
+    // forced identity-address write started.
+    void end_refresh() override;
+    void start_forced_identity_write() override;
+
 protected:
     void onUnload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QLabel* value_label(int index) const override { return Label1.at(index); }
 
 private:
     void build_work_mode_frame();
@@ -104,9 +111,6 @@ private:
     // normal or the light grey background.
     void set_usable(QWidget* w, bool on);
     void clear_rule_boxes();
-    // Every value label back to its star mask; the second identity-address
-    // pair only when asked.
-    void show_masks(bool with_second_pair);
 
     void on_combo1();
     void on_combo2();

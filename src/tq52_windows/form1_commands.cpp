@@ -1,15 +1,19 @@
 // The buttons of Form1 that write one setting each: one whole frame per click,
 // nothing waits for the module.
 #include "form1.h"
-#include "shell/baud_code.h"
-#include "shell/frames.h"
-#include "shell/hex.h"
 #include "shell/main_window.h"
 #include "shell/windows.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
+#include "protocol/baud_code.h"
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
+#include "protocol/hex_text.h"
 
 namespace tq52 {
+
+using namespace protocol::d7;
+using protocol::d7_command_frame;
 
 void Form1::write(const QByteArray& frame) { shell::mainWin()->MSComm1.Output(frame); }
 
@@ -18,19 +22,19 @@ std::optional<QByteArray> Form1::address_frame(quint8 code, quint8 sub, const QL
     QByteArray data;
     for (const QLineEdit* box : {project, site}) {
         const QString text = box->text();
-        if (text.isEmpty() || text.size() > 2 || shell::has_double_byte(text))
+        if (text.isEmpty() || text.size() > 2 || protocol::has_double_byte(text))
             return std::nullopt;
         quint8 v = 0;
         for (QChar c : text)
-            v = quint8(v * 16 + shell::hex_char_value(c.unicode()));
+            v = quint8(v * 16 + protocol::hex_char_value(c.unicode()));
         data.append(char(v));
     }
-    return shell::d7_command_frame(code, sub, data);
+    return d7_command_frame(code, sub, data);
 }
 
 void Form1::set_slave()
 {
-    const std::optional<QByteArray> frame = address_frame(0xF4, 0x01, Text2, Text3);
+    const std::optional<QByteArray> frame = address_frame(code::identity_address, sub::write, Text2, Text3);
     if (!frame)
         return;
     write(*frame);
@@ -39,7 +43,7 @@ void Form1::set_slave()
 
 void Form1::set_object()
 {
-    if (const std::optional<QByteArray> frame = address_frame(0xF3, 0x01, Text8, Text1))
+    if (const std::optional<QByteArray> frame = address_frame(code::target_address, sub::write, Text8, Text1))
         write(*frame);
 }
 
@@ -48,7 +52,7 @@ void Form1::set_heart()
     const QString text = Text4->text();
     bool number = false;
     const int seconds = text.toInt(&number);
-    if (!number || seconds < 0 || shell::has_double_byte(text)) {
+    if (!number || seconds < 0 || protocol::has_double_byte(text)) {
         platform::msgBox(QStringLiteral("模块设置时参数不全"), platform::Buttons::Ok, platform::Icon::None,
                          QStringLiteral("系统提示"));
         return;
@@ -57,13 +61,13 @@ void Form1::set_heart()
     const int n = int(platform::roundHalfEven(seconds * 2.5));
     QByteArray count;
     count.append(char(n / 256)).append(char(n % 256));
-    write(shell::d7_command_frame(0xF6, 0x01, count));
+    write(d7_command_frame(code::heartbeat, sub::write, count));
 }
 
 void Form1::set_baud()
 {
     // The baud-rate write carries the code where the sub-code stands.
-    write(shell::d7_command_frame(0xF2, shell::baud_code(list_text(Combo7))));
+    write(d7_command_frame(code::baud, protocol::baud_code(list_text(Combo7))));
 }
 
 void Form1::write_passive_address()
@@ -73,8 +77,8 @@ void Form1::write_passive_address()
     if (text.size() == 1)
         text.prepend(QLatin1Char('0'));
     QByteArray address;
-    address.append(char(shell::char_code(text, 0))).append(char(shell::char_code(text, 1)));
-    write(shell::d7_command_frame(0xE2, 0x01, address));
+    address.append(char(protocol::char_code(text, 0))).append(char(protocol::char_code(text, 1)));
+    write(d7_command_frame(code::passive_address, sub::write, address));
 }
 
 } // namespace tq52

@@ -3,21 +3,20 @@
 // write (Timer3). None waits for the module: rx_settings_reply decodes the
 // answers whenever they come and redirects or ends the refresh.
 #include "form1.h"
+#include "refresh_steps.h"
 #include "legacy_engine/rx_settings_reply.h"
-#include "shell/frames.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "platform/dialogs.h"
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
 
 namespace tq52 {
 
 namespace {
 
-struct RefreshStep {
-    qint16 step;
-    QByteArray frame;
-    qint16 successor;
-};
+using namespace protocol::d7;
+using protocol::d7_command_frame;
 
 // The step after the baud-rate read, which ends the refresh a tick later so
 // that the baud answer still lands in its label: a module that never answers
@@ -27,16 +26,11 @@ constexpr qint16 refresh_done = 11;
 const std::vector<RefreshStep>& refresh_steps()
 {
     static const std::vector<RefreshStep> steps = {
-        {0, shell::d7_command_frame(0xF4, 0x04), 4},  // identity address
-        {4, shell::d7_command_frame(0xF6, 0x03), 5},  // heartbeat
-        {5, shell::d7_short_frame(0xEC), 6},          // version
-        {6, shell::d7_command_frame(0xF8, 0x03), 2},  // work mode
-        {2, shell::d7_command_frame(0xE2, 0x03), 7},  // passive-mode address
-        {7, shell::d7_command_frame(0xF9, 0x03), 8},  // serial data format
-        {8, shell::d7_command_frame(0xFB, 0x03), 9},  // transparent method
-        {9, shell::d7_command_frame(0xE1, 0x03), 10}, // address rules, the last read
-        {1, shell::d7_command_frame(0xF3, 0x03), 3},  // target address
-        {3, shell::d7_command_frame(0xF2, 0x10), refresh_done}, // baud rate
+        {0, d7_command_frame(code::identity_address, sub::read_identity), 4},
+        {4, d7_command_frame(code::heartbeat, sub::read), 5},
+        {5, protocol::d7_short_frame(code::version), 6},
+        {1, d7_command_frame(code::target_address, sub::read), 3},
+        {3, d7_command_frame(code::baud, sub::read_baud), refresh_done},
     };
     return steps;
 }
@@ -59,7 +53,7 @@ constexpr char second_choice = 0x00;
 
 void Form1::start_refresh()
 {
-    show_masks(false);
+    show_value_masks(false);
     Command1[4]->setEnabled(false);
     Timer2->setEnabled(true);
     shell::shared.param_step = 0;
@@ -73,16 +67,23 @@ void Form1::refresh_tick()
         legacy::end_settings_refresh();
         return;
     }
-    for (const RefreshStep& s : refresh_steps()) {
-        if (s.step != step)
-            continue;
-        write(s.frame);
-        step = s.successor;
-        if (s.step == 9)
-            legacy::end_settings_refresh();
+    const RefreshStep* s = refresh_step(refresh_steps(), step);
+    if (!s)
         return;
-    }
+    write(s->frame);
+    step = s->next;
+    // The address rules are the last read.
+    if (s->step == 9)
+        legacy::end_settings_refresh();
 }
+
+void Form1::end_refresh()
+{
+    Timer2->setEnabled(false);
+    Command1[4]->setEnabled(true);
+}
+
+void Form1::start_forced_identity_write() { Timer3->setEnabled(true); }
 
 void Form1::start_work_mode_write()
 {
@@ -122,9 +123,9 @@ void Form1::work_mode_tick()
         QString ends_with;
     };
     const Choice choices[] = {
-        {Combo1, 0xF8, QStringLiteral("被动方式")},
-        {Combo2, 0xF9, QStringLiteral("格式传输")},
-        {Combo3, 0xFB, QStringLiteral("方式1")},
+        {Combo1, code::work_mode, QStringLiteral("被动方式")},
+        {Combo2, code::transmission, QStringLiteral("格式传输")},
+        {Combo3, code::method, QStringLiteral("方式1")},
     };
     if (mode_write_step_ >= 0 && mode_write_step_ < 3) {
         const Choice& c = choices[mode_write_step_];
@@ -132,7 +133,7 @@ void Form1::work_mode_tick()
         if (c.list->currentIndex() < 0)
             return;
         const char value = c.list->currentIndex() == 0 ? first_choice : second_choice;
-        write(shell::d7_command_frame(c.code, 0x01, QByteArray(1, value)));
+        write(d7_command_frame(c.code, sub::write, QByteArray(1, value)));
         if (list_text(c.list) == c.ends_with)
             end_work_mode_write();
         return;
@@ -141,7 +142,7 @@ void Form1::work_mode_tick()
         QByteArray rules;
         rules.append(char(VScroll3->value())).append(char(VScroll4->value())).append(char(VScroll5->value()));
         rules.append(char(address_type_code(list_text(Combo4))));
-        write(shell::d7_command_frame(0xE1, 0x01, rules));
+        write(d7_command_frame(code::address_rules, sub::write, rules));
         end_work_mode_write();
     }
 }
@@ -149,7 +150,7 @@ void Form1::work_mode_tick()
 void Form1::forced_write_tick()
 {
     Timer3->setEnabled(false);
-    const std::optional<QByteArray> frame = address_frame(0xF4, 0x02, Text2, Text3);
+    const std::optional<QByteArray> frame = address_frame(code::identity_address, sub::forced_write, Text2, Text3);
     if (!frame)
         return;
     write(*frame);

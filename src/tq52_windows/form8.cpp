@@ -4,10 +4,9 @@
 #include "shell/port_open.h"
 #include "shell/shared.h"
 #include "shell/status.h"
+#include "platform/action_label.h"
 #include "platform/geometry.h"
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 
 namespace tq52 {
@@ -23,7 +22,7 @@ constexpr int identity_narrow = 615;
 Form8::Form8() : platform::Form(QStringLiteral("Form8"))
 {
     build_layout();
-    reset_value_labels();
+    show_value_masks(false);
 
     connect(area(2), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
     connect(Command1[0], &QPushButton::clicked, this, [this] { send_data_click(); });
@@ -33,8 +32,10 @@ Form8::Form8() : platform::Form(QStringLiteral("Form8"))
     connect(Command1[4], &QPushButton::clicked, this, [this] { refresh_click(); });
     Timer1->onTick = [this] { show_transparent_block(); };
     Timer3->onTick = [this] { refresh_tick(); };
-    Label1[0]->installEventFilter(this);
-    Label2[5]->installEventFilter(this);
+    connect(static_cast<platform::ActionLabel*>(Label1[0]), &platform::ActionLabel::activated, this,
+            [this] { toggle_second_half(); });
+    connect(static_cast<platform::ActionLabel*>(Label2[5]), &platform::ActionLabel::activated, this,
+            [this] { area(0)->clear(); });
 
     shared.form8_open = true;
     for (int i = 0; i < 3; ++i)
@@ -76,6 +77,19 @@ void Form8::update_byte_count()
     shell::show_send_count(shared.send_byte_count);
 }
 
+void Form8::log_frame(const QString& prefix, const QString& text) { shell::append_log_line(area(0), prefix, text); }
+
+void Form8::show_received(const QString& text) { area(1)->setPlainText(text); }
+
+void Form8::show_sender(const QString& address) { box(4)->setText(address); }
+
+void Form8::restart_display_timer(int quiet_ms)
+{
+    Timer1->setEnabled(false);
+    Timer1->setInterval(quiet_ms);
+    Timer1->setEnabled(true);
+}
+
 void Form8::show_transparent_block()
 {
     Timer1->setEnabled(false);
@@ -85,21 +99,12 @@ void Form8::show_transparent_block()
     shared.rx_text.clear();
 }
 
-bool Form8::eventFilter(QObject* watched, QEvent* event)
+void Form8::toggle_second_half()
 {
-    if (watched == Label1[0] && event->type() == QEvent::MouseButtonDblClick) {
-        QLabel* first = Label1[0];
-        const bool show_second = Label1[27]->isHidden();
-        const QRect g = first->geometry();
-        first->resize(platform::twips(show_second ? identity_narrow : identity_wide), g.height());
-        Label1[27]->setVisible(show_second);
-        return true;
-    }
-    if (watched == Label2[5] && event->type() == QEvent::MouseButtonRelease) {
-        area(0)->clear();
-        return true;
-    }
-    return platform::Form::eventFilter(watched, event);
+    QLabel* first = Label1[0];
+    const bool show_second = Label1[27]->isHidden();
+    first->resize(platform::twips(show_second ? identity_narrow : identity_wide), first->height());
+    Label1[27]->setVisible(show_second);
 }
 
 void Form8::exit_click()

@@ -1,7 +1,10 @@
 #pragma once
 // The TQ52 communication window: the engineer plays the field device, sends
 // user data the way the module's work mode wants them, reads what the module
-// delivers and reads the module's settings back (the parameter refresh).
+// delivers and reads the module's settings back (the parameter refresh). Its
+// reply handlers write it through its CommView.
+#include "parameter_labels.h"
+#include "legacy_engine/comm_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include <QLineEdit>
@@ -14,7 +17,7 @@ class QPushButton;
 
 namespace tq52 {
 
-class Form8 : public platform::Form {
+class Form8 : public platform::Form, public ParameterLabels<legacy::CommView> {
     Q_OBJECT
 public:
     // The load: reads receive_mode (4 passive, 5 format, 6 transparent).
@@ -41,23 +44,33 @@ public:
     // The parameter refresh, one query per tick.
     platform::Timer* Timer3;
 
-    // The send paths of the work modes; each writes its frame in one write.
+    // The send paths of the work modes; each writes its frame in one write
+    // and returns whether it went out.
     bool send_beidong();
     bool send_geshi();
     bool send_stand_touming();
 
     // Ends a running parameter refresh and gives the window's receive mode
-    // back. The refresh reply handler calls it by name.
-    Q_INVOKABLE void end_refresh();
+    // back.
+    void end_refresh() override;
+    // The rest of the comm view: the frame log (Text1(0)), the receive area
+    // (Text1(1)), the sender address (Text1(4)) and the display timer Timer1.
+    void log_frame(const QString& prefix, const QString& text) override;
+    void show_received(const QString& text) override;
+    void show_sender(const QString& address) override;
+    void restart_display_timer(int quiet_ms) override;
 
 protected:
     void onUnload() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    QLabel* value_label(int index) const override { return Label1[size_t(index)]; }
 
 private:
     void build_layout();
     void lay_out_for_mode(qint16 mode);
     void update_byte_count();
+    // The identity address's value label narrows and shows its last two bytes
+    // beside it, or widens back and hides them.
+    void toggle_second_half();
     void show_transparent_block();
 
     void send_data_click();
@@ -65,7 +78,6 @@ private:
     void memory_check_click();
     void exit_click();
 
-    void reset_value_labels();
     void refresh_click();
     void refresh_tick();
 

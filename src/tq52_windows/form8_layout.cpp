@@ -1,7 +1,8 @@
 // The controls of the communication window and where they stand (twips).
 #include "form8.h"
 #include "shell/hex_box.h"
-#include "platform/geometry.h"
+#include "platform/action_label.h"
+#include "platform/controls.h"
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,6 +10,10 @@
 namespace tq52 {
 
 namespace {
+
+using platform::ActionLabel;
+using platform::itemName;
+using platform::place;
 
 const QString song = QStringLiteral("宋体");
 
@@ -40,91 +45,89 @@ void Form8::build_layout()
 {
     setControlBox(false);
     setFont(platform::font(song, 9));
+    // The three large areas and their captions are larger than the rest.
     const QFont large = platform::font(song, 10.5);
+    const QString label2 = QStringLiteral("Label2");
+    const QString text1 = QStringLiteral("Text1");
 
-    auto caption = [this, &large](int item, const QString& text, int left, int top, int width) {
-        auto* l = new QLabel(text, this);
-        l->setObjectName(QStringLiteral("Label2(%1)").arg(item));
-        l->setFont(large);
-        l->setGeometry(platform::twipsRect(left, top, width, 300));
-        Label2[size_t(item)] = l;
+    auto caption = [&](int item, QLabel* l, const platform::Place& at) {
+        Label2[size_t(item)] = place(l, at, itemName(label2, item));
     };
-    caption(6, QStringLiteral("TQ52系统测试程序"), 3000, 240, 6000);
+    caption(6, new QLabel(QStringLiteral("TQ52系统测试程序"), this), {3000, 240, 6000, 600});
     Label2[6]->setFont(platform::font(song, 18, true, true));
     Label2[6]->setAlignment(Qt::AlignCenter);
-    Label2[6]->setGeometry(platform::twipsRect(3000, 240, 6000, 600));
-    caption(0, QStringLiteral("接收区"), 120, 1200, 1200);
-    caption(1, QStringLiteral("发送方地址"), 3120, 1200, 1320);
-    caption(5, QStringLiteral("源码区"), 6120, 1200, 1200);
-    caption(2, QStringLiteral("发送区"), 120, 4560, 900);
-    caption(3, QStringLiteral("模块地址"), 1080, 4560, 960);
-    caption(4, QStringLiteral("接收方地址"), 3240, 4560, 1200);
+    caption(0, new QLabel(QStringLiteral("接收区"), this), {120, 1200, 1200, 300});
+    caption(1, new QLabel(QStringLiteral("发送方地址"), this), {3120, 1200, 1320, 300});
+    // A click on the source area's caption empties the source area.
+    caption(5, new ActionLabel(QStringLiteral("源码区"), ActionLabel::Gesture::Click, this), {6120, 1200, 1200, 300});
+    caption(2, new QLabel(QStringLiteral("发送区"), this), {120, 4560, 900, 300});
+    caption(3, new QLabel(QStringLiteral("模块地址"), this), {1080, 4560, 960, 300});
+    caption(4, new QLabel(QStringLiteral("接收方地址"), this), {3240, 4560, 1200, 300});
+    for (int item : {0, 2, 5})
+        Label2[size_t(item)]->setFont(large);
 
-    auto multi_line = [this, &large](int item, QPlainTextEdit* a, int left, int top) {
-        a->setObjectName(QStringLiteral("Text1(%1)").arg(item));
+    // Each text area and box is named after its caption.
+    auto multi_line = [&](int item, QPlainTextEdit* a, int left, int top, int caption) {
+        place(a, {left, top, item == 0 ? 5415 : 5775, 2775}, itemName(text1, item));
         a->setFont(large);
         a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        a->setGeometry(platform::twipsRect(left, top, item == 0 ? 5415 : 5775, 2775));
+        platform::nameAfterCaption(a, Label2[size_t(caption)]);
         Text1[size_t(item)] = a;
     };
     auto* source = new QPlainTextEdit(this);
     source->setReadOnly(true);
     source->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    multi_line(0, source, 6120, 1560);
-    multi_line(1, new shell::HexArea(this), 120, 1560);
-    multi_line(2, new shell::HexArea(this), 120, 4920);
+    multi_line(0, source, 6120, 1560, 5);
+    multi_line(1, new shell::HexArea(this), 120, 1560, 0);
+    multi_line(2, new shell::HexArea(this), 120, 4920, 2);
 
-    auto one_line = [this](int item, QLineEdit* b, int left, int top) {
-        b->setObjectName(QStringLiteral("Text1(%1)").arg(item));
+    auto one_line = [&](int item, QLineEdit* b, int left, int top, int caption) {
+        place(b, {left, top, 1215, 330}, itemName(text1, item));
         b->setMaxLength(6);
-        b->setGeometry(platform::twipsRect(left, top, 1215, 330));
+        platform::nameAfterCaption(b, Label2[size_t(caption)]);
         Text1[size_t(item)] = b;
     };
-    one_line(4, new shell::ReadOnlyKeysBox(this), 4440, 1140);
+    one_line(4, new shell::ReadOnlyKeysBox(this), 4440, 1140, 1);
     box(4)->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224); color: rgb(192, 0, 0)"));
-    one_line(5, new shell::HexBox(this), 1980, 4500);
-    one_line(3, new shell::HexBox(this), 4440, 4500);
+    one_line(5, new shell::HexBox(this), 1980, 4500, 3);
+    one_line(3, new shell::HexBox(this), 4440, 4500, 4);
 
     const QString buttons[] = {QStringLiteral("发送数据"), QStringLiteral("读取数据"), QStringLiteral("退出"),
                                QStringLiteral("判断内存"), QStringLiteral("参数刷新")};
-    const int order[] = {0, 1, 3, 2}; // left to right above the parameter frame
-    for (int i = 0; i < 5; ++i) {
-        Command1[size_t(i)] = new QPushButton(buttons[i], this);
-        Command1[size_t(i)]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-    }
-    for (int pos = 0; pos < 4; ++pos)
-        Command1[size_t(order[pos])]->setGeometry(platform::twipsRect(6120 + pos * 1380, 4380, 1275, 450));
+    const int column_of[] = {0, 1, 3, 2}; // of buttons 0 to 3, left to right above the parameter frame
+    for (int i = 0; i < 4; ++i)
+        Command1[size_t(i)] = place(new QPushButton(buttons[i], this), {6120 + column_of[i] * 1380, 4380, 1275, 450},
+                                    itemName(QStringLiteral("Command1"), i));
 
-    Frame5 = new QGroupBox(QStringLiteral("系统参数显示"), this);
-    Frame5->setObjectName(QStringLiteral("Frame5"));
-    Frame5->setGeometry(platform::twipsRect(6120, 4920, 5415, 2895));
-    auto column = [this](const ValueRow* rows, int count, int left) {
+    Frame5 = place(new QGroupBox(QStringLiteral("系统参数显示"), this), {6120, 4920, 5415, 2895}, QStringLiteral("Frame5"));
+    const QString label1 = QStringLiteral("Label1");
+    // A value label, named after the caption beside it.
+    auto value = [&](QLabel* l, int item, const platform::Place& at, const QString& name) {
+        place(l, at, itemName(label1, item), name);
+        l->setFrameStyle(QFrame::Box | QFrame::Plain);
+        l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
+        Label1[size_t(item)] = l;
+    };
+    auto column = [&](const ValueRow* rows, int count, int left) {
         for (int r = 0; r < count; ++r) {
             const int top = row_top + r * row_step;
-            auto* name = new QLabel(rows[r].name, Frame5);
-            name->setObjectName(QStringLiteral("Label1(%1)").arg(rows[r].name_item));
-            name->setGeometry(platform::twipsRect(left, top, label_width, label_height));
-            Label1[size_t(rows[r].name_item)] = name;
-            auto* value = new QLabel(Frame5);
-            value->setObjectName(QStringLiteral("Label1(%1)").arg(rows[r].value_item));
-            value->setFrameStyle(QFrame::Box | QFrame::Plain);
-            value->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
-            value->setGeometry(platform::twipsRect(left + label_width, top, label_width, label_height));
-            Label1[size_t(rows[r].value_item)] = value;
+            Label1[size_t(rows[r].name_item)] = place(new QLabel(rows[r].name, Frame5),
+                                                      {left, top, label_width, label_height},
+                                                      itemName(label1, rows[r].name_item));
+            // The identity address shows its last two bytes on a double click.
+            QLabel* l = rows[r].value_item == 0 ? new ActionLabel(ActionLabel::Gesture::DoubleClick, Frame5)
+                                                : new QLabel(Frame5);
+            value(l, rows[r].value_item, {left + label_width, top, label_width, label_height}, rows[r].name);
         }
     };
     column(left_column, int(std::size(left_column)), 120);
     column(right_column, int(std::size(right_column)), 2640);
     // The identity address's last two bytes, hidden until a double click.
-    auto* second = new QLabel(QStringLiteral("**:**:"), Frame5);
-    second->setObjectName(QStringLiteral("Label1(27)"));
-    second->setFrameStyle(QFrame::Box | QFrame::Plain);
-    second->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0)"));
-    second->setGeometry(platform::twipsRect(120 + label_width + 615, row_top, 615, label_height));
-    second->hide();
-    Label1[27] = second;
-    Command1[4]->setParent(Frame5);
-    Command1[4]->setGeometry(platform::twipsRect(2640 + label_width, row_top + 6 * row_step, label_width, 450));
+    value(new QLabel(QStringLiteral("**:**:"), Frame5), 27, {120 + label_width + 615, row_top, 615, label_height},
+          left_column[0].name);
+    Label1[27]->hide();
+    Command1[4] = place(new QPushButton(buttons[4], Frame5), {2640 + label_width, row_top + 6 * row_step, label_width, 450},
+                        itemName(QStringLiteral("Command1"), 4));
 
     Timer1 = new platform::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

@@ -2,12 +2,12 @@
 // read and memory-check requests.
 #include "form8.h"
 #include "shell/frame_log.h"
-#include "shell/frames.h"
-#include "shell/hex.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/dialogs.h"
+#include "protocol/frames.h"
+#include "protocol/hex_text.h"
 
 namespace tq52 {
 
@@ -25,7 +25,7 @@ void error_box(const QString& text)
 bool refuse_double_byte(std::initializer_list<QString> texts)
 {
     for (const QString& t : texts) {
-        if (shell::has_double_byte(t)) {
+        if (protocol::has_double_byte(t)) {
             error_box(QStringLiteral("输入的数据中有汉字等双字节字符，无法组成发射帧，请重新输入"));
             return true;
         }
@@ -87,12 +87,15 @@ void Form8::send_data_click()
 
 namespace {
 
-// Writes a data frame, logs it and shows 发射数据.
-void write_data_frame(platform::CommPort* port, QPlainTextEdit* log, const QByteArray& frame)
+// Writes a data frame and, once it has gone out, logs it and shows 发射数据.
+// False when the write failed.
+bool write_data_frame(platform::CommPort* port, QPlainTextEdit* log, const QByteArray& frame)
 {
-    port->Output(frame);
-    shell::append_log_line(log, shell::log_tx_data, shell::to_hex_colon_text(frame));
+    if (!port->Output(frame))
+        return false;
+    shell::append_log_line(log, shell::log_tx_data, protocol::to_hex_colon_text(frame));
     shell::show_module_state(QStringLiteral("发射数据"));
+    return true;
 }
 
 } // namespace
@@ -106,11 +109,11 @@ bool Form8::send_geshi()
     platform::CommPort* port = open_port();
     if (!port)
         return false;
-    const QByteArray bytes = shell::read_hex_colon_text(data, shared.send_byte_count);
-    write_data_frame(port, area(0),
-                     shell::format_data_frame(shell::hex_group_byte(receiver, 0), shell::hex_group_byte(receiver, 1), bytes,
-                                              shared.short_length_frames));
-    return true;
+    const QByteArray bytes = protocol::read_hex_colon_text(data, shared.send_byte_count);
+    return write_data_frame(port, area(0),
+                            protocol::format_data_frame(protocol::hex_group_byte(receiver, 0),
+                                                        protocol::hex_group_byte(receiver, 1), bytes,
+                                                        shared.short_length_frames));
 }
 
 bool Form8::send_beidong()
@@ -123,13 +126,13 @@ bool Form8::send_beidong()
     platform::CommPort* port = open_port();
     if (!port)
         return false;
-    const QByteArray bytes = shell::read_hex_colon_text(data, shared.send_byte_count);
-    const QByteArray body = shell::format_data_frame(shell::hex_group_byte(receiver, 0), shell::hex_group_byte(receiver, 1),
+    const QByteArray bytes = protocol::read_hex_colon_text(data, shared.send_byte_count);
+    const QByteArray body = protocol::format_data_frame(protocol::hex_group_byte(receiver, 0), protocol::hex_group_byte(receiver, 1),
                                                      bytes, shared.short_length_frames);
-    write_data_frame(port, area(0),
-                     shell::passive_write_frame(shell::hex_group_byte(module, 0), shell::hex_group_byte(module, 1), body,
-                                                shared.short_length_frames));
-    return true;
+    return write_data_frame(port, area(0),
+                            protocol::passive_write_frame(protocol::hex_group_byte(module, 0),
+                                                          protocol::hex_group_byte(module, 1), body,
+                                                          shared.short_length_frames));
 }
 
 bool Form8::send_stand_touming()
@@ -140,8 +143,7 @@ bool Form8::send_stand_touming()
     platform::CommPort* port = open_port();
     if (!port)
         return false;
-    write_data_frame(port, area(0), shell::read_hex_colon_text(data, shared.send_byte_count));
-    return true;
+    return write_data_frame(port, area(0), protocol::read_hex_colon_text(data, shared.send_byte_count));
 }
 
 namespace {
@@ -163,7 +165,9 @@ void Form8::read_click()
     platform::CommPort* port = request_port(module);
     if (!port)
         return;
-    port->Output(shell::passive_read_frame(shell::hex_group_byte(module, 0), shell::hex_group_byte(module, 1)));
+    if (!port->Output(
+            protocol::passive_read_frame(protocol::hex_group_byte(module, 0), protocol::hex_group_byte(module, 1))))
+        return;
     shared.passive_cmd = 2;
     shell::append_log_line(area(0), shell::log_tx_cmd, QStringLiteral("24:") + module + QStringLiteral("52:0D:"));
 }
@@ -175,7 +179,9 @@ void Form8::memory_check_click()
     if (!port)
         return;
     const bool one_byte = shared.short_length_frames;
-    port->Output(shell::passive_write_frame(shell::hex_group_byte(module, 0), shell::hex_group_byte(module, 1), {}, one_byte));
+    if (!port->Output(protocol::passive_write_frame(protocol::hex_group_byte(module, 0),
+                                                    protocol::hex_group_byte(module, 1), {}, one_byte)))
+        return;
     shared.passive_cmd = 3;
     shell::append_log_line(area(0), shell::log_tx_cmd,
                            QStringLiteral("24:") + module + (one_byte ? QStringLiteral("57:00:0D:") : QStringLiteral("57:00:00:0D:")));

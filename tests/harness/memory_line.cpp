@@ -35,17 +35,28 @@ void MemoryLine::setDtr(bool on)
     dtrChanges_.push_back({clock_.nowMs(), on ? 1 : 0});
 }
 
-void MemoryLine::write(const QByteArray& bytes)
+void MemoryLine::hang_up(const QString& reason)
 {
+    if (open_ && port_)
+        port_->fail(reason);
+}
+
+bool MemoryLine::write(const QByteArray& bytes)
+{
+    if (!writeFailure_.isEmpty()) {
+        clock_.schedule(0, [this] { hang_up(writeFailure_); });
+        return false;
+    }
     writes_.push_back({clock_.nowMs(), bytes});
     if (!module_)
-        return;
+        return true;
     const QByteArray heard = module_->baud == baud_ ? bytes : garble(bytes);
     // The module hears the frame once it has crossed the line, not inside the write.
     clock_.schedule(0, [this, heard] {
         if (module_)
             module_->hear(heard);
     });
+    return true;
 }
 
 void MemoryLine::send(const QByteArray& bytes)

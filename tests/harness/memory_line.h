@@ -38,13 +38,19 @@ public:
 
     // Makes opening port n fail with an error code and reason.
     void fail_open(int port, int code, const QString& reason) { openErrors_.insert(port, {code, reason}); }
+    // The device goes away under the open port (a read fails), with the
+    // system's reason.
+    void hang_up(const QString& reason);
+    // From now on every write fails; as in production, the failure closes the
+    // port from the event loop, after the write has returned.
+    void fail_writes(const QString& reason) { writeFailure_ = reason; }
 
     // PC side.
     platform::OpenError open(int portNumber, int baud, bool dtr) override;
     void close() override;
     void setBaud(int baud) override;
     void setDtr(bool on) override;
-    void write(const QByteArray& bytes) override;
+    bool write(const QByteArray& bytes) override;
 
     // Module side.
     void send(const QByteArray& bytes) override;
@@ -65,6 +71,7 @@ private:
     VirtualClock& clock_;
     std::unique_ptr<modsim::Module> module_;
     QHash<int, platform::OpenError> openErrors_;
+    QString writeFailure_;
     bool open_ = false;
     bool dtr_ = false;
     int baud_ = 9600;

@@ -33,7 +33,7 @@ void delete_remaining_windows()
 
 } // namespace
 
-void wire_program(VirtualClock& clock, ScriptedDialogs& dialogs)
+void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs)
 {
     platform::setClock(&clock);
     platform::setDialogs(&dialogs);

@@ -15,10 +15,11 @@
 
 namespace harness {
 
-// Puts the program on a virtual clock and scripted boxes, with fresh shared
-// values and its windows and handlers wired as the program wires them; and
-// undoes it once the main window is gone. ProgramTest does both.
-void wire_program(VirtualClock& clock, ScriptedDialogs& dialogs);
+// Puts the program on a clock and box back end (the virtual clock and
+// scripted boxes, or the production ones), with fresh shared values and its
+// windows and handlers wired as the program wires them; and undoes it once the
+// main window is gone. ProgramTest does both.
+void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs);
 void unwire_program();
 
 class ProgramTest : public ::testing::Test {

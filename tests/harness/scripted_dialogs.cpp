@@ -1,5 +1,6 @@
 #include "scripted_dialogs.h"
 #include "platform/form.h"
+#include <QMessageBox>
 #include <QPointer>
 #include <gtest/gtest.h>
 
@@ -11,14 +12,23 @@ platform::Answer ScriptedDialogs::messageBox(const QString& text, const QString&
     ProgramScope scope;
     boxes_.push_back({clock_.nowMs(), text, title, buttons, icon});
     const Box box = boxes_.back();
+    // The box a user would see, owned as in production: whatever the program
+    // does while it is open must leave it alone.
+    QPointer<QMessageBox> window = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton,
+                                                   platform::dialogOwner());
+    platform::Answer answer = buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
     if (!boxScripts_.empty()) {
         BoxScript script = std::move(boxScripts_.front());
         boxScripts_.pop_front();
-        return script(box);
-    }
-    if (buttons != platform::Buttons::Ok)
+        answer = script(box);
+    } else if (buttons != platform::Buttons::Ok) {
         ADD_FAILURE() << "no scripted answer for the box: " << text.toStdString();
-    return buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
+    }
+    if (window)
+        delete window;
+    else
+        ADD_FAILURE() << "the box was deleted with its owner while it was open: " << text.toStdString();
+    return answer;
 }
 
 void ScriptedDialogs::showModal(platform::Form* form)

@@ -1,6 +1,9 @@
 #pragma once
 // The test back end of message boxes, modal windows and the program's end.
-// Every box is recorded; answers come from a script. A modal window runs the
+// Every box is recorded; answers come from a script. As in production a box
+// is a (hidden) window of the owner window, and the platform's nested-loop
+// rules apply: a window unloaded while a box or modal window is open is
+// deleted only once the outermost has returned. A modal window runs the
 // virtual clock until it unloads (the code after the show runs after that,
 // as in the program), with a bound that fails the test instead of hanging.
 #include "platform/dialogs.h"

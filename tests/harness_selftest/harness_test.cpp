@@ -1,6 +1,6 @@
 #include "harness/program.h"
 #include "modsim/tq52.h"
-#include "shell/frames.h"
+#include "protocol/frames.h"
 #include "platform/dialogs.h"
 #include <QApplication>
 #include <QPointer>
@@ -68,13 +68,13 @@ TEST_F(Harness, ModuleAnswersTheStatusQueryOnlyAtItsOwnRate)
     module.baud = 19200;
     main()->MSComm1.setRThreshold(0);
     main()->MSComm1.setPortOpen(true); // 9600
-    main()->MSComm1.Output(shell::d7_short_frame(0xFE));
+    main()->MSComm1.Output(protocol::d7_short_frame(0xFE));
     advance(100);
     EXPECT_TRUE(module.heard_frames().empty());
     EXPECT_EQ(main()->MSComm1.InBufferCount(), 0);
 
     main()->MSComm1.setSettings(QStringLiteral("19200,n,8,1"));
-    main()->MSComm1.Output(shell::d7_short_frame(0xFE));
+    main()->MSComm1.Output(protocol::d7_short_frame(0xFE));
     advance(5);
     EXPECT_EQ(main()->MSComm1.InBufferCount(), 0); // answer not there before its delay
     advance(100);
@@ -91,7 +91,7 @@ TEST_F(Harness, ModuleSplitsAndDelaysAnswersAndIgnoresNoise)
     main()->MSComm1.setRThreshold(0);
     main()->MSComm1.setInputLen(0);
     main()->MSComm1.setPortOpen(true);
-    main()->MSComm1.Output(QByteArray::fromHex("0011D7") + shell::d7_short_frame(0xFE));
+    main()->MSComm1.Output(QByteArray::fromHex("0011D7") + protocol::d7_short_frame(0xFE));
     advance(20);
     EXPECT_EQ(main()->MSComm1.Input(), QByteArray::fromHex("D7"));
     advance(50);
@@ -111,6 +111,21 @@ TEST_F(Harness, EndingTheProgramIsObservedAndStopsTheClock)
     advance(1000);
     EXPECT_TRUE(dialogs.ended());
     EXPECT_EQ(ticks, 3);
+}
+
+TEST_F(Harness, BoxesBelongToTheMainWindowAndMustOutliveTheirScript)
+{
+    start();
+    EXPECT_EQ(platform::dialogOwner(), main());
+    // An owner deleted under an open box is a fault the test sees.
+    auto* owner = new QWidget;
+    platform::setDialogOwner(owner);
+    dialogs.answer_next([&](const Box&) {
+        delete owner;
+        return Answer::Ok;
+    });
+    EXPECT_NONFATAL_FAILURE(platform::msgBox(QStringLiteral("提示")), "deleted with its owner");
+    platform::setDialogOwner(main());
 }
 
 // What a test leaves behind never reaches the next test of the same process:

@@ -1,5 +1,8 @@
 #include "harness/memory_line.h"
+#include "harness/case_names.h"
 #include "platform/comm_port.h"
+#include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 using harness::MemoryLine;
@@ -118,4 +121,112 @@ TEST_F(CommPortTest, OtherEventsReachTheHandlerWithTheirCode)
     port.setPortOpen(true);
     port.raiseOtherEvent(1001);
     EXPECT_EQ(events, (std::vector<int>{1001}));
+}
+
+namespace {
+// How a handler treats the bytes of one receive event.
+struct RaiseCase {
+    const char* name;
+    int threshold;
+    QByteArray burst;
+    std::function<void(CommPort&)> handler;
+    int events;
+    int left;
+};
+void PrintTo(const RaiseCase& c, std::ostream* os) { *os << c.name; }
+
+void read_field_of_two(CommPort& p)
+{
+    p.setInputLen(2);
+    p.Input();
+}
+
+const RaiseCase raise_cases[] = {
+    // One field per event: the event comes again while whole fields wait.
+    {"OneFieldPerEvent", 2, "abcdef", read_field_of_two, 3, 0},
+    {"OneFieldPerEventWithARemnant", 2, "abcde", read_field_of_two, 2, 1},
+    // A handler that leaves the bytes alone is not called again for them.
+    {"NothingRead", 1, "abc", [](CommPort&) {}, 1, 3},
+    // A handler that hands the bytes on to a longer field, or to nobody.
+    {"LongerFieldAfterOneByte", 1, "abc",
+     [](CommPort& p) {
+         p.setInputLen(1);
+         p.Input();
+         p.setRThreshold(4);
+     },
+     1, 2},
+    {"ThresholdZeroAfterOneByte", 1, "abc",
+     [](CommPort& p) {
+         p.setInputLen(1);
+         p.Input();
+         p.setRThreshold(0);
+     },
+     1, 2},
+};
+} // namespace
+
+class ReceiveEventsAgain : public CommPortTest, public ::testing::WithParamInterface<RaiseCase> {};
+
+TEST_P(ReceiveEventsAgain, AfterEachHandlerWhileBytesReachTheThreshold)
+{
+    const RaiseCase& c = GetParam();
+    port.OnComm = [&] {
+        events.push_back(port.CommEvent());
+        c.handler(port);
+    };
+    port.setRThreshold(c.threshold);
+    port.setPortOpen(true);
+    line.inject(c.burst);
+    EXPECT_EQ(int(events.size()), c.events);
+    EXPECT_EQ(port.InBufferCount(), c.left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, ReceiveEventsAgain, ::testing::ValuesIn(raise_cases), harness::row_name);
+
+TEST_F(CommPortTest, BytesThatArriveUnderAHandlerReachItNested)
+{
+    std::vector<QByteArray> reads;
+    port.OnComm = [&] {
+        port.setInputLen(0);
+        reads.push_back(port.Input());
+        if (reads.size() == 1)
+            line.inject("second"); // as in a box's loop, the handler still running
+    };
+    port.setRThreshold(1);
+    port.setPortOpen(true);
+    line.inject("first");
+    EXPECT_EQ(reads, (std::vector<QByteArray>{"first", "second"}));
+}
+
+TEST_F(CommPortTest, FailedDeviceClosesThePortOnceWithItsReason)
+{
+    QStringList failures;
+    port.OnFailure = [&](const QString& reason) { failures << reason; };
+    port.setPortOpen(true);
+    line.inject("ab");
+    line.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    line.hang_up(QStringLiteral("again"));
+    EXPECT_FALSE(port.PortOpen());
+    EXPECT_FALSE(line.is_open());
+    EXPECT_EQ(port.InBufferCount(), 0);
+    EXPECT_EQ(failures, QStringList{QStringLiteral("/dev/ttyUSB0: Input/output error")});
+    EXPECT_FALSE(port.Output("x"));
+}
+
+TEST_F(CommPortTest, FailedWriteIsNotSentAndClosesThePortFromTheEventLoop)
+{
+    QStringList failures;
+    port.OnFailure = [&](const QString& reason) { failures << reason; };
+    port.setPortOpen(true);
+    EXPECT_TRUE(port.Output("ok"));
+    line.fail_writes(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    EXPECT_FALSE(port.Output("lost"));
+    EXPECT_FALSE(port.Output("lost too"));
+    // The write has returned before the failure is handled.
+    EXPECT_TRUE(port.PortOpen());
+    clock.advance(0);
+    EXPECT_FALSE(port.PortOpen());
+    EXPECT_EQ(failures.size(), 1);
+    ASSERT_EQ(line.writes().size(), 1u);
+    EXPECT_EQ(line.writes()[0].bytes, QByteArray("ok"));
 }

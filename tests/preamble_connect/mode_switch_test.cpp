@@ -4,6 +4,9 @@
 #include "platform/geometry.h"
 #include "platform/timer.h"
 #include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QProgressBar>
 #include <QTest>
 
 using platform::Answer;
@@ -49,6 +52,10 @@ TEST_P(ModeSwitch, SendsTheSwitchTheTaskNeeds)
         auto* w = qobject_cast<shell::preamble::Form19*>(f);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->Label1->text(), QString::fromUtf8(r.notice));
+        // The whole notice shows; the bar counts without a percentage.
+        EXPECT_LE(QFontMetrics(w->Label1->font()).boundingRect(w->Label1->text()).width(),
+                  w->Label1->contentsRect().width());
+        EXPECT_FALSE(w->ProgressBar1->isTextVisible());
         EXPECT_FALSE(dialog->Command1[2]->isEnabled());
     });
     with_dialog([&](Form14& d) {

@@ -1,6 +1,6 @@
 #include "preamble_fixture.h"
 #include "shell/form3.h"
-#include "shell/frames.h"
+#include "protocol/frames.h"
 #include <QTest>
 
 void PreambleTest::with_dialog(const std::function<void(Form14&)>& body)
@@ -45,13 +45,13 @@ void PreambleTest::connect_and_finish(Form14& d)
 
 std::string PreambleTest::hex(const QByteArray& bytes)
 {
-    const QByteArray& s = shell::sync_preamble();
+    const QByteArray& s = protocol::sync_preamble();
     if (bytes.startsWith(s))
         return (QByteArray("SYNC ") + bytes.mid(s.size()).toHex(' ').toUpper()).toStdString();
     return bytes.toHex(' ').toUpper().toStdString();
 }
 
-QByteArray PreambleTest::sync(const char* tail_hex) { return shell::sync_preamble() + QByteArray::fromHex(tail_hex); }
+QByteArray PreambleTest::sync(const char* tail_hex) { return protocol::sync_preamble() + QByteArray::fromHex(tail_hex); }
 
 std::vector<std::pair<qint64, std::string>> PreambleTest::writes_since(qint64 from) const
 {

@@ -48,6 +48,20 @@ INSTANTIATE_TEST_SUITE_P(WorkModes, Form8Load,
                                            LoadCase{"Transparent", 6, QStringLiteral("TQ52-主动/透明传输"), false, false}),
                          harness::row_name);
 
+// The three large areas and their captions are 10.5 pt, the other captions
+// and the boxes 9 pt like the rest of the window.
+TEST_F(Form8Test, LargeFontForTheThreeAreasAndTheirCaptionsOnly)
+{
+    open_form8(passive, false);
+    const std::pair<QWidget*, double> sizes[] = {
+        {f8->Label2[0], 10.5}, {f8->Label2[5], 10.5}, {f8->Label2[2], 10.5}, {f8->Text1[0], 10.5},
+        {f8->Text1[1], 10.5},  {f8->Text1[2], 10.5},  {f8->Label2[1], 9},    {f8->Label2[3], 9},
+        {f8->Label2[4], 9},    {f8->Text1[3], 9},     {f8->Text1[4], 9},     {f8->Text1[5], 9},
+    };
+    for (auto [w, points] : sizes)
+        EXPECT_EQ(w->font().pointSizeF(), points) << w->objectName().toStdString();
+}
+
 TEST_F(Form8Test, HexKeyEntryAndByteCount)
 {
     open_form8(passive, true);

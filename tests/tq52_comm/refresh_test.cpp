@@ -238,3 +238,12 @@ TEST_F(RefreshTest, TransmissionReplyEndsTheRefreshStartedFromFormat)
     EXPECT_EQ(label(5), QStringLiteral("格式传输"));
     expect_ended(format);
 }
+
+TEST_F(RefreshTest, DataInTheBurstOfTheLastAnswerShowWithoutAFurtherByte)
+{
+    open_form8(format, false);
+    press(4);
+    line.inject(QByteArray::fromHex("D7F90001" "D70112340003414243"));
+    expect_ended(format);
+    EXPECT_EQ(received(), QStringLiteral("41:42:43:"));
+}

@@ -1,7 +1,11 @@
 // Serves a simulated module on a pseudo-terminal and prints the device's path,
 // so that the program can be tried without hardware: TERMBENCH_COM1=<path>.
+// Commands on standard input steer the module (control.h); with --trace every
+// write to the PC is printed as "sent <hex>".
+#include "control.h"
 #include "preamble_module.h"
 #include "tq52.h"
+#include "protocol/preamble_codes.h"
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTextStream>
@@ -18,9 +22,11 @@ namespace {
 
 class PtyEnvironment : public modsim::Environment {
 public:
-    explicit PtyEnvironment(int fd) : fd_(fd) {}
+    PtyEnvironment(int fd, bool trace) : fd_(fd), trace_(trace) {}
     void send(const QByteArray& bytes) override
     {
+        if (fd_ < 0)
+            return;
         qsizetype done = 0;
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd_, bytes.constData() + done, size_t(bytes.size() - done));
@@ -30,19 +36,33 @@ public:
                 return;
             done += n;
         }
+        if (trace_)
+            QTextStream(stdout) << "sent " << bytes.toHex().toUpper() << Qt::endl;
     }
     void after(int ms, std::function<void()> fn) override { QTimer::singleShot(ms, std::move(fn)); }
+    // The line is dead: nothing more goes out.
+    void cut() { fd_ = -1; }
 
 private:
     int fd_;
+    bool trace_;
 };
+
+// The value after an option such as --reply-delay, or fallback.
+int option_value(const QStringList& args, const QString& option, int fallback)
+{
+    const qsizetype i = args.indexOf(option);
+    bool ok = false;
+    const int v = i >= 0 && i + 1 < args.size() ? args.at(i + 1).toInt(&ok) : 0;
+    return ok ? v : fallback;
+}
 
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
         std::perror("termbench-modsim: pseudo-terminal");
         return 1;
@@ -53,28 +73,32 @@ int main(int argc, char* argv[])
     cfmakeraw(&tio);
     tcsetattr(master, TCSANOW, &tio);
 
-    PtyEnvironment env(master);
     const QStringList args = app.arguments();
+    PtyEnvironment env(master, args.contains(QStringLiteral("--trace")));
     const bool not_on_network = args.contains(QStringLiteral("--not-on-network"));
     const bool setting_mode = args.contains(QStringLiteral("--setting-mode"));
     // --tq52e or --tq31e plays a module of the preamble family, else a TQ52.
     std::unique_ptr<modsim::Module> served;
+    modsim::Tq52* tq52 = nullptr;
     if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
         auto m = args.contains(QStringLiteral("--tq52e")) ? std::make_unique<modsim::PreambleModule>(env, 1)
                                                           : std::make_unique<modsim::PreambleModule>(env, 2);
         m->logged_on = not_on_network ? 0 : 1;
-        m->link_mode = setting_mode ? 0x00 : 0x80;
+        m->link_mode = setting_mode ? 0 : protocol::preamble::communication_link;
         served = std::move(m);
     } else {
         auto m = std::make_unique<modsim::Tq52>(env);
         m->status = not_on_network ? 2 : 1;
         m->mode = setting_mode ? 0 : 1;
+        tq52 = m.get();
         served = std::move(m);
     }
     modsim::Module& module = *served;
+    // --reply-delay <ms>: how long every answer takes.
+    module.reply_delay_ms = option_value(args, QStringLiteral("--reply-delay"), module.reply_delay_ms);
 
     // Keeps the slave side open so that the line stays up between clients.
-    const int keep = ::open(ptsname(master), O_RDWR | O_NOCTTY);
+    int keep = ::open(ptsname(master), O_RDWR | O_NOCTTY);
     if (keep >= 0) {
         termios slave{};
         tcgetattr(keep, &slave);
@@ -90,8 +114,39 @@ int main(int argc, char* argv[])
         if (n > 0)
             module.hear(QByteArray(buf, qsizetype(n)));
     });
+
+    // Closing both ends that the simulator holds hangs the line up for the
+    // program, whose reads then fail.
+    auto hang_up = [&] {
+        reader.setEnabled(false);
+        env.cut();
+        if (keep >= 0)
+            ::close(keep);
+        if (master >= 0)
+            ::close(master);
+        keep = master = -1;
+    };
+    modsim::ControlTarget target{module, env, tq52, hang_up};
+    QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
+    QByteArray pending;
+    QObject::connect(&commands, &QSocketNotifier::activated, [&] {
+        char buf[512];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            commands.setEnabled(false); // no more commands come
+            return;
+        }
+        pending.append(buf, qsizetype(n));
+        qsizetype end;
+        while ((end = pending.indexOf('\n')) >= 0) {
+            const QString line = QString::fromLocal8Bit(pending.left(end)).trimmed();
+            pending.remove(0, end + 1);
+            const QString error = modsim::run_command(line, target);
+            if (!error.isEmpty())
+                QTextStream(stderr) << "termbench-modsim: " << error << Qt::endl;
+        }
+    });
     const int rc = app.exec();
-    ::close(keep);
-    ::close(master);
+    hang_up();
     return rc;
 }

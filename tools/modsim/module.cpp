@@ -35,8 +35,11 @@ void Module::parse()
             const QByteArray frame = inbox_.left(length);
             inbox_.remove(0, length);
             heard_.push_back(frame);
-            if (answering && matched->act)
+            if (answering && matched->act) {
+                answering_ = frame;
                 matched->act(frame);
+                answering_.clear();
+            }
             continue;
         }
         if (could_match)
@@ -45,8 +48,18 @@ void Module::parse()
     }
 }
 
-void Module::reply(const QByteArray& bytes)
+void Module::follow(const QByteArray& prefix, const QByteArray& bytes) { follows_.push_back({prefix, bytes}); }
+
+void Module::reply(const QByteArray& answer)
 {
+    QByteArray bytes = answer;
+    for (auto it = follows_.begin(); it != follows_.end(); ++it) {
+        if (answering_.startsWith(it->first)) {
+            bytes += it->second;
+            follows_.erase(it);
+            break;
+        }
+    }
     if (split_after > 0 && split_after < bytes.size()) {
         const QByteArray head = bytes.left(split_after);
         const QByteArray tail = bytes.mid(split_after);

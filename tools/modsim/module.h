@@ -52,6 +52,10 @@ public:
     void reply(const QByteArray& bytes);
     // Sends bytes unasked, after delay_ms.
     void send_unasked(const QByteArray& bytes, int delay_ms = 0);
+    // The next answer to a frame that starts with prefix carries these bytes
+    // right behind it, in the same write (data that reaches the PC in one
+    // burst with an answer).
+    void follow(const QByteArray& prefix, const QByteArray& bytes);
 
     void add_rule(FrameRule rule);
     // Every frame heard that a rule took, in order.
@@ -66,6 +70,9 @@ private:
     QByteArray inbox_;
     std::vector<FrameRule> rules_;
     std::vector<QByteArray> heard_;
+    // The frame whose rule is acting, and the bytes that follow answers.
+    QByteArray answering_;
+    std::vector<std::pair<QByteArray, QByteArray>> follows_;
 };
 
 } // namespace modsim

@@ -1,56 +1,55 @@
 #include "preamble_module.h"
+#include "protocol/frames.h"
 
 namespace modsim {
 
-namespace {
-const QByteArray sync = QByteArray::fromHex("1F2F3F4F5F6F7F8F");
-}
+using namespace protocol::preamble;
 
-QByteArray PreambleModule::frame(quint8 code, const QByteArray& payload)
+QByteArray PreambleModule::frame(quint8 c, const QByteArray& payload)
 {
-    QByteArray f = sync;
-    f.append(char(code)).append(payload);
+    QByteArray f = protocol::sync_preamble();
+    f.append(char(c)).append(payload);
     return f;
 }
 
 PreambleModule::PreambleModule(Environment& env, quint8 mode) : Module(env), net_mode(mode)
 {
-    auto request = [](quint8 code, quint8 sub_code) {
-        QByteArray r = sync;
-        r.append(char(code)).append(char(sub_code));
-        return r;
-    };
-    add_rule({request(0xFE, 0x03), 10, [this](const QByteArray&) {
+    auto read = [](quint8 c) { return protocol::preamble_command_frame(c, sub::read); };
+    add_rule({read(code::status_query), 10, [this](const QByteArray&) {
                   QByteArray payload;
                   payload.append(char(status_head)).append(char(logged_on)).append(char(link_mode));
-                  reply(frame(0xFD, payload));
+                  reply(frame(code::status, payload));
               }});
-    add_rule({request(0xF8, 0x03), 10, [this](const QByteArray&) { answer_query(0xF8, work_mode); }});
-    add_rule({request(0xF9, 0x03), 10, [this](const QByteArray&) { answer_query(0xF9, transmission); }});
-    add_rule({request(0xD6, 0x03), 10, [this](const QByteArray&) { answer_query(0xD6, gprs_option); }});
-    add_rule({request(0xD1, 0x03), 10, [this](const QByteArray&) { answer_query(0xD1, net_mode); }});
-    add_rule({request(0xEC, 0x03), 10, [this](const QByteArray&) { reply(frame(0xEC, version.leftJustified(12, '\0', true))); }});
-    add_rule({request(0xD1, 0x01), 11, [this](const QByteArray& f) { switch_mode(f); }});
-    add_rule({request(0xDA, 0x01), 11, [this](const QByteArray& f) { switch_mode(f); }});
+    add_rule({read(code::work_mode), 10, [this](const QByteArray&) { answer_query(code::work_mode, work_mode); }});
+    add_rule({read(code::transmission), 10,
+              [this](const QByteArray&) { answer_query(code::transmission, transmission); }});
+    add_rule({read(code::gprs_option), 10,
+              [this](const QByteArray&) { answer_query(code::gprs_option, gprs_option); }});
+    add_rule({read(code::net_mode), 10, [this](const QByteArray&) { answer_query(code::net_mode, net_mode); }});
+    add_rule({read(code::version), 10,
+              [this](const QByteArray&) { reply(frame(code::version, version.leftJustified(12, '\0', true))); }});
+    for (quint8 c : {code::net_mode, code::link_mode})
+        add_rule({protocol::preamble_command_frame(c, sub::write), 11,
+                  [this](const QByteArray& f) { switch_mode(f); }});
 }
 
-void PreambleModule::answer_query(quint8 code, quint8 value)
+void PreambleModule::answer_query(quint8 c, quint8 v)
 {
     QByteArray payload;
-    payload.append(char(0x03)).append(char(value));
-    reply(frame(code, payload));
+    payload.append(char(sub::read)).append(char(v));
+    reply(frame(c, payload));
 }
 
 void PreambleModule::switch_mode(const QByteArray& request)
 {
-    const quint8 code = quint8(request.at(8));
-    const quint8 value = quint8(request.at(10));
-    if (code == 0xD1)
-        net_mode = value;
+    const quint8 c = quint8(request.at(8));
+    const quint8 v = quint8(request.at(10));
+    if (c == code::net_mode)
+        net_mode = v;
     else
-        link_mode = value == 0x01 ? 0x00 : 0x80;
+        link_mode = v == value::identity_setting ? 0 : communication_link;
     if (acknowledge_switch)
-        reply(frame(code, QByteArray(1, char(0x01))));
+        reply(frame(c, QByteArray(1, char(acknowledged))));
     answering = false;
     env_.after(restart_ms, [this] { answering = true; });
 }

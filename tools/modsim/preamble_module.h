@@ -3,6 +3,7 @@
 // dialog asks it: the status report, the mode answers, and the mode switches,
 // which it acknowledges before it restarts.
 #include "module.h"
+#include "protocol/preamble_codes.h"
 
 namespace modsim {
 
@@ -14,7 +15,7 @@ public:
     // 1 = initialised and logged on, and 0x80 communication or 0 setting mode.
     quint8 status_head = 0x00;
     quint8 logged_on = 1;
-    quint8 link_mode = 0x80;
+    quint8 link_mode = protocol::preamble::communication_link;
     // 0 passive, other values active work mode.
     quint8 work_mode = 1;
     // 0 transparent, 1 format transmission.

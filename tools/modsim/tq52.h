@@ -1,6 +1,7 @@
 #pragma once
 // A TQ52 of the D7 command family as far as the program asks it.
 #include "module.h"
+#include "protocol/d7_codes.h"
 #include <QByteArray>
 #include <deque>
 #include <vector>
@@ -46,7 +47,7 @@ public:
     // The answer to an identity-address write: FA set, FC failed, 08 taken by
     // another module, 0A not on the network, 03 the address as to a read. A
     // forced write always sets it.
-    quint8 identity_write_result = 0xFA;
+    quint8 identity_write_result = protocol::d7::identity::set;
     // The code of a read of this section that the module never answers
     // (0: it answers them all).
     quint8 silent_code = 0;

@@ -3,20 +3,23 @@
 // address with its result byte, the baud rate with its code at the old rate
 // before the module moves to the new one.
 #include "tq52.h"
+#include "protocol/baud_code.h"
+#include "protocol/frames.h"
 
 namespace modsim {
 
+using namespace protocol::d7;
+
 namespace {
-QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
-constexpr int rates[] = {1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200};
+QByteArray command(quint8 c, quint8 sub_code) { return protocol::d7_command_frame(c, sub_code); }
+QByteArray one(quint8 v) { return QByteArray(1, char(v)); }
 } // namespace
 
-void Tq52::answer(quint8 code, const QByteArray& values, bool with_pad)
+void Tq52::answer(quint8 c, const QByteArray& values, bool with_pad)
 {
-    if (code == silent_code)
+    if (c == silent_code)
         return;
-    QByteArray r = hex("D7");
-    r.append(char(code));
+    QByteArray r = protocol::d7_short_frame(c);
     if (with_pad)
         r.append('\0');
     reply(r + values);
@@ -26,70 +29,78 @@ void Tq52::add_settings_rules()
 {
     Settings& s = settings;
     auto heartbeat_bytes = [&s] { return QByteArray().append(char(s.heartbeat >> 8)).append(char(s.heartbeat & 0xFF)); };
-    auto one = [](quint8 v) { return QByteArray(1, char(v)); };
+    auto identity_read = [this, &s](const QByteArray&) {
+        answer(code::identity_address, one(identity::address_follows) + s.identity, false);
+    };
 
     // Reads (work mode, transmission and version are answered with the
     // connect handshake's rules).
-    add_rule({hex("D7F404"), 3, [this, &s](const QByteArray&) { answer(0xF4, hex("03") + s.identity, false); }});
-    add_rule({hex("D7F403"), 3, [this, &s](const QByteArray&) { answer(0xF4, hex("03") + s.identity, false); }});
-    add_rule({hex("D7F603"), 3, [this, heartbeat_bytes](const QByteArray&) { answer(0xF6, heartbeat_bytes()); }});
-    add_rule({hex("D7E203"), 3, [this, &s](const QByteArray&) { answer(0xE2, s.passive_address); }});
-    add_rule({hex("D7FB03"), 3, [this, &s, one](const QByteArray&) { answer(0xFB, one(s.method)); }});
-    add_rule({hex("D7E103"), 3, [this, &s](const QByteArray&) { answer(0xE1, s.address_rules); }});
-    add_rule({hex("D7F303"), 3, [this, &s](const QByteArray&) { answer(0xF3, s.target); }});
-    add_rule({hex("D7F210"), 3, [this, &s, one](const QByteArray&) { answer(0xF2, one(s.baud_code), false); }});
+    add_rule({command(code::identity_address, sub::read_identity), 3, identity_read});
+    add_rule({command(code::identity_address, sub::read), 3, identity_read});
+    add_rule({command(code::heartbeat, sub::read), 3,
+              [this, heartbeat_bytes](const QByteArray&) { answer(code::heartbeat, heartbeat_bytes()); }});
+    add_rule({command(code::passive_address, sub::read), 3,
+              [this, &s](const QByteArray&) { answer(code::passive_address, s.passive_address); }});
+    add_rule({command(code::method, sub::read), 3,
+              [this, &s](const QByteArray&) { answer(code::method, one(s.method)); }});
+    add_rule({command(code::address_rules, sub::read), 3,
+              [this, &s](const QByteArray&) { answer(code::address_rules, s.address_rules); }});
+    add_rule({command(code::target_address, sub::read), 3,
+              [this, &s](const QByteArray&) { answer(code::target_address, s.target); }});
+    add_rule({command(code::baud, sub::read_baud), 3,
+              [this, &s](const QByteArray&) { answer(code::baud, one(s.baud_code), false); }});
 
     // Writes.
-    add_rule({hex("D7F401"), 5, [this, &s](const QByteArray& f) {
-                  if (identity_write_result == 0xFA)
+    add_rule({command(code::identity_address, sub::write), 5, [this, &s](const QByteArray& f) {
+                  if (identity_write_result == identity::set)
                       s.identity.replace(0, 2, f.mid(3, 2));
-                  QByteArray result(1, char(identity_write_result));
+                  QByteArray result = one(identity_write_result);
                   // A result of 03 carries the address, as the answer to a read.
-                  if (identity_write_result == 0x03)
+                  if (identity_write_result == identity::address_follows)
                       result += s.identity;
-                  answer(0xF4, result, false);
+                  answer(code::identity_address, result, false);
               }});
-    add_rule({hex("D7F402"), 5, [this, &s](const QByteArray& f) {
+    add_rule({command(code::identity_address, sub::forced_write), 5, [this, &s](const QByteArray& f) {
                   s.identity.replace(0, 2, f.mid(3, 2));
-                  answer(0xF4, hex("FA"), false);
+                  answer(code::identity_address, one(identity::set), false);
               }});
-    add_rule({hex("D7F301"), 5, [this, &s](const QByteArray& f) {
+    add_rule({command(code::target_address, sub::write), 5, [this, &s](const QByteArray& f) {
                   s.target = f.mid(3, 2);
-                  answer(0xF3, s.target);
+                  answer(code::target_address, s.target);
               }});
-    add_rule({hex("D7F601"), 5, [this, &s, heartbeat_bytes](const QByteArray& f) {
+    add_rule({command(code::heartbeat, sub::write), 5, [this, &s, heartbeat_bytes](const QByteArray& f) {
                   s.heartbeat = quint16(quint8(f.at(3)) << 8 | quint8(f.at(4)));
-                  answer(0xF6, heartbeat_bytes());
+                  answer(code::heartbeat, heartbeat_bytes());
               }});
-    add_rule({hex("D7E201"), 5, [this, &s](const QByteArray& f) {
+    add_rule({command(code::passive_address, sub::write), 5, [this, &s](const QByteArray& f) {
                   s.passive_address = f.mid(3, 2);
-                  answer(0xE2, s.passive_address);
+                  answer(code::passive_address, s.passive_address);
               }});
-    add_rule({hex("D7F801"), 4, [this, one](const QByteArray& f) {
+    add_rule({command(code::work_mode, sub::write), 4, [this](const QByteArray& f) {
                   work_mode = quint8(f.at(3));
-                  answer(0xF8, one(work_mode));
+                  answer(code::work_mode, one(work_mode));
               }});
-    add_rule({hex("D7F901"), 4, [this, one](const QByteArray& f) {
+    add_rule({command(code::transmission, sub::write), 4, [this](const QByteArray& f) {
                   transmission = quint8(f.at(3));
-                  answer(0xF9, one(transmission));
+                  answer(code::transmission, one(transmission));
               }});
-    add_rule({hex("D7FB01"), 4, [this, &s, one](const QByteArray& f) {
+    add_rule({command(code::method, sub::write), 4, [this, &s](const QByteArray& f) {
                   s.method = quint8(f.at(3));
-                  answer(0xFB, one(s.method));
+                  answer(code::method, one(s.method));
               }});
-    add_rule({hex("D7E101"), 7, [this, &s](const QByteArray& f) {
+    add_rule({command(code::address_rules, sub::write), 7, [this, &s](const QByteArray& f) {
                   s.address_rules = f.mid(3, 4);
-                  answer(0xE1, s.address_rules);
+                  answer(code::address_rules, s.address_rules);
               }});
     // The baud-rate write D7 F2 c (the read D7 F2 10 is taken above):
-    // acknowledged at the old rate, then the
-    // module moves to the new one (a code without a rate changes nothing).
-    add_rule({hex("D7F2"), 3, [this, &s, one](const QByteArray& f) {
-                  const quint8 code = quint8(f.at(2));
-                  answer(0xF2, one(code), false);
-                  if (code >= 3 && code <= 11) {
-                      s.baud_code = code;
-                      env_.after(reply_delay_ms, [this, code] { baud = rates[code - 3]; });
+    // acknowledged at the old rate, then the module moves to the new one (a
+    // code without a rate changes nothing).
+    add_rule({protocol::d7_short_frame(code::baud), 3, [this, &s](const QByteArray& f) {
+                  const quint8 c = quint8(f.at(2));
+                  answer(code::baud, one(c), false);
+                  if (const int rate = protocol::baud_code_rate(c)) {
+                      s.baud_code = c;
+                      env_.after(reply_delay_ms, [this, rate] { baud = rate; });
                   }
               }});
 }

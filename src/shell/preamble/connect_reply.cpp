@@ -1,16 +1,20 @@
 #include "connect_reply.h"
 #include "form14.h"
 #include "link_timers.h"
-#include "reader.h"
-#include "shell/frames.h"
 #include "shell/main_window.h"
+#include "shell/reply_port.h"
 #include "shell/shared.h"
 #include "platform/dialogs.h"
+#include "protocol/frames.h"
+#include "protocol/preamble_codes.h"
+#include "protocol/preamble_reader.h"
 #include <QPointer>
 
 namespace shell::preamble {
 
 namespace {
+
+using namespace protocol::preamble;
 
 // Parser positions while receive_mode is 14.
 enum State : qint16 {
@@ -26,63 +30,63 @@ enum State : qint16 {
     stray_status = 9,
 };
 
-quint8 io(int i) { return quint8(shared.io_bytes.at(i)); }
+// The payload state of each code the handshake asks about.
+constexpr std::pair<quint8, qint16> payload_states[] = {
+    {code::status, status_payload},         {code::work_mode, work_mode_payload},
+    {code::transmission, transmission_payload}, {code::version, version_payload},
+    {code::gprs_option, gprs_option_payload}, {code::net_mode, net_mode_payload},
+};
 
-void on_reply_code(MainWindow* w, quint8 code)
+// The length of the payload awaited in a state.
+int payload_length(qint16 state)
 {
-    switch (code) {
-    case 0xFD:
-        // A status report counts only while the handshake waits for one.
-        if (w->Timer9->Enabled() || w->Timer10->Enabled() || watchdog_question_open()) {
-            expect_field(status_payload, 3);
-            w->Timer5->setEnabled(true);
-        } else {
-            expect_field(stray_status, 1);
-        }
-        break;
-    case 0xF8:
-        expect_field(work_mode_payload, 2);
-        break;
-    case 0xF9:
-        expect_field(transmission_payload, 2);
-        break;
-    case 0xEC:
-        expect_field(version_payload, 12);
-        break;
-    case 0xD6:
-        expect_field(gprs_option_payload, 2);
-        break;
-    case 0xD1:
-        expect_field(net_mode_payload, 2);
-        break;
-    default:
-        break; // not a code of this handshake: the next byte is read as a code
-    }
+    for (const auto& [c, s] : payload_states)
+        if (s == state)
+            return reply_length(connect_reply_lengths, c);
+    return stray_status_length;
 }
 
-void on_status_answer(MainWindow* w)
+void on_reply_code(MainWindow* w, protocol::ReplyInput& in, quint8 c)
+{
+    // A status report counts only while the handshake waits for one.
+    if (c == code::status && !(w->Timer9->Enabled() || w->Timer10->Enabled() || watchdog_question_open())) {
+        in.expect(stray_status, stray_status_length);
+        return;
+    }
+    for (const auto& [k, state] : payload_states) {
+        if (k != c)
+            continue;
+        in.expect(state, payload_length(state));
+        if (c == code::status)
+            w->Timer5->setEnabled(true);
+        return;
+    }
+    // Not a code of this handshake: the next byte is read as a code.
+}
+
+void on_status_answer(MainWindow* w, protocol::ReplyInput& in, const QByteArray& p)
 {
     w->Timer5->setEnabled(false);
     w->Timer9->setEnabled(false);
     w->Timer10->setEnabled(false);
     shared.baud_step = 1;
-    shared.module_status[2] = io(2);
-    shared.module_status[1] = io(1);
+    shared.module_status[2] = quint8(p.at(2));
+    shared.module_status[1] = quint8(p.at(1));
     w->Timer11->setEnabled(true);
-    expect_field(between_frames, 1);
+    in.expect(between_frames, 1);
     status_answer_received();
 }
 
-void on_net_mode_answer(MainWindow* w)
+void on_net_mode_answer(MainWindow* w, protocol::ReplyInput& in, const QByteArray& p)
 {
-    shared.module_net_mode[0] = io(1);
-    expect_field(between_frames, 1);
+    shared.module_net_mode[0] = quint8(p.at(1));
+    in.expect(between_frames, 1);
     // The question below runs events while it is open.
     QPointer<Form14> d = platform::findForm<Form14>(QStringLiteral("Form14"));
     if (!d)
         return;
     d->offer_tasks();
-    if (shared.module_net_mode[0] == 1 && shared.module_status[1] != 1) {
+    if (shared.module_net_mode[0] == value::gprs && shared.module_status[1] != 1) {
         const platform::Answer a = platform::msgBox(
             QStringLiteral("您的模块还没有登陆到GPRS网络，请查看模块的WEB红灯亮了以后单击“连接”。您也可以进入身份地址设置。"
                            "单击“确定”进入身份地址设置，单击“取消”关闭对话框"),
@@ -91,7 +95,8 @@ void on_net_mode_answer(MainWindow* w)
         if (a == platform::Answer::Ok)
             send_enter_id_mode();
     }
-    if (d)
+    // Unloaded under the question, the dialog is hidden but not yet deleted.
+    if (d && !d->isUnloaded())
         d->copy_task_flags();
     w->MSComm1.setDTREnable(true);
 }
@@ -101,50 +106,51 @@ void on_net_mode_answer(MainWindow* w)
 void rx_preamble_connect_reply()
 {
     MainWindow* w = mainWin();
-    while (w->MSComm1.InBufferCount() > 0) {
-        switch (shared.parse_state) {
-        case sync_tail:
-            if (!read_sync_tail(reply_code, 1))
+    ReplyEvent event;
+    protocol::ReplyInput& in = event.input();
+    while (in.waiting() > 0) {
+        const qint16 state = in.state();
+        if (state == sync_tail) {
+            if (!read_sync_tail(in, reply_code, 1))
                 return;
-            break;
-        case reply_code:
-            take_bytes(1);
-            on_reply_code(w, io(0));
-            break;
+            continue;
+        }
+        if (state == reply_code) {
+            const std::optional<QByteArray> c = in.take(1);
+            if (!c)
+                return;
+            on_reply_code(w, in, quint8(c->at(0)));
+            continue;
+        }
+        if (state < status_payload || state > stray_status) {
+            if (!read_frame_start(in, sync_tail))
+                return;
+            continue;
+        }
+        const std::optional<QByteArray> p = in.take(payload_length(state));
+        if (!p)
+            return;
+        switch (state) {
         case status_payload:
-            if (!take_bytes(3))
-                return;
-            on_status_answer(w);
+            on_status_answer(w, in, *p);
             break;
         case work_mode_payload:
-        case transmission_payload:
-        case gprs_option_payload: {
-            const qint16 state = shared.parse_state;
-            if (!take_bytes(2))
-                return;
-            auto& store = state == work_mode_payload      ? shared.module_work_mode
-                          : state == transmission_payload ? shared.module_transmission
-                                                          : shared.gprs_option_flag;
-            store[0] = io(1);
-            expect_field(between_frames, 1);
+            shared.module_work_mode[0] = quint8(p->at(1));
+            in.expect(between_frames, 1);
             break;
-        }
-        case version_payload:
-            if (!take_bytes(12))
-                return;
-            expect_field(between_frames, 1);
+        case transmission_payload:
+            shared.module_transmission[0] = quint8(p->at(1));
+            in.expect(between_frames, 1);
+            break;
+        case gprs_option_payload:
+            shared.gprs_option_flag[0] = quint8(p->at(1));
+            in.expect(between_frames, 1);
             break;
         case net_mode_payload:
-            if (!take_bytes(2))
-                return;
-            on_net_mode_answer(w);
+            on_net_mode_answer(w, in, *p);
             break;
-        case stray_status:
-            take_bytes(1);
-            expect_field(between_frames, 1);
-            break;
-        default:
-            read_frame_start(sync_tail);
+        default: // the version and a stray status report are dropped
+            in.expect(between_frames, 1);
             break;
         }
     }
@@ -152,7 +158,8 @@ void rx_preamble_connect_reply()
 
 void send_enter_id_mode()
 {
-    const QByteArray frame = preamble_command_frame(0xDA, 0x01, QByteArray(1, char(0x01)));
+    const QByteArray frame =
+        protocol::preamble_command_frame(code::link_mode, sub::write, QByteArray(1, char(value::identity_setting)));
     mainWin()->MSComm1.Output(frame);
 }
 

@@ -1,4 +1,5 @@
 #include "enter_decision.h"
+#include "protocol/preamble_codes.h"
 
 namespace shell::preamble {
 
@@ -13,7 +14,7 @@ const QString not_on_network = QStringLiteral("您的模块已经加电，但是
 
 EnterDecision decide_enter(quint8 net_mode, int task, quint8 logged_on, quint8 link_mode)
 {
-    if (net_mode == 1) {
+    if (net_mode == protocol::preamble::value::gprs) {
         switch (task) {
         case 1:
             if (link_mode != 0)
@@ -21,7 +22,7 @@ EnterDecision decide_enter(quint8 net_mode, int task, quint8 logged_on, quint8 l
                               true);
             return logged_on == 1 ? open("Form15", 11355, 8130) : refuse(not_on_network);
         case 2:
-            if (link_mode != 0x80)
+            if (link_mode != protocol::preamble::communication_link)
                 return refuse(QStringLiteral("您的模块是在设置模式，程序选择了通信模式。请在“TQ52其他参数设置”中设置登陆方式"),
                               true);
             return logged_on == 1 ? open("Form16", 11820, 8205) : refuse(not_on_network);

@@ -2,14 +2,13 @@
 #include "enter_decision.h"
 #include "link_timers.h"
 #include "mode_switch.h"
-#include "reader.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "platform/dialogs.h"
-#include "platform/geometry.h"
+#include "platform/controls.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,14 +52,11 @@ Form14::Form14() : platform::Form(QStringLiteral("Form14"))
 
 void Form14::build()
 {
-    Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
-    Frame1->setGeometry(platform::twipsRect(120, 60, 3015, 3615));
+    using platform::place;
+    Frame1 = place(new QGroupBox(this), {120, 60, 3015, 3615}, QStringLiteral("Frame1"), QStringLiteral("工作方式选择"));
 
     auto option = [this](const char* name, const QString& text, int top, const char* colour) {
-        auto* o = new OptionButton(text, Frame1);
-        o->setObjectName(QLatin1String(name));
-        o->setGeometry(platform::twipsRect(240, top, 2655, 300));
+        auto* o = place(new OptionButton(text, Frame1), {240, top, 2655, 300}, QLatin1String(name));
         if (colour)
             o->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
         return o;
@@ -68,47 +64,35 @@ void Form14::build()
     Option2 = option("Option2", QStringLiteral("TQ52通信方式"), 240, "#0000ff");
     Option1 = option("Option1", QStringLiteral("TQ52身份地址设置"), 600, "#800000");
     Option3 = option("Option3", QStringLiteral("TQ52其他参数设置"), 960, nullptr);
-    Line1 = new QFrame(Frame1);
-    Line1->setObjectName(QStringLiteral("Line1"));
+    Line1 = place(new QFrame(Frame1), {0, 1320, 3015, 30}, QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
-    Line1->setGeometry(platform::twipsRect(0, 1320, 3015, 30));
     Option4 = option("Option4", QStringLiteral("TQ31参数设置"), 1440, nullptr);
     Option5 = option("Option5", QStringLiteral("TQ31通信测试"), 1800, nullptr);
 
-    Label2 = new QLabel(QStringLiteral("串口号"), Frame1);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(platform::twipsRect(240, 2220, 900, 300));
-    Combo1 = new QComboBox(Frame1);
-    Combo1->setObjectName(QStringLiteral("Combo1"));
+    Label2 = place(new QLabel(QStringLiteral("串口号"), Frame1), {240, 2220, 900, 300}, QStringLiteral("Label2"));
+    Combo1 = place(new QComboBox(Frame1), {1200, 2160, 1575, 315}, QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     for (int i = 1; i <= 8; ++i)
         Combo1->addItem(QStringLiteral("COM%1").arg(i));
     Combo1->setEditText(QStringLiteral("COM1"));
-    Combo1->setGeometry(platform::twipsRect(1200, 2160, 1575, 315));
+    platform::nameAfterCaption(Combo1, Label2);
 
-    Label1 = new QLabel(QStringLiteral("波特率"), Frame1);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(platform::twipsRect(240, 2640, 900, 300));
-    Combo2 = new QComboBox(Frame1);
-    Combo2->setObjectName(QStringLiteral("Combo2"));
+    Label1 = place(new QLabel(QStringLiteral("波特率"), Frame1), {240, 2640, 900, 300}, QStringLiteral("Label1"));
+    Combo2 = place(new QComboBox(Frame1), {1200, 2580, 1575, 315}, QStringLiteral("Combo2"));
     Combo2->setEditable(true);
     Combo2->addItems(rate_entries());
     Combo2->setEditText(QStringLiteral("9600bps"));
-    Combo2->setGeometry(platform::twipsRect(1200, 2580, 1575, 315));
+    platform::nameAfterCaption(Combo2, Label1);
 
     const QString captions[] = {QStringLiteral("连接"), QStringLiteral("取消"), QStringLiteral("进入")};
     const int lefts[] = {120, 2040, 1080}; // 连接, 进入, 取消 from left to right
-    for (int i = 0; i < 3; ++i) {
-        Command1[size_t(i)] = new QPushButton(captions[i], Frame1);
-        Command1[size_t(i)]->setObjectName(QStringLiteral("Command1(%1)").arg(i));
-        Command1[size_t(i)]->setGeometry(platform::twipsRect(lefts[i], 3060, 855, 375));
-    }
-    PBar = new QProgressBar(this);
-    PBar->setObjectName(QStringLiteral("PBar"));
+    for (int i = 0; i < 3; ++i)
+        Command1[size_t(i)] = place(new QPushButton(captions[i], Frame1), {lefts[i], 3060, 855, 375},
+                                    platform::itemName(QStringLiteral("Command1"), i));
+    PBar = place(new QProgressBar(this), {120, 3720, 3015, 255}, QStringLiteral("PBar"), QStringLiteral("连接进度"));
     PBar->setRange(0, 5);
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    PBar->setGeometry(platform::twipsRect(120, 3720, 3015, 255));
 
     connect(Command1[0], &QPushButton::clicked, this, [this] { connect_clicked(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { cancel_clicked(); });
@@ -218,6 +202,9 @@ void Form14::connect_clicked()
         w->MSComm1.setDTREnable(false);
     platform::msgBox(QStringLiteral("请确认您的模块信号指示灯已经不在闪烁，否则模块和计算机通信不正常。"), platform::Buttons::Ok,
                      platform::Icon::Information, QStringLiteral("注意：系统提示！！！"));
+    // Unloaded under the notice: its link timers have stopped for good.
+    if (isUnloaded())
+        return;
     w->MSComm1.setDTREnable(false);
     start_status_query(100);
     set_receive_mode(14);
@@ -247,7 +234,8 @@ void Form14::enter_clicked()
         shared.parse_state = 0;
         expect_field(0, 1);
     }
-    enable_retry_controls();
+    if (!isUnloaded())
+        enable_retry_controls();
 }
 
 void Form14::onUnload() { stop_link_timers(); }

@@ -2,8 +2,9 @@
 #include "form14.h"
 #include "link_timers.h"
 #include "shell/main_window.h"
+#include "shell/progress_text.h"
 #include "shell/shared.h"
-#include "platform/geometry.h"
+#include "platform/controls.h"
 #include "platform/timer.h"
 #include <QLabel>
 #include <QProgressBar>
@@ -17,15 +18,18 @@ Form19::Form19() : platform::Form(QStringLiteral("Form19"))
     if (QWidget* owner = platform::findForm(QStringLiteral("Form14")))
         move(owner->geometry().center() - rect().center());
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName(QStringLiteral("Label1"));
+    // Without caption bar the window has no title to name it by.
+    setAccessibleName(QStringLiteral("模块重新启动"));
+
+    // The notice runs across the whole window, in the program's small font.
+    Label1 = platform::place(new QLabel(this), {0, 120, 6165, 375}, QStringLiteral("Label1"));
+    Label1->setFont(platform::font(QStringLiteral("宋体"), 9));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setGeometry(platform::twipsRect(0, 120, 6165, 375));
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName(QStringLiteral("ProgressBar1"));
+    ProgressBar1 = platform::place(new QProgressBar(this), {240, 600, 5685, 300}, QStringLiteral("ProgressBar1"),
+                                   shell::progress_name());
     ProgressBar1->setRange(0, 50);
     ProgressBar1->setValue(0);
-    ProgressBar1->setGeometry(platform::twipsRect(240, 600, 5685, 300));
+    ProgressBar1->setTextVisible(false);
 
     Timer1 = new platform::Timer(this, 1000);
     Timer2 = new platform::Timer(this, 200);

@@ -1,12 +1,13 @@
 #include "link_timers.h"
 #include "form14.h"
-#include "reader.h"
-#include "shell/frames.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
+#include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/dialogs.h"
+#include "protocol/frames.h"
+#include "protocol/preamble_codes.h"
 #include <QProgressBar>
 
 namespace shell::preamble {
@@ -17,11 +18,14 @@ bool question_open = false;
 bool answered_during_question = false;
 
 // The five mode queries in the order Timer11 sends them.
-constexpr quint8 mode_query_codes[] = {0xF8, 0xF9, 0xEC, 0xD6, 0xD1};
+using namespace protocol::preamble;
+
+constexpr quint8 mode_query_codes[] = {code::work_mode, code::transmission, code::version, code::gprs_option,
+                                       code::net_mode};
 
 Form14* dialog() { return platform::findForm<Form14>(QStringLiteral("Form14")); }
 
-QByteArray status_query() { return preamble_command_frame(0xFE, 0x03); }
+QByteArray status_query() { return protocol::preamble_command_frame(code::status_query, sub::read); }
 
 // A tick that finds the port closed (by whoever closed it) ends the handshake
 // without touching the port.
@@ -110,7 +114,7 @@ void mode_query_tick(MainWindow* w)
     if (d)
         d->PBar->setValue(shared.mode_query_step);
     if (shared.mode_query_step >= 0 && shared.mode_query_step < qint16(std::size(mode_query_codes))) {
-        shared.io_bytes = preamble_command_frame(mode_query_codes[shared.mode_query_step], 0x03);
+        shared.io_bytes = protocol::preamble_command_frame(mode_query_codes[shared.mode_query_step], sub::read);
         w->MSComm1.Output(shared.io_bytes);
         ++shared.mode_query_step;
         return;

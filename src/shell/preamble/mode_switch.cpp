@@ -1,24 +1,26 @@
 #include "mode_switch.h"
 #include "form14.h"
-#include "shell/frames.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
+#include "protocol/frames.h"
+#include "protocol/preamble_codes.h"
 #include <QPushButton>
 
 namespace shell::preamble {
 
 std::optional<ModeSwitch> mode_switch_for(int option, bool previous_in_group, quint8 link_mode)
 {
+    using namespace protocol::preamble;
     const bool gprs_task = option <= 3;
     if (!previous_in_group)
-        return gprs_task ? ModeSwitch{0xD1, 0x01, QStringLiteral("您设置了GPRS模式，模块已经重新启动，需要等待一点时间")}
-                         : ModeSwitch{0xD1, 0x02, QStringLiteral("您设置了SMS模式，模块已经重新启动，需要等待一点时间")};
+        return gprs_task ? ModeSwitch{code::net_mode, value::gprs, QStringLiteral("您设置了GPRS模式，模块已经重新启动，需要等待一点时间")}
+                         : ModeSwitch{code::net_mode, value::short_message, QStringLiteral("您设置了SMS模式，模块已经重新启动，需要等待一点时间")};
     if (option == 1 && link_mode != 0)
-        return ModeSwitch{0xDA, 0x01, QStringLiteral("您设置了TQ52模块设置身份地址模式，模块已经重新启动，需要等待一点时间")};
+        return ModeSwitch{code::link_mode, value::identity_setting, QStringLiteral("您设置了TQ52模块设置身份地址模式，模块已经重新启动，需要等待一点时间")};
     if (option == 2 && link_mode == 0)
-        return ModeSwitch{0xDA, 0x00, QStringLiteral("您设置了TQ52模块通信模式，模块已经重新启动，需要等待一点时间")};
+        return ModeSwitch{code::link_mode, value::communication, QStringLiteral("您设置了TQ52模块通信模式，模块已经重新启动，需要等待一点时间")};
     return std::nullopt;
 }
 
@@ -31,7 +33,8 @@ void option_released(Form14& dialog, int option)
     const std::optional<ModeSwitch> sw = mode_switch_for(option, previous_in_group, shared.module_status[2]);
     if (!sw)
         return;
-    shared.io_bytes = preamble_command_frame(sw->code, 0x01, QByteArray(1, char(sw->value)));
+    shared.io_bytes = protocol::preamble_command_frame(sw->code, protocol::preamble::sub::write,
+                                                      QByteArray(1, char(sw->value)));
     set_receive_mode(19);
     platform::CommPort& port = mainWin()->MSComm1;
     if (!port.PortOpen())

@@ -1,9 +1,10 @@
 #include "restart_reply.h"
 #include "link_timers.h"
-#include "reader.h"
-#include "shell/main_window.h"
 #include "shell/receive_mode.h"
+#include "shell/reply_port.h"
 #include "shell/shared.h"
+#include "protocol/preamble_codes.h"
+#include "protocol/preamble_reader.h"
 
 namespace shell::preamble {
 
@@ -13,26 +14,31 @@ enum State : qint16 { between_frames = 0, answer = 1, sync_tail = 100 };
 
 void rx_restart_reply()
 {
-    platform::CommPort& port = mainWin()->MSComm1;
-    while (port.InBufferCount() > 0 && shared.receive_mode == 19) {
-        switch (shared.parse_state) {
+    using namespace protocol::preamble;
+    ReplyEvent event;
+    protocol::ReplyInput& in = event.input();
+    while (in.waiting() > 0) {
+        switch (in.state()) {
         case sync_tail:
-            if (!read_sync_tail(answer, 2))
+            if (!read_sync_tail(in, answer, switch_answer_length))
                 return;
             break;
-        case answer:
-            if (!take_bytes(2))
+        case answer: {
+            const std::optional<QByteArray> a = in.take(switch_answer_length);
+            if (!a)
                 return;
             // Anything but an acknowledgement: the next two bytes are read as
             // another answer.
-            if (quint8(shared.io_bytes.at(1)) == 0x01) {
+            if (quint8(a->at(1)) == acknowledged) {
                 set_receive_mode(14);
                 start_status_query(3000);
                 shared.mode_query_step = 0;
             }
             break;
+        }
         default:
-            read_frame_start(sync_tail);
+            if (!read_frame_start(in, sync_tail))
+                return;
             break;
         }
     }

@@ -1,0 +1,18 @@
+#include "reply_input.h"
+
+namespace protocol {
+
+std::optional<QByteArray> ReplyInput::take(int n)
+{
+    if (n < 1 || port_.bytes_waiting() < n)
+        return std::nullopt;
+    return port_.read(n);
+}
+
+void ReplyInput::expect(qint16 state, int n)
+{
+    state_ = state;
+    port_.set_read_length(n);
+}
+
+} // namespace protocol

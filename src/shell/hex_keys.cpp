@@ -1,0 +1,32 @@
+#include "hex_keys.h"
+
+namespace shell {
+
+void filter_hex_key(qint16& key)
+{
+    const qint16 k = key;
+    if ((k >= 0 && k <= 7) || (k >= 9 && k <= 47) || (k >= 58 && k <= 64) || (k >= 71 && k <= 96)
+        || (k >= 103 && k <= 126)) {
+        key = 0;
+        return;
+    }
+    if (k >= 'a' && k <= 'f')
+        key = qint16(k - 'a' + 'A');
+}
+
+void filter_digit_key(qint16& key)
+{
+    const qint16 k = key;
+    if ((k >= 0 && k <= 7) || (k >= 9 && k <= 47) || (k >= 58 && k <= 126))
+        key = 0;
+}
+
+QString append_hex_char(const QString& text, QChar c)
+{
+    QString out = text + c;
+    if (out.size() % 3 == 2)
+        out += QLatin1Char(':');
+    return out;
+}
+
+} // namespace shell

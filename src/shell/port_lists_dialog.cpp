@@ -1,0 +1,63 @@
+#include "port_lists_dialog.h"
+#include "port_open.h"
+#include "platform/controls.h"
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace shell {
+
+namespace {
+QComboBox* add_list(QWidget* frame, const QString& caption, int top, const QStringList& items, const QString& shown)
+{
+    auto* label = platform::place(new QLabel(caption, frame), {240, top + 60, 840, 300});
+    auto* list = platform::place(new QComboBox(frame), {1200, top, 1920, 360});
+    list->setEditable(true);
+    list->addItems(items);
+    list->setCurrentText(shown);
+    platform::nameAfterCaption(list, label);
+    return list;
+}
+} // namespace
+
+PortListsDialog::PortListsDialog(const QString& name, const QString& caption, int width, int height)
+    : platform::Form(name)
+{
+    setWindowTitle(caption);
+    makeFixedDialog(width, height);
+}
+
+void PortListsDialog::add_port_lists(QWidget* frame, int top)
+{
+    QStringList ports;
+    for (int n = 1; n <= 8; ++n)
+        ports << QStringLiteral("COM%1").arg(n);
+    Combo1 = add_list(frame, QStringLiteral("串口号"), top, ports, QStringLiteral("COM1"));
+    Combo2 = add_list(frame, QStringLiteral("波特率"), top + 480, legacy_rate_entries(), QStringLiteral("9600bps"));
+}
+
+std::array<QPushButton*, 2> PortListsDialog::add_buttons(int top, const QString& confirm_caption,
+                                                         const QString& confirm_name, const QString& cancel_name)
+{
+    auto* ok = platform::place(new QPushButton(confirm_caption, this), {360, top, 1215, 435}, confirm_name);
+    auto* cancel = platform::place(new QPushButton(QStringLiteral("取消"), this), {2160, top, 1215, 435}, cancel_name);
+    connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
+    connect(cancel, &QPushButton::clicked, this, [this] {
+        close_port_if_open();
+        unload();
+    });
+    return {ok, cancel};
+}
+
+bool PortListsDialog::open_port(platform::Icon icon)
+{
+    try {
+        open_port_from_lists(Combo1->currentText(), Combo2->currentText(), legacy_rate_entries());
+    } catch (const platform::CommError& e) {
+        report_port_error(e, icon);
+        return false;
+    }
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,44 @@
+#pragma once
+// What the TQ52, TQ53 and TQ54 work-mode dialogs share: a fixed dialog with
+// the port and rate lists, a confirm button that opens the port from them and
+// a cancel button that closes the port and the dialog.
+//
+// The lists are editable: "COM1" to "COM8" showing "COM1" at first, and
+// "1200bps" to "57600bps" showing "9600bps", captioned "串口号" and "波特率".
+// Whatever text the user types is taken as it stands (see
+// open_port_from_lists).
+#include "platform/dialogs.h"
+#include "platform/form.h"
+#include <array>
+
+class QComboBox;
+class QPushButton;
+
+namespace shell {
+
+class PortListsDialog : public platform::Form {
+    Q_OBJECT
+public:
+    QComboBox* Combo1 = nullptr; // port list
+    QComboBox* Combo2 = nullptr; // rate list
+
+protected:
+    // A fixed dialog of that size in twips with that caption.
+    PortListsDialog(const QString& name, const QString& caption, int width, int height);
+
+    // Puts the two lists with their captions into a frame, one below the
+    // other, the first at top (twips).
+    void add_port_lists(QWidget* frame, int top);
+    // The confirm button (left) and the cancel button (right) at top (twips),
+    // with their captions and object names.
+    std::array<QPushButton*, 2> add_buttons(int top, const QString& confirm_caption, const QString& confirm_name,
+                                            const QString& cancel_name);
+
+    // The confirm button's click.
+    virtual void confirm() = 0;
+    // Opens the port from the two lists; a port that will not open is
+    // reported with the icon, and false returned.
+    bool open_port(platform::Icon icon);
+};
+
+} // namespace shell

@@ -1,0 +1,98 @@
+#include "unnamed_controls.h"
+#include "platform/form.h"
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextEdit>
+
+namespace accessibility {
+
+namespace {
+
+// Controls that hold other controls as theirs.
+bool is_container(const QWidget* w) { return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w); }
+
+bool is_control(const QWidget* w)
+{
+    return is_container(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w)
+           || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
+           || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w)
+           || qobject_cast<const QComboBox*>(w) || qobject_cast<const QProgressBar*>(w)
+           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w)
+           || qobject_cast<const QTabBar*>(w);
+}
+
+// False for a part of another control (a list's edit box, an area's scroll
+// bar, a menu bar's buttons) and for what lies in a workspace or another
+// window.
+bool belongs_to(const QWidget* w, const QWidget* window)
+{
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
+        if (qobject_cast<const QMdiArea*>(p) || qobject_cast<const QMenuBar*>(p)
+            || qobject_cast<const platform::Form*>(p) || p->isWindow())
+            return false;
+        if (is_control(p) && !is_container(p))
+            return false;
+    }
+    return true;
+}
+
+QString path_of(const QWidget* w, const QWidget* window)
+{
+    QStringList parts;
+    for (const QWidget* p = w; p; p = p->parentWidget()) {
+        parts.prepend(p->objectName().isEmpty() ? QLatin1String(p->metaObject()->className()) : p->objectName());
+        if (p == window)
+            break;
+    }
+    return parts.join(QLatin1Char('/')) + QLatin1Char(' ') + QLatin1String(w->metaObject()->className());
+}
+
+// Why assistive tools cannot name the control, or an empty text.
+QString fault(QWidget* w)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(w);
+    if (!iface)
+        return QStringLiteral("no accessible interface");
+    const QString name = iface->text(QAccessible::Name).trimmed();
+    if (name.isEmpty())
+        return QStringLiteral("no name");
+    if (name == iface->text(QAccessible::Value).trimmed())
+        return QStringLiteral("named by its value \"%1\"").arg(name);
+    for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
+        if (auto* frame = qobject_cast<const QGroupBox*>(p); frame && name == frame->title())
+            return QStringLiteral("named by its frame \"%1\"").arg(name);
+    return {};
+}
+
+} // namespace
+
+QStringList unnamed_controls(QWidget* window)
+{
+    QStringList found;
+    auto check = [&](QWidget* w) {
+        const QString why = fault(w);
+        if (!why.isEmpty())
+            found << path_of(w, window) + QStringLiteral(": ") + why;
+    };
+    check(window);
+    const auto widgets = window->findChildren<QWidget*>();
+    for (QWidget* w : widgets)
+        if (is_control(w) && belongs_to(w, window))
+            check(w);
+    return found;
+}
+
+} // namespace accessibility

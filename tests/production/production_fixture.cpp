@@ -1,0 +1,81 @@
+#include "production_fixture.h"
+#include "harness/program.h"
+#include "shell/form3.h"
+#include <QPushButton>
+#include <QTest>
+
+namespace production {
+
+void Dialogs::endProgram() { ADD_FAILURE() << "the program ended itself"; }
+
+ProductionTest::ProductionTest() { harness::wire_program(clock, dialogs); }
+
+ProductionTest::~ProductionTest()
+{
+    window.reset();
+    harness::unwire_program();
+    if (modsim.state() != QProcess::NotRunning) {
+        modsim.kill();
+        modsim.waitForFinished(5000);
+    }
+    qunsetenv("TERMBENCH_COM1");
+}
+
+void ProductionTest::start_module(const QStringList& args)
+{
+    modsim.start(QStringLiteral(MODSIM_PATH), QStringList{QStringLiteral("--trace")} + args);
+    ASSERT_TRUE(modsim.waitForStarted(5000));
+    ASSERT_TRUE(modsim.waitForReadyRead(5000));
+    const QString device = QString::fromLocal8Bit(modsim.readLine()).trimmed();
+    ASSERT_TRUE(device.startsWith(QStringLiteral("/dev/pts/"))) << device.toStdString();
+    qputenv("TERMBENCH_COM1", device.toLocal8Bit());
+    QObject::connect(&modsim, &QProcess::readyReadStandardOutput, &modsim, [this] {
+        while (modsim.canReadLine())
+            module_output << QString::fromLocal8Bit(modsim.readLine()).trimmed();
+    });
+}
+
+void ProductionTest::command(const QString& line) { modsim.write((line + QLatin1Char('\n')).toLocal8Bit()); }
+
+bool ProductionTest::module_sent(const QString& hex) const
+{
+    return module_output.contains(QStringLiteral("sent ") + hex);
+}
+
+void ProductionTest::start_program()
+{
+    window = std::make_unique<shell::MainWindow>(serial, QStringList{db.path()});
+    window->show();
+}
+
+QString ProductionTest::panel(int i) const { return window->StatusBar1->panel(i); }
+
+void ProductionTest::script_connect(QRadioButton* shell::Form5::*task)
+{
+    driver.then(QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
+                [] { QTest::mouseClick(form<shell::Form3>(QStringLiteral("Form3"))->Label1, Qt::LeftButton); });
+    driver.then(
+        QStringLiteral("the TQ52 dialog, active"),
+        [] {
+            auto* f = form(QStringLiteral("Form5"));
+            return f && f->isVisible() && f->isActiveWindow();
+        },
+        [task] {
+            auto* f = form<shell::Form5>(QStringLiteral("Form5"));
+            (f->*task)->setChecked(true);
+            f->Command1[0]->click();
+        });
+    script_answer(QStringLiteral("请确认您的模块信号指示灯"));
+}
+
+void ProductionTest::script_answer(const QString& words, QMessageBox::StandardButton button)
+{
+    driver.then(
+        QStringLiteral("the box ") + words, [words] { return open_box(words) != nullptr; },
+        [words, button] {
+            if (QMessageBox* box = open_box(words))
+                press(box, button);
+        });
+}
+
+} // namespace production

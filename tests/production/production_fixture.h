@@ -1,0 +1,65 @@
+#pragma once
+// The program on its production back ends: the wall clock, QSerialPort over a
+// pseudo-terminal with termbench-modsim at the far end, Qt's own message boxes
+// and nested loops. Windows are made active as they show, as on a desktop. A
+// test scripts the user's steps with the driver and waits, on the wall clock
+// and with a bound, until the program has done what it should.
+#include "driver.h"
+#include "window_watcher.h"
+#include "platform/dialogs.h"
+#include "platform/qt_serial_backend.h"
+#include "platform/real_clock.h"
+#include "shell/form5.h"
+#include "shell/main_window.h"
+#include <QProcess>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace production {
+
+// Qt's boxes and modal windows; the end of the program fails the test
+// instead of ending the test's process.
+class Dialogs : public platform::QtDialogBackend {
+public:
+    void endProgram() override;
+};
+
+class ProductionTest : public ::testing::Test {
+protected:
+    ProductionTest();
+    ~ProductionTest() override;
+
+    // Starts termbench-modsim with these arguments (every write it makes is
+    // traced) and names its line COM1.
+    void start_module(const QStringList& args = {});
+    // A command on the simulator's standard input.
+    void command(const QString& line);
+    // Whether the simulator has written these bytes (hex, upper case).
+    bool module_sent(const QString& hex) const;
+
+    // Shows the main window, as the program's main does.
+    void start_program();
+    // Script: the welcome page's TQ52 entry opens the TQ52 dialog modal; the
+    // task is chosen, 确认 pressed and the notice answered.
+    void script_connect(QRadioButton* shell::Form5::*task);
+    // Script: once the box with these words shows, its button is pressed.
+    void script_answer(const QString& words, QMessageBox::StandardButton button = QMessageBox::Ok);
+
+    shell::MainWindow* main() const { return window.get(); }
+    template <class T = platform::Form> static T* form(const QString& name) { return platform::findForm<T>(name); }
+    QString panel(int i) const;
+
+    platform::RealClock clock;
+    Dialogs dialogs;
+    platform::QtSerialBackend serial;
+    QProcess modsim;
+    QStringList module_output;
+    QTemporaryDir db;
+    WindowWatcher watcher;
+    Driver driver;
+    std::unique_ptr<shell::MainWindow> window;
+};
+
+} // namespace production
