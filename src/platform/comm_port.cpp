@@ -1,5 +1,6 @@
 #include "comm_port.h"
 #include "text.h"
+#include <utility>
 
 namespace platform {
 
@@ -58,6 +59,12 @@ QByteArray CommPort::Input()
     buffer_.remove(0, n);
     consumed_ += quint64(n);
     return out;
+}
+
+QByteArray CommPort::InputAll()
+{
+    consumed_ += quint64(buffer_.size());
+    return std::exchange(buffer_, {});
 }
 
 bool CommPort::Output(const QByteArray& bytes) { return open_ && backend_.write(bytes); }

@@ -58,6 +58,9 @@ public:
 
     int InBufferCount() const { return int(buffer_.size()); }
     QByteArray Input();
+    // Everything waiting at once: what reading Input until nothing waits
+    // would gather.
+    QByteArray InputAll();
     // Writes are dropped while the port is closed. False when the bytes did
     // not go out (closed port, failed device).
     bool Output(const QByteArray& bytes);

@@ -4,8 +4,8 @@ namespace protocol {
 
 QString byte_to_hex(quint8 b)
 {
-    static const char digits[] = "0123456789ABCDEF";
-    return QString(QChar(digits[b >> 4])) + QChar(digits[b & 0x0F]);
+    const char pair[] = {hex_digits[b >> 4], hex_digits[b & 0x0F]};
+    return QString::fromLatin1(pair, 2);
 }
 
 quint8 hex_char_value(int code)
@@ -17,13 +17,16 @@ quint8 hex_char_value(int code)
     return 0;
 }
 
-QString to_hex_colon_text(const QByteArray& bytes)
+QString to_hex_colon_text(QByteArrayView bytes)
 {
-    QString out;
-    out.reserve(bytes.size() * 3);
+    // Written straight into the text: no text is built per byte.
+    QString out(bytes.size() * 3, Qt::Uninitialized);
+    QChar* o = out.data();
     for (char c : bytes) {
-        out += byte_to_hex(quint8(c));
-        out += QLatin1Char(':');
+        const quint8 b = quint8(c);
+        *o++ = QLatin1Char(hex_digits[b >> 4]);
+        *o++ = QLatin1Char(hex_digits[b & 0x0F]);
+        *o++ = QLatin1Char(':');
     }
     return out;
 }

@@ -1,6 +1,7 @@
 #include "frame_log.h"
-#include <QPlainTextEdit>
-#include <QTextCursor>
+#include "received_bytes.h"
+#include "protocol/hex_text.h"
+#include "text_area.h"
 
 namespace shell {
 
@@ -11,23 +12,28 @@ const QString log_tx_cmd = QStringLiteral("发射命令：  ");
 
 namespace {
 constexpr int log_split = 36;
+// The bytes whose hex_colon_text fills those characters.
+constexpr int log_split_bytes = log_split / 3;
 const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
-void append_at_end(QPlainTextEdit* area, const QString& text)
+void append_log_line(TextArea* area, const QString& prefix, const QString& text)
 {
     if (!area)
         return;
-    area->moveCursor(QTextCursor::End);
-    area->insertPlainText(text);
+    if (text.size() <= log_split)
+        area->appendAtEnd(prefix + text + crlf);
+    else
+        area->appendAtEnd(prefix + text.left(log_split) + crlf + text.mid(log_split) + crlf);
 }
 
-void append_log_line(QPlainTextEdit* area, const QString& prefix, const QString& text)
+void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes)
 {
-    if (text.size() <= log_split)
-        append_at_end(area, prefix + text + crlf);
-    else
-        append_at_end(area, prefix + text.left(log_split) + crlf + text.mid(log_split) + crlf);
+    if (!area)
+        return;
+    area->appendAtEnd(prefix + protocol::to_hex_colon_text(bytes.mid(0, log_split_bytes)) + crlf);
+    if (bytes.size() > log_split_bytes)
+        area->appendAtEnd(pieces_of({hex_colon_pieces(bytes, log_split_bytes), pieces_of(crlf)}));
 }
 
 } // namespace shell

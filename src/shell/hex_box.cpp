@@ -1,5 +1,6 @@
 #include "hex_box.h"
 #include "hex_keys.h"
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace shell {
@@ -13,16 +14,20 @@ bool passes_through(const QKeyEvent* event)
     return event->text().isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
 }
 
-// The character a typed key puts in after the filter, or a null character
+// The character a typed one puts in after the filter, or a null character
 // when the filter drops it.
-QChar filtered_char(const QKeyEvent* event, FilteredKeyBox::KeyFilter filter)
+QChar filtered_char(QChar typed, FilteredKeyBox::KeyFilter filter)
 {
-    const QChar typed = event->text().at(0);
     qint16 key = qint16(qMin<int>(typed.unicode(), 0x7FFF));
     filter(key);
     if (key == 0)
         return QChar();
     return key > 126 ? typed : QChar(key);
+}
+
+QChar filtered_char(const QKeyEvent* event, FilteredKeyBox::KeyFilter filter)
+{
+    return filtered_char(event->text().at(0), filter);
 }
 } // namespace
 
@@ -54,13 +59,41 @@ void HexArea::keyPressEvent(QKeyEvent* event)
     const QChar c = filtered_char(event, filter_hex_key);
     if (c.isNull())
         return;
-    QString add(c);
-    // The document counts one character more than its text: the length that
-    // the text has once the typed character is in.
-    if (document()->characterCount() % 3 == 2)
-        add += QLatin1Char(':');
+    // The document counts one character more than its text.
     moveCursor(QTextCursor::End);
-    insertPlainText(add);
+    insertPlainText(hex_entry(document()->characterCount() - 1, c));
+}
+
+HexTextArea::HexTextArea(QWidget* parent) : TextArea(parent)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+void HexTextArea::keyPressEvent(QKeyEvent* event)
+{
+    if (passes_through(event)) {
+        TextArea::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    type(event->text().at(0));
+}
+
+void HexTextArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    for (QChar c : event->commitString())
+        type(c);
+    event->accept();
+}
+
+void HexTextArea::type(QChar typed)
+{
+    const QChar c = filtered_char(typed, filter_hex_key);
+    if (c.isNull())
+        return;
+    flush();
+    appendAtEnd(hex_entry(length(), c));
 }
 
 FilteredKeyBox::FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent) : QLineEdit(parent), filter_(filter)

@@ -3,6 +3,7 @@
 // character is put at the end of the text, wherever the caret was, and a ":"
 // follows each pair of digits. Backspace, Delete and the caret keys act as
 // usual.
+#include "text_area.h"
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -27,6 +28,22 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A long-text area (TextArea) with the same key entry: the receive area of a
+// communication window, which the user may also type into.
+class HexTextArea : public TextArea {
+    Q_OBJECT
+public:
+    explicit HexTextArea(QWidget* parent = nullptr);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    // Characters that an input method gives go in as typed keys.
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    void type(QChar c);
 };
 
 // A box of at most max_length characters whose keys go through a key filter

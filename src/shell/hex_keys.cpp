@@ -21,12 +21,14 @@ void filter_digit_key(qint16& key)
         key = 0;
 }
 
-QString append_hex_char(const QString& text, QChar c)
+QString append_hex_char(const QString& text, QChar c) { return text + hex_entry(text.size(), c); }
+
+QString hex_entry(qsizetype length, QChar c)
 {
-    QString out = text + c;
-    if (out.size() % 3 == 2)
-        out += QLatin1Char(':');
-    return out;
+    QString add(c);
+    if ((length + 1) % 3 == 2)
+        add += QLatin1Char(':');
+    return add;
 }
 
 } // namespace shell

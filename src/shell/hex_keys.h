@@ -12,5 +12,7 @@ void filter_digit_key(qint16& key);
 // Typing into a hexadecimal box: the accepted character goes to the end of the
 // text and a ":" follows once a group's two digits are there.
 QString append_hex_char(const QString& text, QChar c);
+// What that typing adds to a text of the given length.
+QString hex_entry(qsizetype length, QChar c);
 
 } // namespace shell

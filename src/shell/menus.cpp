@@ -2,6 +2,7 @@
 #include "form9.h"
 #include "main_window.h"
 #include "shared.h"
+#include "text_area.h"
 #include "platform/form.h"
 #include <QAction>
 #include <QLineEdit>
@@ -18,7 +19,9 @@ namespace {
 void clear_area(platform::Form* form, int item)
 {
     const QString name = QStringLiteral("Text1(%1)").arg(item);
-    if (auto* area = form->findChild<QPlainTextEdit*>(name))
+    if (auto* area = form->findChild<TextArea*>(name))
+        area->clear();
+    else if (auto* area = form->findChild<QPlainTextEdit*>(name))
         area->clear();
     else if (auto* box = form->findChild<QLineEdit*>(name))
         box->clear();

@@ -1,6 +1,7 @@
 #pragma once
 // Values shared between the windows, timers and reply handlers of the program.
 // One instance, owned by the shell; every subsystem reads and writes it.
+#include "received_bytes.h"
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -25,6 +26,9 @@ struct SharedState {
     // windows and status-query timers build their frames in.
     QByteArray io_bytes;
     QString rx_text;
+    // Received transparent data of the TQ52 communication window waiting to
+    // be shown: the bytes as they came (shown as hex_colon_text).
+    ReceivedBytes rx_bytes;
     QString rx_hex_text;
     QString param_text;
 

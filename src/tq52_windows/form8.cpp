@@ -24,7 +24,7 @@ Form8::Form8() : platform::Form(QStringLiteral("Form8"))
     build_layout();
     show_value_masks(false);
 
-    connect(area(2), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
+    connect(send_area(), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
     connect(Command1[0], &QPushButton::clicked, this, [this] { send_data_click(); });
     connect(Command1[1], &QPushButton::clicked, this, [this] { read_click(); });
     connect(Command1[2], &QPushButton::clicked, this, [this] { exit_click(); });
@@ -38,8 +38,9 @@ Form8::Form8() : platform::Form(QStringLiteral("Form8"))
             [this] { area(0)->clear(); });
 
     shared.form8_open = true;
-    for (int i = 0; i < 3; ++i)
-        area(i)->clear();
+    area(0)->clear();
+    area(1)->clear();
+    send_area()->clear();
     for (int i = 3; i < 6; ++i)
         box(i)->clear();
     update_byte_count();
@@ -72,7 +73,7 @@ void Form8::lay_out_for_mode(qint16 mode)
 void Form8::update_byte_count()
 {
     // The document counts one character more than the text holds.
-    const int groups = (area(2)->document()->characterCount() - 1) / 3;
+    const int groups = (send_area()->document()->characterCount() - 1) / 3;
     shared.send_byte_count = qint16(qMin(groups, 32767));
     shell::show_send_count(shared.send_byte_count);
 }
@@ -93,10 +94,11 @@ void Form8::restart_display_timer(int quiet_ms)
 void Form8::show_transparent_block()
 {
     Timer1->setEnabled(false);
-    area(1)->setPlainText(shared.rx_text + QStringLiteral("\r\n"));
-    shell::append_log_line(area(0), shell::log_rx_data, shared.rx_text);
+    // Both areas share the block's bytes and show them as hex_colon_text.
+    const shell::ReceivedBytes block = std::exchange(shared.rx_bytes, {});
+    area(1)->setPlainText(shell::pieces_of({shell::hex_colon_pieces(block, 0), shell::pieces_of(QStringLiteral("\r\n"))}));
+    shell::append_log_hex(area(0), shell::log_rx_data, block);
     shell::show_module_state(QStringLiteral("接收数据"));
-    shared.rx_text.clear();
 }
 
 void Form8::toggle_second_half()

@@ -7,6 +7,7 @@
 #include "legacy_engine/comm_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "shell/text_area.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <array>
@@ -23,11 +24,12 @@ public:
     // The load: reads receive_mode (4 passive, 5 format, 6 transparent).
     Form8();
 
-    // Text1(0) source area (frame log), (1) receive area, (2) send area:
-    // multi-line areas. Text1(3) receiver address, (4) sender address,
-    // (5) module address: one-line boxes of at most 6 characters.
+    // Text1(0) source area (frame log), (1) receive area: long-text areas;
+    // (2) send area: a multi-line box. Text1(3) receiver address, (4) sender
+    // address, (5) module address: one-line boxes of at most 6 characters.
     std::array<QWidget*, 6> Text1{};
-    QPlainTextEdit* area(int item) const { return static_cast<QPlainTextEdit*>(Text1[size_t(item)]); }
+    shell::TextArea* area(int item) const { return static_cast<shell::TextArea*>(Text1[size_t(item)]); }
+    QPlainTextEdit* send_area() const { return static_cast<QPlainTextEdit*>(Text1[2]); }
     QLineEdit* box(int item) const { return static_cast<QLineEdit*>(Text1[size_t(item)]); }
 
     // Captions: (0) 接收区, (1) 发送方地址, (2) 发送区, (3) 模块地址,

@@ -67,18 +67,17 @@ void Form8::build_layout()
         Label2[size_t(item)]->setFont(large);
 
     // Each text area and box is named after its caption.
-    auto multi_line = [&](int item, QPlainTextEdit* a, int left, int top, int caption) {
+    auto multi_line = [&](int item, QAbstractScrollArea* a, int left, int top, int caption) {
         place(a, {left, top, item == 0 ? 5415 : 5775, 2775}, itemName(text1, item));
         a->setFont(large);
         a->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         platform::nameAfterCaption(a, Label2[size_t(caption)]);
         Text1[size_t(item)] = a;
     };
-    auto* source = new QPlainTextEdit(this);
+    auto* source = new shell::TextArea(this);
     source->setReadOnly(true);
-    source->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     multi_line(0, source, 6120, 1560, 5);
-    multi_line(1, new shell::HexArea(this), 120, 1560, 0);
+    multi_line(1, new shell::HexTextArea(this), 120, 1560, 0);
     multi_line(2, new shell::HexArea(this), 120, 4920, 2);
 
     auto one_line = [&](int item, QLineEdit* b, int left, int top, int caption) {

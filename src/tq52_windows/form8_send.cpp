@@ -52,7 +52,7 @@ bool module_address_ok(const QString& text)
 
 void Form8::send_data_click()
 {
-    QPlainTextEdit* send = area(2);
+    QPlainTextEdit* send = send_area();
     const QString text = send->toPlainText();
     const qsizetype whole = text.size() / 3 * 3;
     if (whole != text.size())
@@ -89,7 +89,7 @@ namespace {
 
 // Writes a data frame and, once it has gone out, logs it and shows 发射数据.
 // False when the write failed.
-bool write_data_frame(platform::CommPort* port, QPlainTextEdit* log, const QByteArray& frame)
+bool write_data_frame(platform::CommPort* port, shell::TextArea* log, const QByteArray& frame)
 {
     if (!port->Output(frame))
         return false;
@@ -102,7 +102,7 @@ bool write_data_frame(platform::CommPort* port, QPlainTextEdit* log, const QByte
 
 bool Form8::send_geshi()
 {
-    const QString data = area(2)->toPlainText();
+    const QString data = send_area()->toPlainText();
     const QString receiver = box(3)->text();
     if (receiver.size() < 5 || refuse_double_byte({data, receiver}))
         return false;
@@ -118,7 +118,7 @@ bool Form8::send_geshi()
 
 bool Form8::send_beidong()
 {
-    const QString data = area(2)->toPlainText();
+    const QString data = send_area()->toPlainText();
     const QString receiver = box(3)->text();
     const QString module = box(5)->text();
     if (receiver.size() < 5 || refuse_double_byte({data, receiver, module}))
@@ -137,7 +137,7 @@ bool Form8::send_beidong()
 
 bool Form8::send_stand_touming()
 {
-    const QString data = area(2)->toPlainText();
+    const QString data = send_area()->toPlainText();
     if (refuse_double_byte({data}))
         return false;
     platform::CommPort* port = open_port();

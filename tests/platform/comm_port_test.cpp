@@ -60,6 +60,18 @@ TEST_F(CommPortTest, InputReturnsAtMostInputLenAndZeroMeansAll)
     EXPECT_EQ(port.Input(), QByteArray("678"));
 }
 
+TEST_F(CommPortTest, InputAllTakesEverythingWaitingWhateverInputLen)
+{
+    port.setPortOpen(true);
+    port.setInputLen(1);
+    line.inject("123");
+    line.inject("45");
+    EXPECT_EQ(port.InputAll(), QByteArray("12345"));
+    EXPECT_EQ(port.InBufferCount(), 0);
+    EXPECT_EQ(port.InputAll(), QByteArray());
+    EXPECT_EQ(port.InputLen(), 1);
+}
+
 TEST_F(CommPortTest, ClosedPortDropsWritesAndReceivesNothing)
 {
     port.Output("\xD7\xFE");

@@ -50,7 +50,7 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
     script_answer(port_error_title);
     driver.then(QStringLiteral("a send after the box"), [] { return !QApplication::activeModalWidget(); }, [] {
         auto* f8 = form<tq52::Form8>(QStringLiteral("Form8"));
-        f8->area(2)->setPlainText(QStringLiteral("41:42:"));
+        f8->send_area()->setPlainText(QStringLiteral("41:42:"));
         f8->Command1[0]->click();
     });
     const bool finished = wait_until([&] { return driver.finished() && wall_ms > 0; });

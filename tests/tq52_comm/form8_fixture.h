@@ -38,7 +38,7 @@ protected:
         shell::shared.short_length_frames = one_byte;
     }
     void type(QWidget* w, const QString& keys) { QTest::keyClicks(w, keys); }
-    void set_send(const QString& text) { f8->area(2)->setPlainText(text); }
+    void set_send(const QString& text) { f8->send_area()->setPlainText(text); }
     void press(int button) { click(f8->Command1[size_t(button)]); }
     QString source() const { return f8->area(0)->toPlainText(); }
     QString received() const { return f8->area(1)->toPlainText(); }

@@ -72,7 +72,7 @@ TEST_F(Form8Test, IncompleteLastGroupIsCutFromTheBoxBeforeSending)
     f8->box(3)->setText(QStringLiteral("12:34:"));
     set_send(QStringLiteral("12:34:5"));
     press(0);
-    EXPECT_EQ(f8->area(2)->toPlainText(), QStringLiteral("12:34:"));
+    EXPECT_EQ(f8->send_area()->toPlainText(), QStringLiteral("12:34:"));
     EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：2"));
     EXPECT_EQ(last_write(), QByteArray::fromHex("D701123402" "1234"));
 }

@@ -65,7 +65,7 @@ TEST_F(Form8Test, LargeFontForTheThreeAreasAndTheirCaptionsOnly)
 TEST_F(Form8Test, HexKeyEntryAndByteCount)
 {
     open_form8(passive, true);
-    QPlainTextEdit* send = f8->area(2);
+    QPlainTextEdit* send = f8->send_area();
     type(send, QStringLiteral("1234"));
     EXPECT_EQ(send->toPlainText(), QStringLiteral("12:34:"));
     EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：2"));
@@ -87,7 +87,7 @@ TEST_F(Form8Test, HexKeyEntryAndByteCount)
 TEST_F(Form8Test, BackspaceAndDroppedKeysAroundTheColon)
 {
     open_form8(passive, true);
-    QPlainTextEdit* send = f8->area(2);
+    QPlainTextEdit* send = f8->send_area();
     type(send, QStringLiteral("12"));
     QTest::keyClick(send, Qt::Key_Backspace);
     type(send, QStringLiteral("3"));
@@ -128,7 +128,7 @@ TEST_F(Form8Test, ClickOnSourceCaptionClearsTheSourceAreaOnly)
 TEST_F(Form8Test, ExitClosesPortAndWindow)
 {
     open_form8(format, false);
-    type(f8->area(2), QStringLiteral("1234"));
+    type(f8->send_area(), QStringLiteral("1234"));
     press(2);
     EXPECT_FALSE(line.is_open());
     EXPECT_EQ(form("Form8"), nullptr);
@@ -143,12 +143,12 @@ TEST_F(Form8Test, FileMenuClearsTheThreeAreas)
     open_form8(format, false);
     f8->area(0)->setPlainText(QStringLiteral("log"));
     f8->area(1)->setPlainText(QStringLiteral("41:"));
-    type(f8->area(2), QStringLiteral("1234"));
+    type(f8->send_area(), QStringLiteral("1234"));
     main()->clear_rece->trigger();
     EXPECT_TRUE(received().isEmpty());
     EXPECT_EQ(source(), QStringLiteral("log"));
     main()->clear_send->trigger();
-    EXPECT_TRUE(f8->area(2)->toPlainText().isEmpty());
+    EXPECT_TRUE(f8->send_area()->toPlainText().isEmpty());
     EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：0"));
     main()->clear_yuan->trigger();
     EXPECT_TRUE(source().isEmpty());

@@ -188,7 +188,7 @@ TEST_F(RefreshTest, SendDuringTheRefreshChecksButSendsNothing)
     line.clear_writes();
     set_send(QStringLiteral("AA:B"));
     press(0);
-    EXPECT_EQ(f8->area(2)->toPlainText(), QStringLiteral("AA:"));
+    EXPECT_EQ(f8->send_area()->toPlainText(), QStringLiteral("AA:"));
     EXPECT_TRUE(line.writes().empty());
     set_send(QString());
     press(0);

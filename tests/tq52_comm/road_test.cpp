@@ -31,7 +31,7 @@ TEST_F(Form8Test, WholeRoadFromTheWelcomePageToReceivedData)
 
     line.clear_writes();
     type(f8->box(3), QStringLiteral("1234"));
-    type(f8->area(2), QStringLiteral("aabb"));
+    type(f8->send_area(), QStringLiteral("aabb"));
     press(0);
     ASSERT_EQ(line.writes().size(), 1u);
     EXPECT_EQ(last_write(), QByteArray::fromHex("D70112340002AABB"));

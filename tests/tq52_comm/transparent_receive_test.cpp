@@ -17,7 +17,7 @@ TEST_F(Form8Test, BytesTwentyMsApartFormOneBlockShown100msAfterTheLast)
     EXPECT_EQ(received(), QStringLiteral("30:31:32:33:34:35:36:37:38:39:\n"));
     EXPECT_EQ(source(), rx_data + QStringLiteral("30:31:32:33:34:35:36:37:38:39:\n"));
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：接收数据"));
-    EXPECT_TRUE(shell::shared.rx_text.isEmpty());
+    EXPECT_TRUE(shell::shared.rx_bytes.isEmpty());
 }
 
 TEST_F(Form8Test, QuietOf100msSplitsBlocksAndEachReplacesTheLast)

@@ -1,0 +1,29 @@
+#include "text_pieces.h"
+#include "protocol/hex_text.h"
+
+namespace shell {
+
+QString TextPiece::toString() const { return hex.isEmpty() ? text : protocol::to_hex_colon_text(hex); }
+
+TextPieces pieces_of(QString text)
+{
+    return [text = std::move(text), at = qsizetype(0)](qsizetype max_chars) mutable {
+        TextPiece piece{text.mid(at, qMax<qsizetype>(1, max_chars)), {}};
+        at += piece.size();
+        return piece;
+    };
+}
+
+TextPieces pieces_of(std::vector<TextPieces> parts)
+{
+    return [parts = std::move(parts), i = size_t(0)](qsizetype max_chars) mutable {
+        for (; i < parts.size(); ++i) {
+            TextPiece piece = parts[i](max_chars);
+            if (!piece.isEmpty())
+                return piece;
+        }
+        return TextPiece{};
+    };
+}
+
+} // namespace shell

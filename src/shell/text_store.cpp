@@ -1,0 +1,114 @@
+#include "text_store.h"
+#include "protocol/hex_text.h"
+#include <algorithm>
+
+namespace shell {
+
+using protocol::hex_colon_char;
+
+namespace {
+// Pieces shorter than this are gathered into the last piece of their kind
+// while it is shorter than gathered_size.
+constexpr qsizetype small_piece = 1024;
+constexpr qsizetype gathered_size = 65536;
+} // namespace
+
+QChar TextStore::Run::at(qsizetype k) const
+{
+    return utf16 ? utf16[k] : QLatin1Char(hex_colon_char(hex, phase + k));
+}
+
+size_t TextStore::pieceOf(qsizetype i) const
+{
+    const auto it = std::upper_bound(pieces_.begin(), pieces_.end(), i, [](qsizetype pos, const Piece& p) { return pos < p.at; });
+    return size_t(it - pieces_.begin()) - 1;
+}
+
+TextStore::Run TextStore::runAt(qsizetype i) const
+{
+    if (i >= size_)
+        return {};
+    const Piece& p = pieces_[pieceOf(i)];
+    const qsizetype k = i - p.at;
+    if (!p.chars.hex.isEmpty())
+        return {nullptr, reinterpret_cast<const uchar*>(p.chars.hex.constData()), k, p.chars.size() - k};
+    return {p.chars.text.constData() + k, nullptr, 0, p.chars.text.size() - k};
+}
+
+QString TextStore::mid(qsizetype from, qsizetype n) const
+{
+    from = qBound<qsizetype>(0, from, size_);
+    n = qBound<qsizetype>(0, n, size_ - from);
+    QString out(n, Qt::Uninitialized);
+    QChar* o = out.data();
+    for (qsizetype i = from; i < from + n;) {
+        const Run run = runAt(i);
+        const qsizetype take = qMin(run.size, from + n - i);
+        if (run.utf16)
+            std::copy(run.utf16, run.utf16 + take, o);
+        else
+            for (qsizetype k = 0; k < take; ++k)
+                o[k] = run.at(k);
+        o += take;
+        i += take;
+    }
+    return out;
+}
+
+qsizetype TextStore::indexOfLineEnd(qsizetype from) const
+{
+    for (qsizetype i = qMax<qsizetype>(0, from); i < size_;) {
+        const Run run = runAt(i);
+        if (run.utf16) { // hex text has no line ends
+            const qsizetype k = QStringView(run.utf16, run.size).indexOf(u'\n');
+            if (k >= 0)
+                return i + k;
+        }
+        i += run.size;
+    }
+    return -1;
+}
+
+void TextStore::append(const TextPiece& piece)
+{
+    const qsizetype n = piece.size();
+    if (n == 0)
+        return;
+    TextPiece* last = pieces_.empty() ? nullptr : &pieces_.back().chars;
+    const bool hex = !piece.hex.isEmpty();
+    if (n < small_piece && last && last->size() < gathered_size && hex == !last->hex.isEmpty()) {
+        if (hex)
+            last->hex.append(piece.hex);
+        else
+            last->text.append(piece.text);
+    } else {
+        pieces_.push_back({piece, size_});
+    }
+    size_ += n;
+}
+
+void TextStore::remove(qsizetype from, qsizetype to)
+{
+    if (from >= to)
+        return;
+    // The pieces that the removal touches become one piece of text without it.
+    const size_t first = pieceOf(from);
+    const size_t last = pieceOf(to - 1);
+    const qsizetype start = pieces_[first].at;
+    const qsizetype end = pieces_[last].at + pieces_[last].chars.size();
+    QString joined = mid(start, from - start) + mid(to, end - to);
+    pieces_.erase(pieces_.begin() + qsizetype(first), pieces_.begin() + qsizetype(last) + 1);
+    for (size_t k = first; k < pieces_.size(); ++k)
+        pieces_[k].at -= to - from;
+    if (!joined.isEmpty())
+        pieces_.insert(pieces_.begin() + qsizetype(first), Piece{{std::move(joined), {}}, start});
+    size_ -= to - from;
+}
+
+void TextStore::clear()
+{
+    pieces_.clear();
+    size_ = 0;
+}
+
+} // namespace shell

@@ -1,0 +1,50 @@
+#pragma once
+// A long text kept as a row of pieces. A piece put in is kept as it is,
+// shared with whoever else holds it (another area may show the same piece),
+// so putting text in never copies or moves what is there; small pieces are
+// gathered into pieces of a workable size. A piece of bytes shown as
+// hex_colon_text keeps the bytes and makes each character when it is read.
+#include "text_pieces.h"
+#include <vector>
+
+namespace shell {
+
+class TextStore {
+public:
+    // Characters that lie together: UTF-16 characters, or hex_colon_text
+    // from character `phase` of byte hex[0]'s group on.
+    struct Run {
+        const QChar* utf16 = nullptr;
+        const uchar* hex = nullptr;
+        qsizetype phase = 0;
+        qsizetype size = 0;
+        QChar at(qsizetype k) const;
+    };
+
+    qsizetype size() const { return size_; }
+    QChar at(qsizetype i) const { return runAt(i).at(0); }
+    // n characters from `from` on, as one text.
+    QString mid(qsizetype from, qsizetype n) const;
+    QString text() const { return mid(0, size_); }
+    // Where a line end first stands at or after from, or -1.
+    qsizetype indexOfLineEnd(qsizetype from) const;
+    // The characters from position i to the end of its piece.
+    Run runAt(qsizetype i) const;
+
+    void append(const TextPiece& piece);
+    void remove(qsizetype from, qsizetype to);
+    void clear();
+
+private:
+    struct Piece {
+        TextPiece chars;
+        qsizetype at; // where it starts in the whole text
+    };
+    // The piece that holds position i (i < size).
+    size_t pieceOf(qsizetype i) const;
+
+    std::vector<Piece> pieces_;
+    qsizetype size_ = 0;
+};
+
+} // namespace shell

@@ -1,0 +1,243 @@
+// The long-text area: the text it holds is the text a plain text box would
+// hold, long texts come in turn by turn without changing it, and the user
+// selects, copies and edits as in a text box.
+#include "harness/virtual_clock.h"
+#include "shell/received_bytes.h"
+#include "protocol/hex_text.h"
+#include "shell/text_area.h"
+#include "platform/geometry.h"
+#include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using shell::TextArea;
+
+namespace {
+
+class TextAreaTest : public ::testing::Test {
+protected:
+    TextAreaTest()
+    {
+        platform::setClock(&clock);
+        area = std::make_unique<TextArea>();
+        area->setFont(platform::font(QStringLiteral("宋体"), 10.5));
+        area->resize(385, 185);
+        area->show();
+    }
+    ~TextAreaTest() override
+    {
+        area.reset();
+        platform::setClock(nullptr);
+    }
+    void keys(std::initializer_list<std::pair<Qt::Key, Qt::KeyboardModifiers>> presses)
+    {
+        for (auto [key, modifiers] : presses)
+            QTest::keyClick(area.get(), key, modifiers);
+    }
+    // A point on the left edge of the character at pos.
+    QPoint at(qsizetype pos) const { return area->characterRect(pos).topLeft() + QPoint(1, 2); }
+
+    harness::VirtualClock clock;
+    std::unique_ptr<TextArea> area;
+};
+
+shell::ReceivedBytes received(const QByteArray& bytes)
+{
+    shell::ReceivedBytes r;
+    r.append(bytes);
+    return r;
+}
+
+QByteArray some_bytes(qsizetype n)
+{
+    QByteArray b(n, Qt::Uninitialized);
+    for (qsizetype i = 0; i < n; ++i)
+        b[i] = char(i * 37 + i / 251);
+    return b;
+}
+
+struct Put {
+    bool replace; // setPlainText, else appendAtEnd
+    QString text;
+};
+
+struct SameTextCase {
+    const char* name;
+    std::vector<Put> puts;
+};
+
+} // namespace
+
+// Whatever is put in, the area holds what a plain text box holds.
+TEST_F(TextAreaTest, HoldsWhatAPlainTextBoxHolds)
+{
+    const SameTextCase cases[] = {
+        {"CR LF and lone CR", {{false, QStringLiteral("a\r\nb\rc\n\rd\r\n")}}},
+        {"CR and LF put in apart", {{false, QStringLiteral("a\r")}, {false, QStringLiteral("\nb")}}},
+        {"log lines", {{false, QStringLiteral("接收数据：  D7:01:\r\n")}, {false, QStringLiteral("发射数据：  41:\r\n42:\r\n")}}},
+        {"replaced", {{false, QStringLiteral("old\r\n")}, {true, QStringLiteral("41:42:\r\n")}, {false, QStringLiteral("x")}}},
+        {"empty puts", {{false, QString()}, {true, QString()}, {false, QStringLiteral("\r\n\r\n")}}},
+    };
+    for (const SameTextCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPlainTextEdit box;
+        area->clear();
+        for (const Put& p : c.puts) {
+            if (p.replace) {
+                box.setPlainText(p.text);
+                area->setPlainText(p.text);
+            } else {
+                box.moveCursor(QTextCursor::End);
+                box.insertPlainText(p.text);
+                area->appendAtEnd(p.text);
+            }
+        }
+        EXPECT_EQ(area->toPlainText(), box.toPlainText());
+        EXPECT_EQ(area->length(), box.toPlainText().size());
+    }
+}
+
+// A long text comes in a slice at once and the rest turn by turn; what is
+// put in meanwhile waits its turn, and the text comes out exact.
+TEST_F(TextAreaTest, LongTextComesInTurnByTurnAndExact)
+{
+    const QByteArray bytes = some_bytes(1500000);
+    area->appendAtEnd(QStringLiteral("head\r\n"));
+    area->appendAtEnd(shell::hex_colon_pieces(received(bytes), 0));
+    area->appendAtEnd(QStringLiteral("\r\ntail"));
+    const QString whole = QStringLiteral("head\n") + protocol::to_hex_colon_text(bytes) + QStringLiteral("\ntail");
+    EXPECT_TRUE(area->filling());
+    EXPECT_GT(area->length(), 0);
+    EXPECT_LT(area->length(), whole.size());
+    clock.advance(0);
+    EXPECT_FALSE(area->filling());
+    EXPECT_EQ(area->toPlainText(), whole);
+    // The caret followed the text to its end.
+    EXPECT_EQ(area->cursorPosition(), whole.size());
+}
+
+TEST_F(TextAreaTest, WhatIsStillToComeEndsWithTheText)
+{
+    const QByteArray bytes = some_bytes(1500000);
+    const QString hex = protocol::to_hex_colon_text(bytes);
+    struct Case {
+        const char* name;
+        std::function<void()> then;
+        QString text;
+    };
+    const Case cases[] = {
+        {"flushed", [this] { area->flush(); }, hex},
+        {"cleared", [this] { area->clear(); }, QString()},
+        {"replaced", [this] { area->setPlainText(QStringLiteral("new")); }, QStringLiteral("new")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area->setPlainText(shell::hex_colon_pieces(received(bytes), 0));
+        ASSERT_TRUE(area->filling());
+        c.then();
+        EXPECT_FALSE(area->filling());
+        clock.advance(0);
+        EXPECT_EQ(area->toPlainText(), c.text);
+    }
+    // A replaced text shows from its top, with the caret at its start.
+    EXPECT_EQ(area->cursorPosition(), 0);
+}
+
+TEST_F(TextAreaTest, SelectAndCopyWithTheKeysAsInATextBox)
+{
+    area->setReadOnly(true);
+    area->setPlainText(QStringLiteral("first line\n"));
+    area->appendAtEnd(shell::hex_colon_pieces(received(QByteArray::fromHex("1234AB")), 0));
+    area->appendAtEnd(QStringLiteral("\nlast"));
+    area->setFocus();
+    const Qt::KeyboardModifiers none = Qt::NoModifier;
+    const Qt::KeyboardModifiers shift = Qt::ShiftModifier;
+    const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
+    struct Case {
+        std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>> keys;
+        QString selected;
+    };
+    const Case cases[] = {
+        {{{Qt::Key_Home, ctrl}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}}, QStringLiteral("fir")},
+        {{{Qt::Key_Home, ctrl}, {Qt::Key_Down, none}, {Qt::Key_End, shift}}, QStringLiteral("12:34:AB:")},
+        {{{Qt::Key_End, ctrl}, {Qt::Key_Home, shift}}, QStringLiteral("last")},
+        {{{Qt::Key_Home, ctrl}, {Qt::Key_Right, ctrl | shift}}, QStringLiteral("first ")},
+        {{{Qt::Key_A, ctrl}}, QStringLiteral("first line\n12:34:AB:\nlast")},
+    };
+    for (const Case& c : cases) {
+        for (auto [key, modifiers] : c.keys)
+            QTest::keyClick(area.get(), key, modifiers);
+        EXPECT_EQ(area->selectedText(), c.selected);
+        QTest::keyClick(area.get(), Qt::Key_C, ctrl);
+        EXPECT_EQ(QApplication::clipboard()->text(), c.selected);
+    }
+}
+
+TEST_F(TextAreaTest, SelectWithTheMouse)
+{
+    area->setReadOnly(true);
+    area->setPlainText(QStringLiteral("first line\nsecond line"));
+    QWidget* view = area->viewport();
+    QTest::mousePress(view, Qt::LeftButton, {}, at(2));
+    QTest::mouseMove(view, at(14));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, at(14));
+    EXPECT_EQ(area->selectedText(), QStringLiteral("rst line\nsec"));
+    QTest::mouseClick(view, Qt::LeftButton, Qt::ShiftModifier, at(17));
+    EXPECT_EQ(area->selectedText(), QStringLiteral("rst line\nsecond"));
+    QTest::mouseDClick(view, Qt::LeftButton, {}, at(13));
+    EXPECT_EQ(area->selectedText(), QStringLiteral("second"));
+}
+
+TEST_F(TextAreaTest, BackspaceAndDeleteEditOnlyAnAreaThatIsNotReadOnly)
+{
+    struct Case {
+        bool read_only;
+        qsizetype anchor, caret;
+        Qt::Key key;
+        QString text;
+    };
+    const Case cases[] = {
+        {false, 2, 2, Qt::Key_Backspace, QStringLiteral("1:3")},
+        {false, 2, 2, Qt::Key_Delete, QStringLiteral("123")},
+        {false, 1, 4, Qt::Key_Backspace, QStringLiteral("1")},
+        {false, 0, 0, Qt::Key_Backspace, QStringLiteral("12:3")},
+        {true, 2, 2, Qt::Key_Backspace, QStringLiteral("12:3")},
+        {true, 0, 4, Qt::Key_Delete, QStringLiteral("12:3")},
+    };
+    area->setFocus();
+    for (const Case& c : cases) {
+        area->setReadOnly(c.read_only);
+        area->setPlainText(QStringLiteral("12:3"));
+        area->setSelection(c.anchor, c.caret);
+        QTest::keyClick(area.get(), c.key);
+        EXPECT_EQ(area->toPlainText(), c.text) << c.anchor << "-" << c.caret;
+    }
+}
+
+TEST_F(TextAreaTest, AssistiveTechnologyReadsTheText)
+{
+    area->setAccessibleName(QStringLiteral("接收区"));
+    area->setReadOnly(true);
+    area->setPlainText(QStringLiteral("41:42:\n43:"));
+    area->setSelection(3, 6);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(area.get());
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::EditableText);
+    EXPECT_EQ(a->text(QAccessible::Name), QStringLiteral("接收区"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("41:42:\n43:"));
+    EXPECT_TRUE(a->state().readOnly);
+    EXPECT_TRUE(a->state().multiLine);
+    QAccessibleTextInterface* t = a->textInterface();
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->characterCount(), 10);
+    EXPECT_EQ(t->text(7, 10), QStringLiteral("43:"));
+    int start = 0, end = 0;
+    t->selection(0, &start, &end);
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(3, 6));
+    EXPECT_EQ(t->cursorPosition(), 6);
+    EXPECT_EQ(t->offsetAtPoint(area->viewport()->mapToGlobal(at(8))), 8);
+}

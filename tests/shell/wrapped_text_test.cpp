@@ -1,0 +1,189 @@
+// Where the long-text area ends its lines on screen: where a text box (Qt's
+// text layout) would end them, however the text came in or was edited.
+#include "shell/received_bytes.h"
+#include "protocol/hex_text.h"
+#include "shell/line_breaks.h"
+#include "shell/wrapped_text.h"
+#include "platform/geometry.h"
+#include <QTextBoundaryFinder>
+#include <QTextLayout>
+#include <gtest/gtest.h>
+#include <random>
+
+using shell::TextPiece;
+using shell::WrappedText;
+
+namespace {
+
+QFont area_font() { return platform::font(QStringLiteral("宋体"), 10.5); }
+
+// Where Qt's text layout starts the lines of a text at a width, paragraph
+// by paragraph, as a plain text box lays it out.
+std::vector<qsizetype> qt_line_starts(const QString& text, qreal width)
+{
+    std::vector<qsizetype> starts;
+    qsizetype at = 0;
+    for (const QString& paragraph : text.split(u'\n')) {
+        QTextLayout layout(paragraph, area_font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            starts.push_back(at + line.textStart());
+        }
+        layout.endLayout();
+        at += paragraph.size() + 1;
+    }
+    return starts;
+}
+
+std::vector<qsizetype> line_starts(const WrappedText& w)
+{
+    std::vector<qsizetype> starts;
+    for (qsizetype line = 0; line < w.lineCount(); ++line)
+        starts.push_back(w.lineStart(line));
+    return starts;
+}
+
+// The lines of a text as "line: text" from the first one that differs.
+::testing::AssertionResult same_lines(const QString& text, const std::vector<qsizetype>& ours, const std::vector<qsizetype>& qt)
+{
+    if (ours == qt)
+        return ::testing::AssertionSuccess();
+    size_t k = 0;
+    while (k < ours.size() && k < qt.size() && ours[k] == qt[k])
+        ++k;
+    auto line = [&](const std::vector<qsizetype>& starts, size_t i) {
+        if (i >= starts.size())
+            return QStringLiteral("(none)");
+        const qsizetype end = i + 1 < starts.size() ? starts[i + 1] : text.size();
+        return QStringLiteral("%1 [%2]").arg(starts[i]).arg(text.mid(starts[i], end - starts[i]));
+    };
+    return ::testing::AssertionFailure() << "line " << k << ": ours " << qPrintable(line(ours, k)) << " then "
+                                         << qPrintable(line(ours, k + 1)) << "; Qt " << qPrintable(line(qt, k)) << " then "
+                                         << qPrintable(line(qt, k + 1));
+}
+
+WrappedText wrapped(qreal width)
+{
+    WrappedText w;
+    w.setFont(area_font());
+    w.setWidth(width);
+    return w;
+}
+
+QByteArray random_bytes(int n, unsigned seed)
+{
+    std::mt19937 rng(seed);
+    QByteArray b(n, Qt::Uninitialized);
+    for (char& c : b)
+        c = char(rng());
+    return b;
+}
+
+struct WrapCase {
+    const char* name;
+    QString text;
+};
+
+// The texts the communication windows show, and text boxes' harder cases.
+std::vector<WrapCase> wrap_cases()
+{
+    const QString hex = protocol::to_hex_colon_text(random_bytes(400, 1));
+    return {
+        {"random hex", hex},
+        {"log lines", QStringLiteral("接收数据：  D7:01:12:34:01:90:") + hex.left(30) + QStringLiteral("\n") + hex.mid(36)
+                          + QStringLiteral("\n发射命令：  24:12:34:52:0D:\n")},
+        {"a passive read", QStringLiteral("接收数据：  21:00:05:08:D7:01:12:34:03:41:\n42:43:0D:\n\n")},
+        {"digits only", protocol::to_hex_colon_text(QByteArray::fromHex(QByteArray("1234567890").repeated(40)))},
+        {"words and spaces", QStringLiteral("AB CD  EF 12 345678 9ABCDEF0123 456789ABCDEF0123456789ABCDEF   0123456789 a1 7A x")},
+        {"Chinese", QStringLiteral("接收数据接收数据接收数据接收数据接收数据接收数据接收数据：接收数据接收数据接收数据接收数据接收")},
+        {"punctuation", QStringLiteral("(12.5-A)/[B,C]; x=y+z! \"q\" 'r' 100% $7 ~tilde~ {a|b} 3.14159265358979323846264338327950288")},
+    };
+}
+
+} // namespace
+
+class WrapLikeATextBox : public ::testing::TestWithParam<qreal> {};
+
+TEST_P(WrapLikeATextBox, LinesEndWhereQtEndsThem)
+{
+    for (const WrapCase& c : wrap_cases()) {
+        SCOPED_TRACE(c.name);
+        WrappedText w = wrapped(GetParam());
+        w.append({c.text, {}});
+        EXPECT_TRUE(same_lines(c.text, line_starts(w), qt_line_starts(c.text, GetParam())));
+    }
+}
+
+TEST_P(WrapLikeATextBox, BytesShownAsHexWrapAsTheirText)
+{
+    const QByteArray bytes = random_bytes(3000, 2);
+    WrappedText w = wrapped(GetParam());
+    w.append({QStringLiteral("接收数据：  "), {}});
+    for (qsizetype at = 0; at < bytes.size(); at += 700)
+        w.append({{}, bytes.mid(at, 700)});
+    const QString text = QStringLiteral("接收数据：  ") + protocol::to_hex_colon_text(bytes);
+    EXPECT_TRUE(same_lines(text, line_starts(w), qt_line_starts(text, GetParam())));
+}
+
+// The source area's and the receive area's widths, and a narrow one.
+INSTANTIATE_TEST_SUITE_P(Widths, WrapLikeATextBox, ::testing::Values(337.0, 361.0, 90.0));
+
+TEST(WrappedText, PiecesAndEditsGiveTheLinesOfTheWholeText)
+{
+    const QString text = wrap_cases()[1].text + wrap_cases()[0].text + QStringLiteral("\n") + wrap_cases()[4].text;
+    WrappedText pieces = wrapped(200);
+    for (qsizetype at = 0; at < text.size(); at += 37)
+        pieces.append({text.mid(at, 37), {}});
+    EXPECT_EQ(pieces.text().text(), text);
+    EXPECT_TRUE(same_lines(text, line_starts(pieces), qt_line_starts(text, 200)));
+
+    // Removals at a paragraph's start, in its middle, across a line end, at the end.
+    QString edited = text;
+    for (auto [from, n] : std::vector<std::pair<qsizetype, qsizetype>>{{0, 5}, {150, 40}, {60, 30}, {edited.size() - 10, 10}}) {
+        from = qMin(from, edited.size() - n);
+        pieces.remove(from, from + n);
+        edited.remove(from, n);
+        EXPECT_EQ(pieces.text().text(), edited);
+        EXPECT_TRUE(same_lines(edited, line_starts(pieces), qt_line_starts(edited, 200)));
+    }
+}
+
+TEST(WrappedText, PositionsOnALine)
+{
+    WrappedText w = wrapped(90);
+    w.append({QStringLiteral("12:34:56:78:9A:BC:DE:F0:\nAB"), {}});
+    ASSERT_GT(w.lineCount(), 2);
+    const qsizetype second = w.lineStart(1);
+    // A position where a line wraps belongs to the next line.
+    EXPECT_EQ(w.lineOf(second), 1);
+    EXPECT_EQ(w.xOf(1, second), 0);
+    EXPECT_EQ(w.positionAt(1, w.xOf(1, second + 2) + 0.1), second + 2);
+    // The line's characters end before its line end.
+    const qsizetype last_full = w.lineCount() - 2;
+    EXPECT_EQ(w.text().at(w.lineEnd(last_full)), u'\n');
+    EXPECT_EQ(w.positionAt(w.lineCount() - 1, 1000), w.size());
+}
+
+// The quick rules give what Qt's text layout does for every pair of the
+// characters these areas show (and leave the rest to Qt): a line may start
+// after spaces, and elsewhere where the line-breaking rules allow it.
+TEST(LineBreaks, AgreeWithQtsTextLayout)
+{
+    const QString alphabet = QStringLiteral("0123456789ABCDEFabz: 接收数据：.-(");
+    std::mt19937 rng(3);
+    for (int round = 0; round < 5000; ++round) {
+        QString t;
+        for (int k = 2 + int(rng() % 40); k > 0; --k)
+            t += alphabet[int(rng() % alphabet.size())];
+        QTextBoundaryFinder qt(QTextBoundaryFinder::Line, t);
+        for (qsizetype i = 1; i < t.size(); ++i) {
+            qt.setPosition(i);
+            const bool layout_may = !t[i].isSpace() && (t[i - 1].isSpace() || qt.isAtBoundary());
+            ASSERT_EQ(shell::line_break_before(QStringView(t), i), layout_may) << qPrintable(t) << " at " << i;
+        }
+    }
+}
