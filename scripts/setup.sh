@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build needs on Debian 12 (only what is missing; clang and
-# its libFuzzer for scripts/fuzz.sh), then configures and builds into build/.
+# its libFuzzer for scripts/fuzz.sh, clang-format for scripts/check-format.sh),
+# then configures and builds into build/.
 # Quick when everything is in place.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ qt6-base-dev libqt6serialport6-dev libqt6sql6-sqlite
           libgl-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev clang-format)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

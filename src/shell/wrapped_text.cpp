@@ -124,7 +124,8 @@ void WrappedText::wrap(qsizetype from, qsizetype to)
     }
 }
 
-template <class Chars> void WrappedText::wrapChars(Chars chars, qsizetype from, qsizetype to, const Stretch& s, Filling& f)
+template <class Chars>
+void WrappedText::wrapChars(Chars chars, qsizetype from, qsizetype to, const Stretch& s, Filling& f)
 {
     // Each character is measured with the one after it (kerning).
     char16_t c = chars.first();
@@ -190,11 +191,13 @@ template <class View> qint64 WrappedText::width(View chars, qsizetype k, qsizety
     if (QChar::isLowSurrogate(c))
         return 0;
     const char32_t code = c < 128 ? c : codeAt(at + k);
-    const char16_t next = k + 1 < chars.size() ? char16_t(chars[k + 1].unicode()) : (at + k + 1 < size() ? store_.at(at + k + 1).unicode() : 0);
+    const char16_t next = k + 1 < chars.size() ? char16_t(chars[k + 1].unicode())
+                                               : (at + k + 1 < size() ? store_.at(at + k + 1).unicode() : 0);
     return metrics_.advanceBefore(code, next);
 }
 
-qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run, qsizetype run_at)
+qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run,
+                                 qsizetype run_at)
 {
     // The rules look at the paragraph's start or at enough characters before.
     const bool paragraph = line == 0 || (line > run_at ? run.at(line - 1 - run_at) : store_.at(line - 1)) == u'\n';
@@ -204,7 +207,8 @@ qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint6
     // i then starts there, or at i.
     const auto end_line = [&](auto chars) {
         qsizetype cut = i;
-        while (cut > line && (QChar::isLowSurrogate(chars[cut - from].unicode()) || !line_break_before(chars, cut - from)))
+        while (cut > line &&
+               (QChar::isLowSurrogate(chars[cut - from].unicode()) || !line_break_before(chars, cut - from)))
             --cut;
         if (cut > line) {
             starts_.push_back(cut);

@@ -75,7 +75,8 @@ private:
     // `need`): it ends at its last place to end, or before i. Returns where
     // the line with i starts and sets x to its width before i. run: the
     // characters around i, from position run_at on.
-    qsizetype breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run, qsizetype run_at);
+    qsizetype breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run,
+                        qsizetype run_at);
     // What the character at k of chars takes on a line (its advance and the
     // kerning with the next one); chars stand at position `at` of the text.
     template <class View> qint64 width(View chars, qsizetype k, qsizetype at) const;

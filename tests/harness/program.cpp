@@ -60,7 +60,8 @@ ProgramTest::~ProgramTest()
 
 void ProgramTest::start(const QStringList& databaseFolders)
 {
-    window = std::make_unique<shell::MainWindow>(line, databaseFolders.isEmpty() ? QStringList{dbDir.path()} : databaseFolders);
+    window = std::make_unique<shell::MainWindow>(line, databaseFolders.isEmpty() ? QStringList{dbDir.path()}
+                                                                                 : databaseFolders);
     window->show();
 }
 
