@@ -19,9 +19,8 @@ void register_placeholder(const char* name, std::function<QString()> caption, st
                           std::function<void()> on_unload = {})
 {
     const QString n = QLatin1String(name);
-    shell::register_window(n, [n, caption, on_load, on_unload] {
-        return new PlaceholderWindow(n, caption(), on_load, on_unload);
-    });
+    shell::register_window(
+        n, [n, caption, on_load, on_unload] { return new PlaceholderWindow(n, caption(), on_load, on_unload); });
 }
 
 } // namespace
@@ -31,7 +30,10 @@ void wire_power_saving_windows()
     // TQ52E settings.
     register_placeholder(
         "Form15",
-        [] { return shared.want_other_params ? QStringLiteral("TQ52E--其它参数设置") : QStringLiteral("TQ52E--身份地址设置"); },
+        [] {
+            return shared.want_other_params ? QStringLiteral("TQ52E--其它参数设置")
+                                            : QStringLiteral("TQ52E--身份地址设置");
+        },
         [] {
             shell::set_receive_mode(16);
             shell::show_port_in_use();
@@ -54,10 +56,12 @@ void wire_power_saving_windows()
             shared.form16_open = false;
         });
     // TQ31E parameters.
-    register_placeholder("Form17", [] { return QStringLiteral("TQ31E通信"); }, [] {
-        shell::set_receive_mode(17);
-        shell::show_port_in_use();
-    });
+    register_placeholder(
+        "Form17", [] { return QStringLiteral("TQ31E通信"); },
+        [] {
+            shell::set_receive_mode(17);
+            shell::show_port_in_use();
+        });
     // TQ31E short-message terminal.
     register_placeholder(
         "TQ31E", [] { return QStringLiteral("TQ31E设置"); },

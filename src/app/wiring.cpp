@@ -1,17 +1,17 @@
 #include "wiring.h"
-#include "power_saving_windows.h"
-#include "shell/preamble/wire.h"
-#include "legacy_engine/rx_settings_reply.h"
 #include "placeholder_window.h"
-#include "shell/form13.h"
-#include "legacy_engine/form8_handlers.h"
-#include "shell/form3.h"
-#include "shell/legacy_connect.h"
+#include "power_saving_windows.h"
+#include "legacy_connect/wire.h"
+#include "legacy_engine/rx_settings_reply.h"
+#include "legacy_engine/tq52_comm_handlers.h"
+#include "preamble_connect/wire.h"
 #include "shell/port_open.h"
 #include "shell/wait_windows.h"
+#include "shell/welcome_page.h"
 #include "shell/windows.h"
-#include "tq52_windows/form1.h"
-#include "tq52_windows/form8.h"
+#include "tq52_windows/tq52_comm_window.h"
+#include "tq52_windows/tq52_settings_window.h"
+#include "tq54_connect/tq54_dialog.h"
 
 namespace app {
 
@@ -22,10 +22,12 @@ namespace {
 void register_placeholders()
 {
     shell::register_window(QStringLiteral("Form2"), [] {
-        return new PlaceholderWindow(QStringLiteral("Form2"), QStringLiteral("TQ53 测试软件"), {}, shell::close_port_if_open);
+        return new PlaceholderWindow(QStringLiteral("Form2"), QStringLiteral("TQ53 测试软件"), {},
+                                     shell::close_port_if_open);
     });
     shell::register_window(QStringLiteral("Form12"), [] {
-        return new PlaceholderWindow(QStringLiteral("Form12"), QStringLiteral("TQ54测试"), {}, shell::close_port_if_open);
+        return new PlaceholderWindow(QStringLiteral("Form12"), QStringLiteral("TQ54测试"), {},
+                                     shell::close_port_if_open);
     });
 }
 
@@ -33,16 +35,16 @@ void register_placeholders()
 
 void wire_termbench()
 {
-    shell::register_window(QStringLiteral("Form3"), [] { return new shell::Form3; });
+    shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage; });
     shell::preamble::wire();
     wire_power_saving_windows();
     shell::register_wait_windows();
     shell::wire_legacy_connect();
-    shell::register_window(QStringLiteral("Form13"), [] { return new shell::Form13; });
+    shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });
     register_placeholders();
-    shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Form1; });
+    shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Tq52SettingsWindow; });
     legacy::register_rx_settings_reply();
-    shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Form8; });
+    shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Tq52CommWindow; });
     legacy::register_rx_passive_reply();
     legacy::register_rx_format_data();
     legacy::register_rx_transparent_data();

@@ -1,6 +1,6 @@
 #pragma once
 // What the reply handlers of the TQ52 communication window Form8
-// (form8_handlers.h) need of it beyond its parameter display.
+// (tq52_comm_handlers.h) need of it beyond its parameter display.
 #include "parameter_view.h"
 
 namespace legacy {

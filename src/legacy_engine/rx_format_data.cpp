@@ -3,14 +3,14 @@
 // it delivers data for the PC: D7 01, the sender's address, the data length
 // (one byte or two, high first) and the data.
 #include "comm_view.h"
-#include "form8_handlers.h"
+#include "tq52_comm_handlers.h"
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
+#include "protocol/hex_text.h"
 #include "shell/d7_handler.h"
 #include "shell/frame_log.h"
 #include "shell/shared.h"
 #include "shell/status.h"
-#include "protocol/d7_codes.h"
-#include "protocol/frames.h"
-#include "protocol/hex_text.h"
 
 namespace legacy {
 

@@ -4,14 +4,14 @@
 // network) and "?" (format error) carry three bytes that are not examined.
 // The layouts after the address follow the module's length form.
 #include "comm_view.h"
-#include "form8_handlers.h"
+#include "tq52_comm_handlers.h"
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
+#include "protocol/hex_text.h"
 #include "shell/d7_handler.h"
 #include "shell/frame_log.h"
 #include "shell/shared.h"
 #include "shell/status.h"
-#include "protocol/d7_codes.h"
-#include "protocol/frames.h"
-#include "protocol/hex_text.h"
 
 namespace legacy {
 
@@ -24,12 +24,14 @@ namespace {
 enum : qint16 {
     read_data = 2,      // the stored bytes of a read and the end byte
     empty_read_end = 3, // the end byte of a read that found nothing
-    sent = 4, offline = 5, format_error = 6,
-    check_end = 7,      // the end byte of a one-byte-form memory check
-    sent_rest = 8,      // what follows the address after a data send
+    sent = 4,
+    offline = 5,
+    format_error = 6,
+    check_end = 7, // the end byte of a one-byte-form memory check
+    sent_rest = 8, // what follows the address after a data send
     read_length = 9,
-    check_state = 10,   // the memory check's state byte (and one more, long form)
-    address = 11,       // the module's address after "!"
+    check_state = 10, // the memory check's state byte (and one more, long form)
+    address = 11,     // the module's address after "!"
 };
 
 struct Answer {
@@ -79,7 +81,9 @@ void register_rx_passive_reply()
     auto answer = std::make_shared<Answer>();
     D7Table t;
     t.no_head = true;
-    t.codes = {{passive::answer, address}, {passive::sent, sent}, {passive::offline, offline},
+    t.codes = {{passive::answer, address},
+               {passive::sent, sent},
+               {passive::offline, offline},
                {passive::format_error, format_error}};
     t.fields = {
         {address, 2,
@@ -102,7 +106,9 @@ void register_rx_passive_reply()
          }},
         {sent_rest, 0,
          [answer](const QByteArray&) {
-             return Outcome::end([answer] { log_command(head_and_address(*answer) + QStringLiteral("0D:"), QStringLiteral("发送数据")); });
+             return Outcome::end([answer] {
+                 log_command(head_and_address(*answer) + QStringLiteral("0D:"), QStringLiteral("发送数据"));
+             });
          }},
         // Lengths are unsigned: two bytes give 0 to 65535.
         {read_length, 0,
@@ -117,7 +123,8 @@ void register_rx_passive_reply()
              if (b.at(0) != passive::end)
                  return Outcome::stay();
              return Outcome::end([answer] {
-                 log_command(head_and_address(*answer) + to_hex_colon_text(answer->length_field) + QStringLiteral("0D:"),
+                 log_command(head_and_address(*answer) + to_hex_colon_text(answer->length_field) +
+                                 QStringLiteral("0D:"),
                              QStringLiteral("内存为空"));
              });
          }},
@@ -128,7 +135,8 @@ void register_rx_passive_reply()
              const QString text = head_and_address(*answer) + to_hex_colon_text(b);
              if (!answer->one_byte)
                  return Outcome::end([text, s = quint8(b.at(0))] {
-                     log_command(text, s == passive::memory_empty ? QStringLiteral("内存已空") : QStringLiteral("内存不空"));
+                     log_command(text,
+                                 s == passive::memory_empty ? QStringLiteral("内存已空") : QStringLiteral("内存不空"));
                  });
              answer->kept = text;
              answer->state_byte = quint8(b.at(0));
@@ -139,12 +147,16 @@ void register_rx_passive_reply()
              if (b.at(0) != passive::end)
                  return Outcome::end(); // ends silently
              return Outcome::end([text = answer->kept, s = answer->state_byte] {
-                 log_command(text + QStringLiteral("0D:"), s == passive::memory_held ? QStringLiteral("内存不空") : QStringLiteral("内存已空"));
+                 log_command(text + QStringLiteral("0D:"),
+                             s == passive::memory_held ? QStringLiteral("内存不空") : QStringLiteral("内存已空"));
              });
          }},
-        {sent, 3, [](const QByteArray& b) { return three_bytes(QStringLiteral("25:"), QStringLiteral("发送成功"), b); }},
-        {offline, 3, [](const QByteArray& b) { return three_bytes(QStringLiteral("40:"), QStringLiteral("没有上网"), b); }},
-        {format_error, 3, [](const QByteArray& b) { return three_bytes(QStringLiteral("3F:"), QStringLiteral("格式错误"), b); }},
+        {sent, 3,
+         [](const QByteArray& b) { return three_bytes(QStringLiteral("25:"), QStringLiteral("发送成功"), b); }},
+        {offline, 3,
+         [](const QByteArray& b) { return three_bytes(QStringLiteral("40:"), QStringLiteral("没有上网"), b); }},
+        {format_error, 3,
+         [](const QByteArray& b) { return three_bytes(QStringLiteral("3F:"), QStringLiteral("格式错误"), b); }},
     };
     shell::register_d7_handler(QStringLiteral("rx_passive_reply"), std::move(t));
 }

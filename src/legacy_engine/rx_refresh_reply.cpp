@@ -3,8 +3,8 @@
 // at the last reply, end the refresh. No boxes, and the port's speed stays as
 // it is.
 #include "comm_view.h"
-#include "form8_handlers.h"
 #include "parameter_replies.h"
+#include "tq52_comm_handlers.h"
 #include "tq52_values.h"
 #include "shell/d7_handler.h"
 

@@ -18,8 +18,7 @@ namespace {
 
 SettingsView* settings_view() { return shell::find_view<SettingsView>(QStringLiteral("Form1")); }
 
-void box(const QString& text, const QString& title,
-         platform::Buttons buttons = platform::Buttons::Ok)
+void box(const QString& text, const QString& title, platform::Buttons buttons = platform::Buttons::Ok)
 {
     platform::msgBox(text, buttons, platform::Icon::None, title);
 }
@@ -28,11 +27,14 @@ Outcome status(const QByteArray& b)
 {
     switch (quint8(b.at(0))) {
     case 1:
-        return Outcome::end([] { box(QStringLiteral("模块初始化已经完成，您可以接收和发射数据了"), QStringLiteral("提示信息")); });
+        return Outcome::end(
+            [] { box(QStringLiteral("模块初始化已经完成，您可以接收和发射数据了"), QStringLiteral("提示信息")); });
     case 2:
-        return Outcome::end([] { box(QStringLiteral("模块通信有故障，可能是没有登陆网络，请等待"), QStringLiteral("提示信息")); });
+        return Outcome::end(
+            [] { box(QStringLiteral("模块通信有故障，可能是没有登陆网络，请等待"), QStringLiteral("提示信息")); });
     case 3:
-        return Outcome::end([] { box(QStringLiteral("模块通信故障，本模块现在无法通信，请等待……"), QStringLiteral("错误提示")); });
+        return Outcome::end(
+            [] { box(QStringLiteral("模块通信故障，本模块现在无法通信，请等待……"), QStringLiteral("错误提示")); });
     default:
         return Outcome::stay();
     }
@@ -54,8 +56,7 @@ Outcome identity_result(const QByteArray& b)
     case identity::taken:
         return Outcome::end([error] {
             if (platform::msgBox(QStringLiteral("您设置的身份地址已经被占用，要替换它吗？"), platform::Buttons::YesNo,
-                                 platform::Icon::None, error)
-                == platform::Answer::Yes)
+                                 platform::Icon::None, error) == platform::Answer::Yes)
                 if (SettingsView* v = settings_view())
                     v->start_forced_identity_write();
         });

@@ -2,7 +2,7 @@
 // every byte is gathered in rx_bytes, as it came, and the window's display
 // timer shows the block once the line has been quiet for 100 ms.
 #include "comm_view.h"
-#include "form8_handlers.h"
+#include "tq52_comm_handlers.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"

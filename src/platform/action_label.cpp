@@ -5,15 +5,14 @@ namespace platform {
 
 ActionLabel::ActionLabel(Gesture gesture, QWidget* parent) : QLabel(parent), gesture_(gesture) {}
 
-ActionLabel::ActionLabel(const QString& text, Gesture gesture, QWidget* parent) : QLabel(text, parent), gesture_(gesture)
-{
-}
+ActionLabel::ActionLabel(const QString& text, Gesture gesture, QWidget* parent)
+    : QLabel(text, parent), gesture_(gesture)
+{}
 
 void ActionLabel::mouseReleaseEvent(QMouseEvent* event)
 {
     // A click is a left-button press and release over the label.
-    if (gesture_ == Gesture::Click && event->button() == Qt::LeftButton
-        && rect().contains(event->position().toPoint()))
+    if (gesture_ == Gesture::Click && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         activate();
     QLabel::mouseReleaseEvent(event);
 }

@@ -13,10 +13,7 @@ CommPort::~CommPort()
     backend_.attach(nullptr);
 }
 
-int CommPort::baudOf(const QString& settings)
-{
-    return settings.section(QLatin1Char(','), 0, 0).toInt();
-}
+int CommPort::baudOf(const QString& settings) { return settings.section(QLatin1Char(','), 0, 0).toInt(); }
 
 void CommPort::setSettings(const QString& s)
 {

@@ -18,8 +18,8 @@ namespace platform {
 // A failed open, thrown by setPortOpen(true).
 class CommError : public std::runtime_error {
 public:
-    CommError(int code, const QString& reason)
-        : std::runtime_error(reason.toStdString()), code_(code), reason_(reason) {}
+    CommError(int code, const QString& reason) : std::runtime_error(reason.toStdString()), code_(code), reason_(reason)
+    {}
     int code() const { return code_; }
     QString reason() const { return reason_; }
 

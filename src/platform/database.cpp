@@ -84,7 +84,8 @@ bool Database::createTables()
         QStringList cols;
         for (const QString& f : it.value())
             cols << quoted(f) + QStringLiteral(" TEXT");
-        if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)").arg(quoted(it.key()), cols.join(QStringLiteral(", "))))) {
+        if (!q.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
+                        .arg(quoted(it.key()), cols.join(QStringLiteral(", "))))) {
             error_ = q.lastError().text();
             return false;
         }
@@ -114,7 +115,8 @@ bool Database::addRow(const QString& table, const QHash<QString, QString>& field
         values << fields.value(f);
     }
     QSqlQuery q(QSqlDatabase::database(connection_, false));
-    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(quoted(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
+    q.prepare(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                  .arg(quoted(table), cols.join(QLatin1Char(',')), marks.join(QLatin1Char(','))));
     for (const QString& v : values)
         q.addBindValue(v);
     return q.exec();

@@ -35,7 +35,8 @@ void QtSerialBackend::onError(QSerialPort::SerialPortError e)
 {
     if (e == QSerialPort::NoError || !serial_.isOpen() || !port_)
         return;
-    const bool io_error = e == QSerialPort::ReadError || e == QSerialPort::WriteError || e == QSerialPort::ResourceError;
+    const bool io_error =
+        e == QSerialPort::ReadError || e == QSerialPort::WriteError || e == QSerialPort::ResourceError;
     if (!io_error) {
         port_->raiseOtherEvent(1001);
         return;

@@ -3,8 +3,7 @@
 
 namespace platform {
 
-Timer::Timer(QObject* parent, int interval, bool enabled)
-    : QObject(parent), interval_(interval)
+Timer::Timer(QObject* parent, int interval, bool enabled) : QObject(parent), interval_(interval)
 {
     setEnabled(enabled);
 }

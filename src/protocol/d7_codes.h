@@ -9,23 +9,23 @@ namespace protocol::d7 {
 constexpr quint8 head = 0xD7;
 
 namespace code {
-constexpr quint8 data = 0x01;             // format data frame
-constexpr quint8 address_rules = 0xE1;    // address start, length, group maximum, type
+constexpr quint8 data = 0x01;          // format data frame
+constexpr quint8 address_rules = 0xE1; // address start, length, group maximum, type
 constexpr quint8 passive_address = 0xE2;
 constexpr quint8 version = 0xEC;
-constexpr quint8 baud = 0xF2;             // baud_code write (in place of the sub-code) or read
+constexpr quint8 baud = 0xF2; // baud_code write (in place of the sub-code) or read
 constexpr quint8 target_address = 0xF3;
 constexpr quint8 identity_address = 0xF4;
-constexpr quint8 address_pair = 0xF5;     // no window asks; its first two values are an address pair
+constexpr quint8 address_pair = 0xF5; // no window asks; its first two values are an address pair
 constexpr quint8 heartbeat = 0xF6;
-constexpr quint8 four_bytes = 0xF7;       // no window asks; four bytes shown in hexadecimal
+constexpr quint8 four_bytes = 0xF7; // no window asks; four bytes shown in hexadecimal
 constexpr quint8 work_mode = 0xF8;
 constexpr quint8 transmission = 0xF9;
-constexpr quint8 sent = 0xFA;             // a format send went out
-constexpr quint8 method = 0xFB;           // transparent method
-constexpr quint8 status = 0xFD;           // status report
+constexpr quint8 sent = 0xFA;   // a format send went out
+constexpr quint8 method = 0xFB; // transparent method
+constexpr quint8 status = 0xFD; // status report
 constexpr quint8 status_query = 0xFE;
-constexpr quint8 not_on_network = 0xFF;   // a format send found no network
+constexpr quint8 not_on_network = 0xFF; // a format send found no network
 } // namespace code
 
 // Sub-codes of a command.
@@ -33,14 +33,14 @@ namespace sub {
 constexpr quint8 write = 0x01;
 constexpr quint8 forced_write = 0x02;
 constexpr quint8 read = 0x03;
-constexpr quint8 read_identity = 0x04;    // the settings window's identity-address read
+constexpr quint8 read_identity = 0x04; // the settings window's identity-address read
 constexpr quint8 read_baud = 0x10;
 } // namespace sub
 
 // The result byte of an identity-address reply.
 namespace identity {
-constexpr quint8 address_follows = 0x03;  // a read: the four address bytes follow
-constexpr quint8 taken = 0x08;            // held by another module; a forced write replaces it
+constexpr quint8 address_follows = 0x03; // a read: the four address bytes follow
+constexpr quint8 taken = 0x08;           // held by another module; a forced write replaces it
 constexpr quint8 offline = 0x0A;
 constexpr quint8 set = 0xFA;
 constexpr quint8 failed = 0xFC;
@@ -65,9 +65,10 @@ constexpr quint8 memory_held = '1';
 
 // The payload lengths of the TQ52's replies to its settings reads and writes.
 inline constexpr ReplyLength tq52_reply_lengths[] = {
-    {code::status, 1},           {code::version, 11},     {code::passive_address, 3}, {code::target_address, 3},
-    {code::identity_address, 1}, {code::address_pair, 9}, {code::heartbeat, 3},       {code::four_bytes, 5},
-    {code::work_mode, 2},        {code::transmission, 2}, {code::method, 2},          {code::address_rules, 5},
+    {code::status, 1},         {code::version, 11},         {code::passive_address, 3},
+    {code::target_address, 3}, {code::identity_address, 1}, {code::address_pair, 9},
+    {code::heartbeat, 3},      {code::four_bytes, 5},       {code::work_mode, 2},
+    {code::transmission, 2},   {code::method, 2},           {code::address_rules, 5},
     {code::baud, 1},
 };
 // After the identity result address_follows: the four address bytes.

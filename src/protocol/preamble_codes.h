@@ -8,13 +8,13 @@
 namespace protocol::preamble {
 
 namespace code {
-constexpr quint8 net_mode = 0xD1;         // 1 GPRS, 2 short-message mode
-constexpr quint8 gprs_option = 0xD6;      // 1: the GPRS tasks stay open in short-message mode
-constexpr quint8 link_mode = 0xDA;        // identity-address setting or communication mode
+constexpr quint8 net_mode = 0xD1;    // 1 GPRS, 2 short-message mode
+constexpr quint8 gprs_option = 0xD6; // 1: the GPRS tasks stay open in short-message mode
+constexpr quint8 link_mode = 0xDA;   // identity-address setting or communication mode
 constexpr quint8 version = 0xEC;
 constexpr quint8 work_mode = 0xF8;
 constexpr quint8 transmission = 0xF9;
-constexpr quint8 status = 0xFD;           // status report
+constexpr quint8 status = 0xFD; // status report
 constexpr quint8 status_query = 0xFE;
 } // namespace code
 
@@ -40,7 +40,7 @@ constexpr quint8 communication_link = 0x80;
 // The payload lengths of the connect handshake's replies. A status report
 // that no status query waits for is cut to its first byte.
 inline constexpr ReplyLength connect_reply_lengths[] = {
-    {code::status, 3}, {code::work_mode, 2}, {code::transmission, 2},
+    {code::status, 3},   {code::work_mode, 2},   {code::transmission, 2},
     {code::version, 12}, {code::gprs_option, 2}, {code::net_mode, 2},
 };
 constexpr int stray_status_length = 1;

@@ -9,10 +9,10 @@ class ReceivedBytes;
 class TextArea;
 
 // Log prefixes: a four-character word, a full-width colon and two spaces.
-extern const QString log_rx_data;  // "接收数据：  "
-extern const QString log_rx_cmd;   // "接收命令：  "
-extern const QString log_tx_data;  // "发射数据：  "
-extern const QString log_tx_cmd;   // "发射命令：  "
+extern const QString log_rx_data; // "接收数据：  "
+extern const QString log_rx_cmd;  // "接收命令：  "
+extern const QString log_tx_data; // "发射数据：  "
+extern const QString log_tx_cmd;  // "发射命令：  "
 
 // One frame's line: the prefix, the text and CR LF. A text of more than 36
 // characters is split once, after its 36th character; the rest goes on a

@@ -5,8 +5,8 @@ namespace shell {
 void filter_hex_key(qint16& key)
 {
     const qint16 k = key;
-    if ((k >= 0 && k <= 7) || (k >= 9 && k <= 47) || (k >= 58 && k <= 64) || (k >= 71 && k <= 96)
-        || (k >= 103 && k <= 126)) {
+    if ((k >= 0 && k <= 7) || (k >= 9 && k <= 47) || (k >= 58 && k <= 64) || (k >= 71 && k <= 96) ||
+        (k >= 103 && k <= 126)) {
         key = 0;
         return;
     }

@@ -43,13 +43,13 @@ enum class Rule : quint8 { no, yes, group, ask };
 
 constexpr Rule rules[7][7] = {
     // then: other       space     digit        letter     colon     ideograph  nonstarter
-    {Rule::ask, Rule::no, Rule::ask, Rule::ask, Rule::ask, Rule::ask, Rule::ask},  // other
-    {Rule::yes, Rule::no, Rule::yes, Rule::yes, Rule::yes, Rule::yes, Rule::yes},  // space
-    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},      // digit
-    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},      // letter
-    {Rule::ask, Rule::no, Rule::group, Rule::no, Rule::no, Rule::yes, Rule::no},   // colon
-    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},    // ideograph
-    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},    // nonstarter
+    {Rule::ask, Rule::no, Rule::ask, Rule::ask, Rule::ask, Rule::ask, Rule::ask}, // other
+    {Rule::yes, Rule::no, Rule::yes, Rule::yes, Rule::yes, Rule::yes, Rule::yes}, // space
+    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},     // digit
+    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},     // letter
+    {Rule::ask, Rule::no, Rule::group, Rule::no, Rule::no, Rule::yes, Rule::no},  // colon
+    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},   // ideograph
+    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},   // nonstarter
 };
 
 // Qt's boundary finder on the few characters of the paragraph around i.

@@ -87,19 +87,19 @@ MainWindow::~MainWindow()
 void MainWindow::buildMenus()
 {
     file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    clear_rece = file->addAction(QStringLiteral("清空接收区"));
+    clear_receive = file->addAction(QStringLiteral("清空接收区"));
     clear_send = file->addAction(QStringLiteral("清空发射区"));
-    clear_yuan = file->addAction(QStringLiteral("清空源码区"));
+    clear_source = file->addAction(QStringLiteral("清空源码区"));
     sms_Manner = menuBar()->addMenu(QStringLiteral("短信发送方式"));
     chinese = sms_Manner->addAction(QStringLiteral("汉字"));
-    englist = sms_Manner->addAction(QStringLiteral("英文"));
+    english = sms_Manner->addAction(QStringLiteral("英文"));
     sendhex = sms_Manner->addAction(QStringLiteral("十六进制"));
-    for (QAction* a : {chinese, englist, sendhex})
+    for (QAction* a : {chinese, english, sendhex})
         a->setCheckable(true);
     chinese->setChecked(true);
     tool = menuBar()->addMenu(QStringLiteral("工具(&T)"));
-    lookfine = tool->addAction(QStringLiteral("计算地址"));
-    count_k = tool->addAction(QStringLiteral("计算地址K"));
+    calc_address = tool->addAction(QStringLiteral("计算地址"));
+    calc_address_k = tool->addAction(QStringLiteral("计算地址K"));
     windows = menuBar()->addMenu(QStringLiteral("窗口"));
     connect_menus(this);
 }
@@ -120,7 +120,8 @@ void MainWindow::startUp(const QStringList& databaseFolders)
         db.deleteAllRows(QStringLiteral("控件资料"));
         db.deleteAllRows(QStringLiteral("phone_table"));
     } else {
-        platform::msgBox(QStringLiteral("无法打开数据库文件 TQ52.mdb，UDP 对端和电话号码表将不被记录：\n") + db.lastError(),
+        platform::msgBox(QStringLiteral("无法打开数据库文件 TQ52.mdb，UDP 对端和电话号码表将不被记录：\n") +
+                             db.lastError(),
                          platform::Buttons::Ok, platform::Icon::Exclamation, QStringLiteral("系统提示"));
     }
 

@@ -42,16 +42,16 @@ public:
     platform::Timer* Timer11;
 
     QMenu* file;
-    QAction* clear_rece;
+    QAction* clear_receive;
     QAction* clear_send;
-    QAction* clear_yuan;
+    QAction* clear_source;
     QMenu* sms_Manner;
     QAction* chinese;
-    QAction* englist;
+    QAction* english;
     QAction* sendhex;
     QMenu* tool;
-    QAction* lookfine;
-    QAction* count_k;
+    QAction* calc_address;
+    QAction* calc_address_k;
     QMenu* windows;
 
     platform::Database db;

@@ -1,5 +1,5 @@
 #include "menus.h"
-#include "form9.h"
+#include "address_calculator.h"
 #include "main_window.h"
 #include "shared.h"
 #include "text_area.h"
@@ -30,7 +30,9 @@ void clear_area(platform::Form* form, int item)
 // 文件: the area of Form8 when it is open, else of Form16.
 void clear_comm_area(int item)
 {
-    const QString name = shared.form8_open ? QStringLiteral("Form8") : shared.form16_open ? QStringLiteral("Form16") : QString();
+    const QString name = shared.form8_open    ? QStringLiteral("Form8")
+                         : shared.form16_open ? QStringLiteral("Form16")
+                                              : QString();
     if (name.isEmpty())
         return;
     if (platform::Form* form = platform::findForm(name))
@@ -39,7 +41,7 @@ void clear_comm_area(int item)
 
 void choose_sms_manner(MainWindow* w, QAction* chosen)
 {
-    for (QAction* a : {w->chinese, w->englist, w->sendhex})
+    for (QAction* a : {w->chinese, w->english, w->sendhex})
         a->setChecked(a == chosen);
     if (platform::Form* terminal = platform::findForm(QStringLiteral("TQ31E")))
         clear_area(terminal, 1);
@@ -61,13 +63,13 @@ void fill_window_list(MainWindow* w)
 
 void connect_menus(MainWindow* w)
 {
-    QObject::connect(w->clear_rece, &QAction::triggered, w, [] { clear_comm_area(1); });
+    QObject::connect(w->clear_receive, &QAction::triggered, w, [] { clear_comm_area(1); });
     QObject::connect(w->clear_send, &QAction::triggered, w, [] { clear_comm_area(2); });
-    QObject::connect(w->clear_yuan, &QAction::triggered, w, [] { clear_comm_area(0); });
-    for (QAction* a : {w->chinese, w->englist, w->sendhex})
+    QObject::connect(w->clear_source, &QAction::triggered, w, [] { clear_comm_area(0); });
+    for (QAction* a : {w->chinese, w->english, w->sendhex})
         QObject::connect(a, &QAction::triggered, w, [w, a] { choose_sms_manner(w, a); });
-    QObject::connect(w->lookfine, &QAction::triggered, w, [] { Form9::open_variant(false); });
-    QObject::connect(w->count_k, &QAction::triggered, w, [] { Form9::open_variant(true); });
+    QObject::connect(w->calc_address, &QAction::triggered, w, [] { AddressCalculator::open_variant(false); });
+    QObject::connect(w->calc_address_k, &QAction::triggered, w, [] { AddressCalculator::open_variant(true); });
     QObject::connect(w->windows, &QMenu::aboutToShow, w, [w] { fill_window_list(w); });
 }
 

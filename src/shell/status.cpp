@@ -4,10 +4,7 @@
 
 namespace shell {
 
-void show_port_text(const QString& rest)
-{
-    mainWin()->StatusBar1->setPanel(1, platform::loadResString(101) + rest);
-}
+void show_port_text(const QString& rest) { mainWin()->StatusBar1->setPanel(1, platform::loadResString(101) + rest); }
 
 void show_port_in_use()
 {
@@ -17,10 +14,7 @@ void show_port_in_use()
 
 void show_port_unused() { show_port_text(QStringLiteral("未使用")); }
 
-void show_module_state(const QString& word)
-{
-    mainWin()->StatusBar1->setPanel(2, platform::loadResString(103) + word);
-}
+void show_module_state(const QString& word) { mainWin()->StatusBar1->setPanel(2, platform::loadResString(103) + word); }
 
 void show_send_count(int count)
 {

@@ -185,7 +185,8 @@ void TextArea::updateScrollBar()
     QScrollBar* bar = verticalScrollBar();
     const int lines = visibleLines();
     bar->setPageStep(lines);
-    bar->setRange(0, int(qMin<qsizetype>(std::numeric_limits<int>::max(), qMax<qsizetype>(0, text_.lineCount() - lines))));
+    bar->setRange(0,
+                  int(qMin<qsizetype>(std::numeric_limits<int>::max(), qMax<qsizetype>(0, text_.lineCount() - lines))));
 }
 
 void TextArea::ensureVisible(qsizetype pos)

@@ -86,7 +86,7 @@ protected:
 private:
     struct Piecework {
         TextPieces pieces;
-        bool at_end;          // the caret follows the text and the area scrolls to it
+        bool at_end;           // the caret follows the text and the area scrolls to it
         bool after_cr = false; // the last piece ended in CR
     };
     void take(TextPieces pieces, bool at_end);

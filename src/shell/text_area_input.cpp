@@ -32,10 +32,7 @@ void TextArea::setSelection(qsizetype anchor, qsizetype cursor)
     moveCaret(cursor, true);
 }
 
-QString TextArea::selectedText() const
-{
-    return textRange(qMin(anchor_, cursor_), qMax(anchor_, cursor_));
-}
+QString TextArea::selectedText() const { return textRange(qMin(anchor_, cursor_), qMax(anchor_, cursor_)); }
 
 void TextArea::selectAll()
 {
@@ -240,11 +237,13 @@ void TextArea::mouseDoubleClickEvent(QMouseEvent* event)
 void TextArea::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
-    QAction* copy_action = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { copy(); });
+    QAction* copy_action =
+        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { copy(); });
     copy_action->setShortcut(QKeySequence::Copy);
     copy_action->setEnabled(anchor_ != cursor_);
     menu.addSeparator();
-    QAction* all = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] { selectAll(); });
+    QAction* all =
+        menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] { selectAll(); });
     all->setShortcut(QKeySequence::SelectAll);
     all->setEnabled(length() > 0);
     menu.exec(event->globalPos());

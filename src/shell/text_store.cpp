@@ -13,14 +13,12 @@ constexpr qsizetype small_piece = 1024;
 constexpr qsizetype gathered_size = 65536;
 } // namespace
 
-QChar TextStore::Run::at(qsizetype k) const
-{
-    return utf16 ? utf16[k] : QLatin1Char(hex_colon_char(hex, phase + k));
-}
+QChar TextStore::Run::at(qsizetype k) const { return utf16 ? utf16[k] : QLatin1Char(hex_colon_char(hex, phase + k)); }
 
 size_t TextStore::pieceOf(qsizetype i) const
 {
-    const auto it = std::upper_bound(pieces_.begin(), pieces_.end(), i, [](qsizetype pos, const Piece& p) { return pos < p.at; });
+    const auto it =
+        std::upper_bound(pieces_.begin(), pieces_.end(), i, [](qsizetype pos, const Piece& p) { return pos < p.at; });
     return size_t(it - pieces_.begin()) - 1;
 }
 

@@ -94,9 +94,12 @@ const std::bitset<65536>& hex_breaks()
         std::bitset<65536> b;
         for (int x = 0; x < 256; ++x)
             for (int y = 0; y < 256; ++y) {
-                const QChar text[] = {QLatin1Char(hex_group_char(uchar(x), 0)), QLatin1Char(hex_group_char(uchar(x), 1)),
-                                      QLatin1Char(':'), QLatin1Char(hex_group_char(uchar(y), 0)),
-                                      QLatin1Char(hex_group_char(uchar(y), 1)), QLatin1Char(':')};
+                const QChar text[] = {QLatin1Char(hex_group_char(uchar(x), 0)),
+                                      QLatin1Char(hex_group_char(uchar(x), 1)),
+                                      QLatin1Char(':'),
+                                      QLatin1Char(hex_group_char(uchar(y), 0)),
+                                      QLatin1Char(hex_group_char(uchar(y), 1)),
+                                      QLatin1Char(':')};
                 b[size_t(x * 256 + y)] = line_break_before(QStringView(text, 6), 3);
             }
         return b;
@@ -146,7 +149,8 @@ void WrappedText::wrap(qsizetype from, qsizetype to)
     }
 }
 
-template <class Chars> void WrappedText::wrapChars(Chars chars, qsizetype from, qsizetype to, const Stretch& s, Filling& f)
+template <class Chars>
+void WrappedText::wrapChars(Chars chars, qsizetype from, qsizetype to, const Stretch& s, Filling& f)
 {
     // Places to end noted in hex text before are no longer the last ones.
     if (!Chars::hex)
@@ -230,11 +234,13 @@ template <class View> qint64 WrappedText::width(View chars, qsizetype k, qsizety
     if (QChar::isLowSurrogate(c))
         return 0;
     const char32_t code = c < 128 ? c : codeAt(at + k);
-    const char16_t next = k + 1 < chars.size() ? char16_t(chars[k + 1].unicode()) : (at + k + 1 < size() ? store_.at(at + k + 1).unicode() : 0);
+    const char16_t next = k + 1 < chars.size() ? char16_t(chars[k + 1].unicode())
+                                               : (at + k + 1 < size() ? store_.at(at + k + 1).unicode() : 0);
     return metrics_.advanceBefore(code, next);
 }
 
-qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run, qsizetype run_at)
+qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run,
+                                 qsizetype run_at)
 {
     // The rules look at the paragraph's start or at enough characters before.
     const bool paragraph = line == 0 || (line > run_at ? run.at(line - 1 - run_at) : store_.at(line - 1)) == u'\n';
@@ -244,7 +250,8 @@ qsizetype WrappedText::breakLine(qsizetype line, qsizetype i, qint64 need, qint6
     // i then starts there, or at i.
     const auto end_line = [&](auto chars) {
         qsizetype cut = i;
-        while (cut > line && (QChar::isLowSurrogate(chars[cut - from].unicode()) || !line_break_before(chars, cut - from)))
+        while (cut > line &&
+               (QChar::isLowSurrogate(chars[cut - from].unicode()) || !line_break_before(chars, cut - from)))
             --cut;
         qint64 after_cut = 0;
         for (qsizetype k = cut - from; cut > line && k < i - from; ++k)

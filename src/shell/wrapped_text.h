@@ -80,7 +80,8 @@ private:
     // `need`): it ends at its last place to end, or before i. Returns where
     // the line with i starts and sets x to its width before i. run: the
     // characters around i, from position run_at on.
-    qsizetype breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run, qsizetype run_at);
+    qsizetype breakLine(qsizetype line, qsizetype i, qint64 need, qint64& x, const TextStore::Run& run,
+                        qsizetype run_at);
     // The same when the last place to end, cut, is known and the characters
     // from it to i take after_cut.
     qsizetype endLine(qsizetype line, qsizetype i, qint64 need, qint64& x, qsizetype cut, qint64 after_cut);

@@ -52,11 +52,20 @@ public:
     void show_value_masks(bool with_second_pair)
     {
         const std::pair<int, const char*> masks[] = {
-            {identity_label, "**:**:"},          {second_pair_label, "**:**:"},   {target_label, "**:**:"},
-            {passive_address_label, "**:**:"},   {baud_label, "******"},          {heartbeat_label, "***"},
-            {version_label, "***********"},      {work_mode_label, "********"},   {transmission_label, "********"},
-            {method_label, "********"},          {address_start_label, "********"}, {address_length_label, "********"},
-            {group_maximum_label, "********"},   {address_type_label, "********"},
+            {identity_label, "**:**:"},
+            {second_pair_label, "**:**:"},
+            {target_label, "**:**:"},
+            {passive_address_label, "**:**:"},
+            {baud_label, "******"},
+            {heartbeat_label, "***"},
+            {version_label, "***********"},
+            {work_mode_label, "********"},
+            {transmission_label, "********"},
+            {method_label, "********"},
+            {address_start_label, "********"},
+            {address_length_label, "********"},
+            {group_maximum_label, "********"},
+            {address_type_label, "********"},
         };
         for (const auto& [index, mask] : masks)
             if (index != second_pair_label || with_second_pair)

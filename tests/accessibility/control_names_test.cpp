@@ -2,10 +2,10 @@
 // caption it shows, or the caption beside it.
 #include "unnamed_controls.h"
 #include "harness/program.h"
+#include "legacy_connect/tq52_dialog.h"
 #include "shell/shared.h"
-#include "shell/form5.h"
 #include "shell/windows.h"
-#include "tq52_windows/form8.h"
+#include "tq52_windows/tq52_comm_window.h"
 #include <QAccessible>
 #include <QAction>
 #include <QComboBox>
@@ -41,7 +41,7 @@ TEST_F(ControlNames, EveryControlOfEveryWindowHasAName)
         harness::settle();
     }
     // The address calculator, opened from the tool menu.
-    main()->lookfine->trigger();
+    main()->calc_address->trigger();
     platform::Form* calculator = form(QStringLiteral("Form9"));
     ASSERT_NE(calculator, nullptr);
     unnamed += accessibility::unnamed_controls(calculator);
@@ -55,9 +55,9 @@ TEST_F(ControlNames, EveryControlOfEveryWindowHasAName)
 TEST_F(ControlNames, ListsAndValueLabelsKeepWhatTheyShowAsTheirValue)
 {
     start();
-    auto* dialog = static_cast<shell::Form5*>(shell::load_window(QStringLiteral("Form5")));
+    auto* dialog = static_cast<shell::Tq52Dialog*>(shell::load_window(QStringLiteral("Form5")));
     shell::shared.receive_mode = 5;
-    auto* comm = static_cast<tq52::Form8*>(shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820));
+    auto* comm = static_cast<tq52::Tq52CommWindow*>(shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820));
     comm->Label1[2]->setText(QStringLiteral("9600bps"));
     struct Row {
         QWidget* control;

@@ -27,13 +27,12 @@ bool is_container(const QWidget* w) { return qobject_cast<const QGroupBox*>(w) |
 
 bool is_control(const QWidget* w)
 {
-    return is_container(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w)
-           || qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)
-           || qobject_cast<const shell::TextArea*>(w)
-           || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QAbstractItemView*>(w)
-           || qobject_cast<const QComboBox*>(w) || qobject_cast<const QProgressBar*>(w)
-           || qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w)
-           || qobject_cast<const QTabBar*>(w);
+    return is_container(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+           qobject_cast<const shell::TextArea*>(w) || qobject_cast<const QTextEdit*>(w) ||
+           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
 }
 
 // False for a part of another control (a list's edit box, an area's scroll
@@ -42,8 +41,8 @@ bool is_control(const QWidget* w)
 bool belongs_to(const QWidget* w, const QWidget* window)
 {
     for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QMdiArea*>(p) || qobject_cast<const QMenuBar*>(p)
-            || qobject_cast<const platform::Form*>(p) || p->isWindow())
+        if (qobject_cast<const QMdiArea*>(p) || qobject_cast<const QMenuBar*>(p) ||
+            qobject_cast<const platform::Form*>(p) || p->isWindow())
             return false;
         if (is_control(p) && !is_container(p))
             return false;

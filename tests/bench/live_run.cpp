@@ -125,8 +125,8 @@ LiveFigures run_live(const std::function<void(const QByteArray&)>& deliver, cons
         const qint64 now = wall.nsecsElapsed();
         worst_late_ns = qMax(worst_late_ns, now - last_tick_ns - probe_ms * 1000000LL);
         last_tick_ns = now;
-        const bool shown = last_byte_ns >= 0
-            && std::all_of(watches.begin(), watches.end(), [](const auto& w) { return w->shown(); });
+        const bool shown =
+            last_byte_ns >= 0 && std::all_of(watches.begin(), watches.end(), [](const auto& w) { return w->shown(); });
         if (shown) {
             fig.last_byte_ms = double(now - last_byte_ns) / 1e6;
             loop.quit();

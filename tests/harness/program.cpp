@@ -3,23 +3,49 @@
 #include "shell/dispatcher.h"
 #include "shell/windows.h"
 #include "platform/status_bar.h"
+#include <QApplication>
+#include <QPointer>
 
 namespace harness {
+
+namespace {
+
+// Shared values and registries as a fresh process has them.
+void reset_program_state()
+{
+    shell::shared = shell::SharedState{};
+    shell::clear_reply_handlers();
+    shell::clear_windows();
+    shell::clear_startup_hooks();
+}
+
+// Deletes every window still there: a dialog a test opened without its modal
+// show, a modal window the program's end left open. Their timers stop while
+// the test's clock is still in force, so nothing of one test reaches the next.
+void delete_remaining_windows()
+{
+    QList<QPointer<QWidget>> remaining;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        remaining.append(w);
+    for (const QPointer<QWidget>& w : remaining)
+        delete w.data();
+}
+
+} // namespace
 
 void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs)
 {
     platform::setClock(&clock);
     platform::setDialogs(&dialogs);
-    shell::shared = shell::SharedState{};
-    shell::clear_reply_handlers();
-    shell::clear_windows();
-    shell::clear_startup_hooks();
+    reset_program_state();
     app::wire_termbench();
 }
 
 void unwire_program()
 {
     settle();
+    delete_remaining_windows();
+    reset_program_state();
     platform::setDialogs(nullptr);
     platform::setClock(nullptr);
 }
@@ -34,7 +60,8 @@ ProgramTest::~ProgramTest()
 
 void ProgramTest::start(const QStringList& databaseFolders)
 {
-    window = std::make_unique<shell::MainWindow>(line, databaseFolders.isEmpty() ? QStringList{dbDir.path()} : databaseFolders);
+    window = std::make_unique<shell::MainWindow>(line, databaseFolders.isEmpty() ? QStringList{dbDir.path()}
+                                                                                 : databaseFolders);
     window->show();
 }
 

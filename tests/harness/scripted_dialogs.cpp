@@ -14,8 +14,8 @@ platform::Answer ScriptedDialogs::messageBox(const QString& text, const QString&
     const Box box = boxes_.back();
     // The box a user would see, owned as in production: whatever the program
     // does while it is open must leave it alone.
-    QPointer<QMessageBox> window = new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton,
-                                                   platform::dialogOwner());
+    QPointer<QMessageBox> window =
+        new QMessageBox(QMessageBox::NoIcon, title, text, QMessageBox::NoButton, platform::dialogOwner());
     platform::Answer answer = buttons == platform::Buttons::YesNo ? platform::Answer::Yes : platform::Answer::Ok;
     if (!boxScripts_.empty()) {
         BoxScript script = std::move(boxScripts_.front());

@@ -31,7 +31,10 @@ public:
     // clock, click) while the box is open.
     using BoxScript = std::function<platform::Answer(const Box&)>;
     void answer_next(BoxScript script) { boxScripts_.push_back(std::move(script)); }
-    void answer_next(platform::Answer a) { answer_next([a](const Box&) { return a; }); }
+    void answer_next(platform::Answer a)
+    {
+        answer_next([a](const Box&) { return a; });
+    }
     // A box with only OK is answered OK when no script waits; any other box
     // without a script fails the test and gets its first button.
     const std::vector<Box>& boxes() const { return boxes_; }

@@ -2,6 +2,8 @@
 #include "modsim/tq52.h"
 #include "protocol/frames.h"
 #include "platform/dialogs.h"
+#include <QApplication>
+#include <QPointer>
 #include <gtest/gtest-spi.h>
 
 using namespace harness;
@@ -124,4 +126,29 @@ TEST_F(Harness, BoxesBelongToTheMainWindowAndMustOutliveTheirScript)
     });
     EXPECT_NONFATAL_FAILURE(platform::msgBox(QStringLiteral("提示")), "deleted with its owner");
     platform::setDialogOwner(main());
+}
+
+// What a test leaves behind never reaches the next test of the same process:
+// its windows go, their timers stop, and the shared values start afresh.
+TEST(HarnessTeardown, LeavesNoWindowTimerOrSharedValueBehind)
+{
+    QPointer<platform::Form> left;
+    {
+        VirtualClock clock;
+        MemoryLine line{clock};
+        ScriptedDialogs dialogs{clock};
+        QTemporaryDir db;
+        wire_program(clock, dialogs);
+        auto window = std::make_unique<shell::MainWindow>(line, QStringList{db.path()});
+        left = new platform::Form(QStringLiteral("Left"));
+        left->show();
+        new platform::Timer(left, 100, true);
+        shell::shared.receive_mode = 5;
+        window.reset();
+        unwire_program();
+        EXPECT_TRUE(clock.idle());
+    }
+    EXPECT_TRUE(left.isNull());
+    EXPECT_TRUE(QApplication::topLevelWidgets().isEmpty());
+    EXPECT_EQ(shell::shared.receive_mode, 0);
 }

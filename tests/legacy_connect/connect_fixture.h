@@ -2,8 +2,8 @@
 // The program at its welcome page with a simulated TQ52 on the line, and the
 // TQ52 work-mode dialog opened beside it.
 #include "harness/program.h"
+#include "legacy_connect/tq52_dialog.h"
 #include "modsim/tq52.h"
-#include "shell/form5.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPointer>
@@ -21,24 +21,24 @@ protected:
 
     // The dialog, opened without its modal show so that the test can drive
     // the handshake step by step.
-    shell::Form5* open_form5()
+    shell::Tq52Dialog* open_tq52_dialog()
     {
-        dialog = new shell::Form5;
+        dialog = new shell::Tq52Dialog;
         dialog->show();
         return dialog;
     }
     // Chooses the task and presses 确认; the notice is answered OK. Returns
     // the time of the click.
-    qint64 confirm(QRadioButton* shell::Form5::*task = &shell::Form5::Option2)
+    qint64 confirm(QRadioButton* shell::Tq52Dialog::*task = &shell::Tq52Dialog::Option2)
     {
         if (!dialog)
-            open_form5();
+            open_tq52_dialog();
         (dialog->*task)->setChecked(true);
         const qint64 t = now();
         click(dialog->Command1[0]);
         return t;
     }
-    bool form5_usable() const
+    bool tq52_dialog_usable() const
     {
         return dialog && dialog->Command1[0]->isEnabled() && dialog->Command1[1]->isEnabled() &&
                dialog->Frame1->isEnabled();
@@ -79,5 +79,5 @@ protected:
         QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？");
 
     modsim::Tq52* module = nullptr;
-    QPointer<shell::Form5> dialog;
+    QPointer<shell::Tq52Dialog> dialog;
 };

@@ -2,16 +2,17 @@
 // bytes that wait for the next handler, the count-down's Cancel) and under a
 // device that fails.
 #include "connect_fixture.h"
-#include "shell/dialog.h"
+#include "harness/case_names.h"
+#include "shell/power_cycle_dialog.h"
 #include "shell/shared.h"
-#include "tq52_windows/form8.h"
+#include "tq52_windows/tq52_comm_window.h"
 
 using platform::Answer;
 
 TEST_F(ConnectTest, DialogUnloadedUnderTheWatchdogQuestionGoesOnceTheQuestionIsAnswered)
 {
     module->reply_delay_ms = 1050;
-    open_form5();
+    open_tq52_dialog();
     dialogs.answer_next(Answer::Ok);
     dialogs.answer_next([this](const harness::Box&) {
         advance(100);
@@ -23,7 +24,7 @@ TEST_F(ConnectTest, DialogUnloadedUnderTheWatchdogQuestionGoesOnceTheQuestionIsA
         EXPECT_FALSE(dialog->isVisible());
         return Answer::No;
     });
-    confirm(&shell::Form5::Option3);
+    confirm(&shell::Tq52Dialog::Option3);
     advance(1200);
     EXPECT_EQ(dialogs.pending_scripts(), 0u);
     EXPECT_TRUE(dialog.isNull());
@@ -35,7 +36,7 @@ TEST_F(ConnectTest, DataBehindTheVersionAnswerShowInTheCommunicationWindowAtOnce
     module->follow(QByteArray::fromHex("D7EC"), QByteArray::fromHex("D70112340003414243"));
     confirm();
     advance(3000);
-    auto* f8 = form<tq52::Form8>("Form8");
+    auto* f8 = form<tq52::Tq52CommWindow>("Form8");
     ASSERT_NE(f8, nullptr);
     EXPECT_EQ(f8->area(1)->toPlainText(), QStringLiteral("41:42:43:"));
     EXPECT_EQ(main()->MSComm1.InBufferCount(), 0);
@@ -49,14 +50,14 @@ TEST_F(ConnectTest, CancelInTheCountDownDropsTheRestartReportThatCameMeanwhile)
         module->power_cycle(500);
         advance(1000);
         EXPECT_EQ(main()->MSComm1.InBufferCount(), 3);
-        click(static_cast<shell::Dialog*>(f)->CancelButton);
+        click(static_cast<shell::PowerCycleDialog*>(f)->CancelButton);
     });
     confirm();
     // Past the payload watchdog: the report was not taken for the start of a
     // status answer.
     advance(3000);
     EXPECT_TRUE(line.is_open());
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_EQ(shell::shared.receive_mode, 9);
     EXPECT_EQ(shell::shared.parse_state, 0);
     EXPECT_EQ(main()->MSComm1.InBufferCount(), 0);
@@ -103,7 +104,7 @@ TEST_P(HandshakeDeviceFailure, GivesTheDialogBackWithThePortUnused)
     line.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
     advance(12000);
     EXPECT_FALSE(line.is_open());
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
@@ -116,4 +117,4 @@ INSTANTIATE_TEST_SUITE_P(Steps, HandshakeDeviceFailure,
                          ::testing::Values(FailureCase{"BeforeTheStatusQuery", 50, true},
                                            FailureCase{"DuringTheModeQueries", 700, true},
                                            FailureCase{"DuringTheBaudSearch", 2500, false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         harness::row_name);

@@ -1,6 +1,7 @@
 #include "connect_fixture.h"
-#include "shell/dialog.h"
-#include "shell/form11.h"
+#include "harness/case_names.h"
+#include "shell/power_cycle_dialog.h"
+#include "shell/power_cycle_wait_window.h"
 #include <QLabel>
 #include <QTest>
 
@@ -10,7 +11,7 @@ namespace {
 
 struct PowerCycleCase {
     const char* name;
-    QRadioButton* shell::Form5::*task;
+    QRadioButton* shell::Tq52Dialog::*task;
     quint8 mode_before; // the mode that does not fit the task
     QString message;
     bool dtr_before_dialog;
@@ -20,10 +21,12 @@ struct PowerCycleCase {
 void PrintTo(const PowerCycleCase& c, std::ostream* os) { *os << c.name; }
 
 const PowerCycleCase cases[] = {
-    {"CommunicationTask", &shell::Form5::Option2, 0,
-     QStringLiteral("   您的模块是在设置模式，程序选择了通信模式。您重新给模块上电后按“确定”"), false, QStringLiteral("Form8"), 5},
-    {"IdentityAddressTask", &shell::Form5::Option1, 1,
-     QStringLiteral("   您的模块是在通信模式，程序选择了设置模式。您重新给模块上电后按“确定”"), true, QStringLiteral("Form1"), 1},
+    {"CommunicationTask", &shell::Tq52Dialog::Option2, 0,
+     QStringLiteral("   您的模块是在设置模式，程序选择了通信模式。您重新给模块上电后按“确定”"), false,
+     QStringLiteral("Form8"), 5},
+    {"IdentityAddressTask", &shell::Tq52Dialog::Option1, 1,
+     QStringLiteral("   您的模块是在通信模式，程序选择了设置模式。您重新给模块上电后按“确定”"), true,
+     QStringLiteral("Form1"), 1},
 };
 
 } // namespace
@@ -61,7 +64,7 @@ TEST_P(PowerCycle, ReportAfterOkClosesTheWaitWindowAndOpensTheTasksWindow)
     shell::shared.short_length_frames = true;
     qint64 report_time = 0;
     dialogs.on_modal("Dialog", [&](platform::Form* f) {
-        auto* d = static_cast<shell::Dialog*>(f);
+        auto* d = static_cast<shell::PowerCycleDialog*>(f);
         EXPECT_EQ(d->Label1->text(), c.message);
         EXPECT_EQ(line.dtr(), c.dtr_before_dialog);
         power_cycle_module(2000);
@@ -91,7 +94,7 @@ TEST_P(PowerCycle, ReportThatArrivesWhileTheCountDownIsOpenIsReadAfterOk)
         EXPECT_TRUE(line.is_open());
         EXPECT_FALSE(main()->Timer5->Enabled());
         EXPECT_EQ(shell::shared.receive_mode, 9);
-        click(static_cast<shell::Dialog*>(f)->OKButton);
+        click(static_cast<shell::PowerCycleDialog*>(f)->OKButton);
     });
     module->mode = GetParam().mode_before;
     confirm(GetParam().task);
@@ -103,19 +106,18 @@ TEST_P(PowerCycle, ReportThatArrivesWhileTheCountDownIsOpenIsReadAfterOk)
     expect_window_opened(closed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tasks, PowerCycle, ::testing::ValuesIn(cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Tasks, PowerCycle, ::testing::ValuesIn(cases), harness::row_name);
 
 TEST_F(ConnectTest, CancelInTheCountDownGivesTheDialogBackWithThePortOpen)
 {
     module->mode = 0;
     dialogs.on_modal("Dialog", [&](platform::Form* f) {
         advance(2000);
-        click(static_cast<shell::Dialog*>(f)->CancelButton);
+        click(static_cast<shell::PowerCycleDialog*>(f)->CancelButton);
     });
     confirm();
     advance(3000);
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_TRUE(line.is_open());
     EXPECT_EQ(shell::shared.receive_mode, 9);
     EXPECT_FALSE(main()->Timer3->Enabled());
@@ -143,11 +145,11 @@ TEST_F(ConnectTest, WaitWindowStaysForOtherReportsAndItsHiddenButtonAsksAgain)
         module->mode = 1;
         module->status = 2; // restarts powered but not yet logged on
         module->power_cycle(1000);
-        click(static_cast<shell::Dialog*>(f)->OKButton);
+        click(static_cast<shell::PowerCycleDialog*>(f)->OKButton);
     });
     qint64 pressed = 0;
     dialogs.on_modal("Form11", [&](platform::Form* f) {
-        auto* w = static_cast<shell::Form11*>(f);
+        auto* w = static_cast<shell::PowerCycleWaitWindow*>(f);
         advance(3000);
         EXPECT_FALSE(w->isUnloaded());
         module->status = 1;

@@ -1,5 +1,5 @@
 #include "connect_fixture.h"
-#include "shell/rx_connect_reply.h"
+#include "legacy_connect/rx_connect_reply.h"
 
 class ReplyParsing : public ConnectTest {
 protected:

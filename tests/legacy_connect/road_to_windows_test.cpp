@@ -1,5 +1,6 @@
 #include "connect_fixture.h"
-#include "shell/form3.h"
+#include "harness/case_names.h"
+#include "shell/welcome_page.h"
 #include "shell/windows.h"
 #include "platform/geometry.h"
 #include <QTest>
@@ -33,9 +34,10 @@ TEST_P(RoadToCommWindow, QueriesModesAndOpensForm8InItsMode)
     module->version = c.version;
     shell::shared.short_length_frames = !c.short_frames;
     const qint64 t = confirm();
-    EXPECT_EQ(dialogs.boxes().at(0).text, QStringLiteral("请确认您的模块信号指示灯已经不在闪烁，否则模块和计算机通信不正常。"));
+    EXPECT_EQ(dialogs.boxes().at(0).text,
+              QStringLiteral("请确认您的模块信号指示灯已经不在闪烁，否则模块和计算机通信不正常。"));
     EXPECT_EQ(dialogs.boxes().at(0).title, QStringLiteral("注意：系统提示！！！"));
-    EXPECT_FALSE(form5_usable());
+    EXPECT_FALSE(tq52_dialog_usable());
     EXPECT_EQ(shell::shared.receive_mode, 9);
     advance(5000);
 
@@ -68,20 +70,47 @@ TEST_P(RoadToCommWindow, QueriesModesAndOpensForm8InItsMode)
     EXPECT_FALSE(main()->Timer4->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, RoadToCommWindow,
-    ::testing::Values(
-        // A passive module is not asked its transmission.
-        CommCase{"PassiveShortLengths", 0, 1, "TQ52-V1H001", {"D7 F8 03", "D7 EC"}, 4, QStringLiteral("TQ52-被动方式通信"), true},
-        CommCase{"FormatLongLengths", 1, 1, "TQ52-V1I001", {"D7 F8 03", "D7 F9 03", "D7 EC"}, 5, QStringLiteral("TQ52-主动/格式传输"), false},
-        CommCase{"TransparentShortLengths", 1, 0, "TQ52-V1H001", {"D7 F8 03", "D7 F9 03", "D7 EC"}, 6, QStringLiteral("TQ52-主动/透明传输"), true},
-        CommCase{"TransparentLongLengths", 1, 0, "TQ52-V1z001", {"D7 F8 03", "D7 F9 03", "D7 EC"}, 6, QStringLiteral("TQ52-主动/透明传输"), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, RoadToCommWindow,
+                         ::testing::Values(
+                             // A passive module is not asked its transmission.
+                             CommCase{"PassiveShortLengths",
+                                      0,
+                                      1,
+                                      "TQ52-V1H001",
+                                      {"D7 F8 03", "D7 EC"},
+                                      4,
+                                      QStringLiteral("TQ52-被动方式通信"),
+                                      true},
+                             CommCase{"FormatLongLengths",
+                                      1,
+                                      1,
+                                      "TQ52-V1I001",
+                                      {"D7 F8 03", "D7 F9 03", "D7 EC"},
+                                      5,
+                                      QStringLiteral("TQ52-主动/格式传输"),
+                                      false},
+                             CommCase{"TransparentShortLengths",
+                                      1,
+                                      0,
+                                      "TQ52-V1H001",
+                                      {"D7 F8 03", "D7 F9 03", "D7 EC"},
+                                      6,
+                                      QStringLiteral("TQ52-主动/透明传输"),
+                                      true},
+                             CommCase{"TransparentLongLengths",
+                                      1,
+                                      0,
+                                      "TQ52-V1z001",
+                                      {"D7 F8 03", "D7 F9 03", "D7 EC"},
+                                      6,
+                                      QStringLiteral("TQ52-主动/透明传输"),
+                                      false}),
+                         harness::row_name);
 
 TEST_F(ConnectTest, WelcomePageOpensTheTq52DialogModalAndTheHandshakeEndsIt)
 {
     dialogs.on_modal("Form5", [&](platform::Form* f) {
-        dialog = static_cast<shell::Form5*>(f);
+        dialog = static_cast<shell::Tq52Dialog*>(f);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("TQ52工作方式选择"));
         EXPECT_TRUE(dialog->Option2->isChecked());
         EXPECT_EQ(dialog->Combo1->currentText(), QStringLiteral("COM1"));
@@ -89,7 +118,7 @@ TEST_F(ConnectTest, WelcomePageOpensTheTq52DialogModalAndTheHandshakeEndsIt)
         EXPECT_EQ(dialog->Combo2->count(), 8);
         confirm();
     });
-    QTest::mouseClick(form<shell::Form3>("Form3")->Label1, Qt::LeftButton);
+    QTest::mouseClick(form<shell::WelcomePage>("Form3")->Label1, Qt::LeftButton);
     // The modal show returned once the handshake had opened the window.
     EXPECT_NE(form("Form8"), nullptr);
     EXPECT_EQ(form("Form5"), nullptr);
@@ -99,7 +128,7 @@ TEST_F(ConnectTest, WelcomePageOpensTheTq52DialogModalAndTheHandshakeEndsIt)
 namespace {
 struct SettingsCase {
     const char* name;
-    QRadioButton* shell::Form5::*task;
+    QRadioButton* shell::Tq52Dialog::*task;
     quint8 status;
     quint8 mode;
     QString caption;
@@ -135,22 +164,24 @@ INSTANTIATE_TEST_SUITE_P(
     Tasks, RoadToSettingsWindow,
     ::testing::Values(
         // Other parameters: whatever the module reports.
-        SettingsCase{"OtherParameters", &shell::Form5::Option3, 1, 1, QStringLiteral("TQ52--其它参数设置")},
-        SettingsCase{"OtherParametersOffTheNetwork", &shell::Form5::Option3, 0, 0, QStringLiteral("TQ52--其它参数设置")},
+        SettingsCase{"OtherParameters", &shell::Tq52Dialog::Option3, 1, 1, QStringLiteral("TQ52--其它参数设置")},
+        SettingsCase{"OtherParametersOffTheNetwork", &shell::Tq52Dialog::Option3, 0, 0,
+                     QStringLiteral("TQ52--其它参数设置")},
         // Identity address: a module in setting mode on the network.
-        SettingsCase{"IdentityAddress", &shell::Form5::Option1, 1, 0, QStringLiteral("TQ52--身份地址设置")}),
-    [](const auto& info) { return std::string(info.param.name); });
+        SettingsCase{"IdentityAddress", &shell::Tq52Dialog::Option1, 1, 0, QStringLiteral("TQ52--身份地址设置")}),
+    harness::row_name);
 
 TEST_F(ConnectTest, TaskFlagsFollowTheChosenOption)
 {
     struct Row {
-        QRadioButton* shell::Form5::*task;
+        QRadioButton* shell::Tq52Dialog::*task;
         bool setting, address, other;
     };
-    for (const Row& r : {Row{&shell::Form5::Option2, false, false, false}, Row{&shell::Form5::Option1, true, true, false},
-                         Row{&shell::Form5::Option3, true, false, true}}) {
+    for (const Row& r :
+         {Row{&shell::Tq52Dialog::Option2, false, false, false}, Row{&shell::Tq52Dialog::Option1, true, true, false},
+          Row{&shell::Tq52Dialog::Option3, true, false, true}}) {
         module->answering = false;
-        open_form5();
+        open_tq52_dialog();
         dialogs.answer_next(Answer::Ok);
         dialogs.answer_next(Answer::No);
         confirm(r.task);
@@ -166,17 +197,17 @@ TEST_F(ConnectTest, TaskFlagsFollowTheChosenOption)
 TEST_F(ConnectTest, ModuleNotOnTheNetworkClosesThePortAndGivesTheDialogBack)
 {
     struct Row {
-        QRadioButton* shell::Form5::*task;
+        QRadioButton* shell::Tq52Dialog::*task;
         quint8 mode;
     };
-    for (const Row& r : {Row{&shell::Form5::Option2, 1}, Row{&shell::Form5::Option1, 0}}) {
+    for (const Row& r : {Row{&shell::Tq52Dialog::Option2, 1}, Row{&shell::Tq52Dialog::Option1, 0}}) {
         module->status = 2;
         module->mode = r.mode;
-        open_form5();
+        open_tq52_dialog();
         confirm(r.task);
         advance(2000);
         EXPECT_FALSE(line.is_open());
-        EXPECT_TRUE(form5_usable());
+        EXPECT_TRUE(tq52_dialog_usable());
         EXPECT_EQ(dialog->Combo2->currentText(), QStringLiteral("9600bps"));
         const harness::Box& box = dialogs.boxes().back();
         EXPECT_EQ(box.text, QStringLiteral("您的模块已经加电，但是还没有与网络连接"));
@@ -190,12 +221,12 @@ TEST_F(ConnectTest, ModuleNotOnTheNetworkClosesThePortAndGivesTheDialogBack)
 
 TEST_F(ConnectTest, CancelClosesThePortAndUnloadsTheDialog)
 {
-    open_form5();
+    open_tq52_dialog();
     module->status = 2;
     confirm();
     advance(1000);
     // The handshake ended with the port closed; open it again to see Cancel close it.
-    ASSERT_TRUE(form5_usable());
+    ASSERT_TRUE(tq52_dialog_usable());
     main()->MSComm1.setPortOpen(true);
     click(dialog->Command1[1]);
     EXPECT_FALSE(line.is_open());

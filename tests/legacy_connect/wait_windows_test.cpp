@@ -1,7 +1,7 @@
 #include "harness/program.h"
-#include "shell/dialog.h"
-#include "shell/form10.h"
-#include "shell/form11.h"
+#include "shell/identity_wait_window.h"
+#include "shell/power_cycle_dialog.h"
+#include "shell/power_cycle_wait_window.h"
 #include "shell/windows.h"
 #include "platform/geometry.h"
 #include <QLabel>
@@ -19,7 +19,7 @@ protected:
 TEST_F(WaitWindows, Form10ProgressRowRestartsAfterThirty)
 {
     dialogs.on_modal("Form10", [&](platform::Form* f) {
-        auto* w = static_cast<shell::Form10*>(f);
+        auto* w = static_cast<shell::IdentityWaitWindow*>(f);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("正在与数据中心联系......请稍候"));
         EXPECT_EQ(w->Label1->text(), QString());
         int longest = 0;
@@ -65,7 +65,7 @@ TEST_F(WaitWindows, Form10UnloadedByTheAnswerWhileItsTimeOutBoxIsOpen)
 TEST_F(WaitWindows, Form11ProgressAndExitEndsTheProgram)
 {
     dialogs.on_modal("Form11", [&](platform::Form* f) {
-        auto* w = static_cast<shell::Form11*>(f);
+        auto* w = static_cast<shell::PowerCycleWaitWindow*>(f);
         EXPECT_EQ(w->windowTitle(), QStringLiteral("请稍候......................"));
         EXPECT_EQ(w->Label1->text(), QStringLiteral("      您已经重新启动了模块，初始化需要一点时间。请耐心等待"));
         advance(500 * 31);
@@ -81,7 +81,7 @@ TEST_F(WaitWindows, Form11ProgressAndExitEndsTheProgram)
 TEST_F(WaitWindows, Form11HiddenButtonReachedByKeyboardStartsTheStatusQueryTimer)
 {
     dialogs.on_modal("Form11", [&](platform::Form* f) {
-        auto* w = static_cast<shell::Form11*>(f);
+        auto* w = static_cast<shell::PowerCycleWaitWindow*>(f);
         // Below the window's visible area: no mouse reaches it.
         EXPECT_GE(w->Command1->geometry().top(), w->height());
         EXPECT_FALSE(main()->Timer2->Enabled());
@@ -101,7 +101,7 @@ TEST_F(WaitWindows, DialogCountsDownFrom45AndEndsTheProgramAt45Seconds)
     shell::shared.dialog_text = QStringLiteral("   请重新上电");
     const qint64 opened = now();
     dialogs.on_modal("Dialog", [&](platform::Form* f) {
-        auto* d = static_cast<shell::Dialog*>(f);
+        auto* d = static_cast<shell::PowerCycleDialog*>(f);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("系统提示！！！"));
         EXPECT_EQ(d->Label1->text(), QStringLiteral("   请重新上电"));
         EXPECT_EQ(d->Label2->text(), QStringLiteral("   您还有 45 秒没有按“确定”或“取消”本程序将自动关闭"));
@@ -116,7 +116,7 @@ TEST_F(WaitWindows, DialogCountsDownFrom45AndEndsTheProgramAt45Seconds)
     shell::show_modal("Dialog");
     EXPECT_TRUE(dialogs.ended());
     EXPECT_EQ(now() - opened, 45000);
-    auto* d = form<shell::Dialog>("Dialog");
+    auto* d = form<shell::PowerCycleDialog>("Dialog");
     ASSERT_NE(d, nullptr);
     EXPECT_EQ(d->Label2->text(), QStringLiteral("   您还有 1 秒没有按“确定”或“取消”本程序将自动关闭"));
 }
@@ -126,7 +126,7 @@ TEST_F(WaitWindows, DialogButtonsAnswerAndUnload)
     for (bool ok : {true, false}) {
         shell::shared.dialog_ok = !ok;
         dialogs.on_modal("Dialog", [&](platform::Form* f) {
-            auto* d = static_cast<shell::Dialog*>(f);
+            auto* d = static_cast<shell::PowerCycleDialog*>(f);
             advance(3000);
             click(ok ? d->OKButton : d->CancelButton);
         });

@@ -33,7 +33,7 @@ TEST_F(Watchdog, NoAnswerWithinOneSecondAsksAndNoGivesTheDialogBack)
     const qint64 t = confirm_and_answer(Answer::No);
     EXPECT_EQ(asked, t - 1100 + 100 + 1000);
     EXPECT_FALSE(line.is_open());
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     EXPECT_FALSE(main()->Timer7->Enabled());
     advance(20000);
@@ -64,7 +64,7 @@ TEST_F(Watchdog, SearchTriesEightRatesThenGivesUpWithThePortClosed)
     EXPECT_EQ(box.title, QStringLiteral("错误提示"));
     EXPECT_EQ(box.time, yes + 9000);
     EXPECT_FALSE(line.is_open());
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     EXPECT_FALSE(main()->Timer7->Enabled());
     EXPECT_EQ(shell::shared.baud_step, 1);
@@ -104,7 +104,7 @@ TEST_F(Watchdog, RateFoundInTheMiddleShowsInTheDialogWhenTheModuleIsOffTheNetwor
     EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("4800,n,8,1"));
     EXPECT_TRUE(box_shown(QStringLiteral("您的模块已经加电，但是还没有与网络连接")));
     EXPECT_EQ(dialog->Combo2->currentText(), QStringLiteral("4800bps"));
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_FALSE(line.is_open());
     advance(10000);
     EXPECT_FALSE(box_shown(QStringLiteral("自动检索失败请换一下串口编号再试！")));
@@ -121,7 +121,7 @@ TEST_F(Watchdog, NoiseHeardAtAWrongRateDoesNotSwallowTheAnswer)
     };
     for (const Row& r : {Row{QByteArray::fromHex("D7EC"), 4800, 3000}, Row{QByteArray::fromHex("D7FD"), 14400, 5000}}) {
         module->baud = r.module_baud;
-        open_form5();
+        open_tq52_dialog();
         const qint64 yes = confirm_and_answer(Answer::Yes);
         advance(2100);
         line.inject(r.noise);
@@ -142,7 +142,7 @@ TEST_F(Watchdog, AnswerThatArrivesWhileTheQuestionIsOpenCarriesOnAndTheAnswerIsD
 {
     for (Answer a : {Answer::Yes, Answer::No}) {
         module->reply_delay_ms = 1050;
-        open_form5();
+        open_tq52_dialog();
         dialogs.answer_next(Answer::Ok);
         dialogs.answer_next([this, a](const harness::Box&) {
             advance(100);
@@ -150,7 +150,7 @@ TEST_F(Watchdog, AnswerThatArrivesWhileTheQuestionIsOpenCarriesOnAndTheAnswerIsD
             EXPECT_NE(form("Form1"), nullptr);
             return a;
         });
-        confirm(&shell::Form5::Option3);
+        confirm(&shell::Tq52Dialog::Option3);
         advance(3000);
         EXPECT_NE(form("Form1"), nullptr);
         EXPECT_TRUE(line.is_open());
@@ -166,8 +166,8 @@ TEST_F(Watchdog, StatusAnswerSplitAcrossTwoReceiveEventsIsReadAsOne)
 {
     for (int split : {1, 2, 3}) {
         module->split_after = split;
-        open_form5();
-        confirm(&shell::Form5::Option3);
+        open_tq52_dialog();
+        confirm(&shell::Tq52Dialog::Option3);
         advance(1500);
         EXPECT_NE(form("Form1"), nullptr) << "split after " << split;
         EXPECT_FALSE(box_shown(question));
@@ -196,7 +196,7 @@ TEST_F(Watchdog, StatusCodeWhosePayloadNeverComesClosesThePortAndGivesTheDialogB
         // main.Timer5 ends the handshake beneath the question.
         advance(100);
         EXPECT_FALSE(line.is_open());
-        EXPECT_TRUE(form5_usable());
+        EXPECT_TRUE(tq52_dialog_usable());
         return Answer::Yes;
     });
     confirm();
@@ -204,7 +204,7 @@ TEST_F(Watchdog, StatusCodeWhosePayloadNeverComesClosesThePortAndGivesTheDialogB
     line.inject(QByteArray::fromHex("D7FD"));
     advance(5000);
     EXPECT_FALSE(line.is_open());
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     // The late Yes starts no search on the closed port.
     EXPECT_FALSE(main()->Timer7->Enabled());
     EXPECT_TRUE(line.rate_changes().empty());
@@ -223,7 +223,7 @@ TEST_F(Watchdog, ModeQueriesWithoutAnswersGiveTheDialogBack)
     ASSERT_EQ(time_of("D7 EC", t), t + 100 + module->reply_delay_ms + 1500);
     line.inject(QByteArray::fromHex("D7EC").append("TQ52-V1I001"));
     EXPECT_EQ(form("Form8"), nullptr);
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_FALSE(main()->Timer6->Enabled());
 
     // With no answer at all the queries run out and give the dialog back too.
@@ -232,9 +232,9 @@ TEST_F(Watchdog, ModeQueriesWithoutAnswersGiveTheDialogBack)
     confirm();
     advance(100 + module->reply_delay_ms + 1);
     module->answering = false;
-    EXPECT_FALSE(form5_usable());
+    EXPECT_FALSE(tq52_dialog_usable());
     advance(2000);
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_FALSE(main()->Timer6->Enabled());
     EXPECT_EQ(form("Form8"), nullptr);
 }

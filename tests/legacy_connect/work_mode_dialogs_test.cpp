@@ -1,7 +1,8 @@
 #include "connect_fixture.h"
-#include "shell/form13.h"
-#include "shell/form3.h"
-#include "shell/form4.h"
+#include "harness/case_names.h"
+#include "legacy_connect/tq53_dialog.h"
+#include "shell/welcome_page.h"
+#include "tq54_connect/tq54_dialog.h"
 #include "platform/geometry.h"
 #include <QTest>
 
@@ -41,12 +42,12 @@ protected:
 TEST_P(PortErrors, Tq52DialogStaysUsableAndWorksWithAnotherPort)
 {
     line.fail_open(3, GetParam().code, GetParam().reason);
-    open_form5();
+    open_tq52_dialog();
     dialog->Combo1->setCurrentText(QStringLiteral("COM3"));
     confirm();
     expect_port_error_box(platform::Icon::Exclamation);
     EXPECT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(form5_usable());
+    EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_FALSE(main()->Timer2->Enabled());
     EXPECT_EQ(main()->MSComm1.CommPortNumber(), 3);
 
@@ -60,7 +61,7 @@ TEST_P(PortErrors, Tq52DialogStaysUsableAndWorksWithAnotherPort)
 TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
 {
     line.fail_open(1, GetParam().code, GetParam().reason);
-    auto* tq53 = new shell::Form4;
+    auto* tq53 = new shell::Tq53Dialog;
     tq53->show();
     click(tq53->Option2);
     click(tq53->Command1);
@@ -72,7 +73,7 @@ TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
     EXPECT_EQ(shell::shared.receive_mode, 2);
     EXPECT_EQ(form("Form2"), nullptr);
 
-    auto* tq54 = new shell::Form13;
+    auto* tq54 = new shell::Tq54Dialog;
     tq54->show();
     click(tq54->Command1);
     expect_port_error_box(platform::Icon::Exclamation);
@@ -81,14 +82,13 @@ TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Codes, PortErrors, ::testing::ValuesIn(port_errors),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Codes, PortErrors, ::testing::ValuesIn(port_errors), harness::row_name);
 
 TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
 {
-    auto* page = form<shell::Form3>("Form3");
+    auto* page = form<shell::WelcomePage>("Form3");
     dialogs.on_modal("Form4", [&](platform::Form* f) {
-        auto* d = static_cast<shell::Form4*>(f);
+        auto* d = static_cast<shell::Tq53Dialog*>(f);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("TQ53工作方式选择"));
         EXPECT_FALSE(d->Option1->isChecked() || d->Option2->isChecked() || d->Option3->isChecked());
         EXPECT_FALSE(d->Frame1->isEnabled());
@@ -97,7 +97,7 @@ TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
     });
     QTest::mouseClick(page->Label2, Qt::LeftButton);
     dialogs.on_modal("Form13", [&](platform::Form* f) {
-        auto* d = static_cast<shell::Form13*>(f);
+        auto* d = static_cast<shell::Tq54Dialog*>(f);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("TQ54工作方式选择"));
         EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("COM1"));
         EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("9600bps"));
@@ -114,7 +114,7 @@ TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
 namespace {
 struct Tq53Case {
     const char* name;
-    QRadioButton* shell::Form4::*option; // nullptr: none chosen
+    QRadioButton* shell::Tq53Dialog::*option; // nullptr: none chosen
     qint16 work_mode;
     bool opens_port;
     qint16 receive_mode;
@@ -123,21 +123,21 @@ struct Tq53Case {
 void PrintTo(const Tq53Case& c, std::ostream* os) { *os << c.name; }
 } // namespace
 
-class Tq53Dialog : public ConnectTest, public ::testing::WithParamInterface<Tq53Case> {};
+class Tq53DialogChoice : public ConnectTest, public ::testing::WithParamInterface<Tq53Case> {};
 
-TEST_P(Tq53Dialog, ChoiceSetsTheTaskAndThePortThenOpensTheTestWindow)
+TEST_P(Tq53DialogChoice, ChoiceSetsTheTaskAndThePortThenOpensTheTestWindow)
 {
     const Tq53Case& c = GetParam();
     shell::shared.receive_mode = 7;
     main()->MSComm1.setDTREnable(true);
-    auto* d = new shell::Form4;
+    auto* d = new shell::Tq53Dialog;
     d->show();
     if (c.option)
         click(d->*c.option);
     EXPECT_EQ(d->Frame1->isEnabled(), c.opens_port && c.option);
     d->Combo2->setCurrentText(QStringLiteral("19200bps"));
-    click(d->Command1);
-    EXPECT_TRUE(d->isUnloaded());
+    click(d->Command1); // unloads and deletes the dialog
+    EXPECT_EQ(form("Form4"), nullptr);
     EXPECT_EQ(shell::shared.tq53_work_mode, c.work_mode);
     EXPECT_EQ(line.is_open(), c.opens_port);
     EXPECT_EQ(shell::shared.receive_mode, c.receive_mode);
@@ -153,13 +153,12 @@ TEST_P(Tq53Dialog, ChoiceSetsTheTaskAndThePortThenOpensTheTestWindow)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, Tq53Dialog,
-    ::testing::Values(Tq53Case{"ServerTest", &shell::Form4::Option1, 0, false, 7, -1},
-                      Tq53Case{"ClientSettings", &shell::Form4::Option2, 1, true, 2, 1},
-                      Tq53Case{"ClientTest", &shell::Form4::Option3, 2, true, 3, 0},
-                      Tq53Case{"NoChoice", nullptr, 2, true, 3, -1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Choices, Tq53DialogChoice,
+                         ::testing::Values(Tq53Case{"ServerTest", &shell::Tq53Dialog::Option1, 0, false, 7, -1},
+                                           Tq53Case{"ClientSettings", &shell::Tq53Dialog::Option2, 1, true, 2, 1},
+                                           Tq53Case{"ClientTest", &shell::Tq53Dialog::Option3, 2, true, 3, 0},
+                                           Tq53Case{"NoChoice", nullptr, 2, true, 3, -1}),
+                         harness::row_name);
 
 TEST_F(ConnectTest, Tq54DialogShowsThePortAsTypedAndOpensTheTestWindow)
 {
@@ -170,16 +169,17 @@ TEST_F(ConnectTest, Tq54DialogShowsThePortAsTypedAndOpensTheTestWindow)
         QString panel;
     };
     // A text that is not in the lists leaves the port number or rate as it was.
-    const Row rows[] = {{QStringLiteral("COM3"), QStringLiteral("19200bps"), 3, 19200, QStringLiteral("串口：COM3,19200bps")},
-                        {QStringLiteral("com5"), QStringLiteral("4800"), 3, 19200, QStringLiteral("串口：com5,4800")}};
+    const Row rows[] = {
+        {QStringLiteral("COM3"), QStringLiteral("19200bps"), 3, 19200, QStringLiteral("串口：COM3,19200bps")},
+        {QStringLiteral("com5"), QStringLiteral("4800"), 3, 19200, QStringLiteral("串口：com5,4800")}};
     for (const Row& r : rows) {
-        auto* d = new shell::Form13;
+        auto* d = new shell::Tq54Dialog;
         d->show();
         d->Combo1->setCurrentText(r.port);
         d->Combo2->setCurrentText(r.rate);
         main()->MSComm1.setDTREnable(false);
-        click(d->Command1);
-        EXPECT_TRUE(d->isUnloaded());
+        click(d->Command1); // unloads and deletes the dialog
+        EXPECT_EQ(form("Form13"), nullptr);
         EXPECT_EQ(line.open_port(), r.port_number);
         EXPECT_EQ(line.baud(), r.baud);
         EXPECT_TRUE(line.dtr());

@@ -1,4 +1,5 @@
 #include "harness/memory_line.h"
+#include "harness/case_names.h"
 #include "platform/comm_port.h"
 #include <QStringList>
 #include <functional>
@@ -192,8 +193,7 @@ TEST_P(ReceiveEventsAgain, AfterEachHandlerWhileBytesReachTheThreshold)
     EXPECT_EQ(port.InBufferCount(), c.left);
 }
 
-INSTANTIATE_TEST_SUITE_P(Handlers, ReceiveEventsAgain, ::testing::ValuesIn(raise_cases),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Handlers, ReceiveEventsAgain, ::testing::ValuesIn(raise_cases), harness::row_name);
 
 TEST_F(CommPortTest, BytesThatArriveUnderAHandlerReachItNested)
 {

@@ -3,7 +3,7 @@
 
 TEST(Text, RoundHalfEven)
 {
-    const std::pair<double, qint64> cases[] = {{0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {2.4999, 2},
+    const std::pair<double, qint64> cases[] = {{0.5, 0},    {1.5, 2},  {2.5, 2},   {3.5, 4}, {2.4999, 2},
                                                {2.5001, 3}, {-0.5, 0}, {-1.5, -2}, {7.0, 7}};
     for (auto [v, want] : cases)
         EXPECT_EQ(platform::roundHalfEven(v), want) << v;

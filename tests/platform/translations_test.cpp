@@ -39,8 +39,8 @@ TEST(QtTranslations, MessageBoxButtonsReadInChinese)
                     break;
                 }
         });
-        const platform::Answer answer = boxes.messageBox(QStringLiteral("提示"), QStringLiteral("标题"), c.buttons,
-                                                         platform::Icon::None);
+        const platform::Answer answer =
+            boxes.messageBox(QStringLiteral("提示"), QStringLiteral("标题"), c.buttons, platform::Icon::None);
         shown.sort();
         QStringList expected = c.texts;
         expected.sort();

@@ -1,4 +1,5 @@
 #include "preamble_fixture.h"
+#include "harness/case_names.h"
 #include "platform/geometry.h"
 #include "platform/status_bar.h"
 #include <QMenu>
@@ -17,7 +18,6 @@ struct EnterRow {
 };
 void PrintTo(const EnterRow& r, std::ostream* os) { *os << r.name; }
 
-
 class EnterTable : public PreambleTest, public ::testing::WithParamInterface<EnterRow> {};
 
 // Every row: the module's report, the chosen task, and the window that opens
@@ -26,7 +26,7 @@ TEST_P(EnterTable, OpensTheTaskWindowOrSaysWhyNot)
 {
     const EnterRow& r = GetParam();
     plug_module(r.net_mode, r.logged_on, r.link_mode);
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         for (auto* o : d.options()) {
             o->setAutoExclusive(false);
@@ -51,8 +51,7 @@ TEST_P(EnterTable, OpensTheTaskWindowOrSaysWhyNot)
             EXPECT_TRUE(dialogs.boxes().empty());
             platform::Form* w = form(QLatin1String(r.window));
             ASSERT_NE(w, nullptr);
-            EXPECT_EQ(w->frameWidget()->geometry(),
-                      QRect(0, 0, platform::twips(r.width), platform::twips(r.height)));
+            EXPECT_EQ(w->frameWidget()->geometry(), QRect(0, 0, platform::twips(r.width), platform::twips(r.height)));
             EXPECT_EQ(shell::shared.receive_mode, r.receive_mode);
             EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
             return;
@@ -75,7 +74,8 @@ TEST_P(EnterTable, OpensTheTaskWindowOrSaysWhyNot)
     });
 }
 
-const char* const comm_not_setting = "   您的模块是在通信模式，程序选择了设置模式。请在“TQ52其他参数设置”中设置登陆方式";
+const char* const comm_not_setting =
+    "   您的模块是在通信模式，程序选择了设置模式。请在“TQ52其他参数设置”中设置登陆方式";
 const char* const setting_not_comm = "您的模块是在设置模式，程序选择了通信模式。请在“TQ52其他参数设置”中设置登陆方式";
 const char* const not_on_network = "您的模块已经加电，但是还没有与网络连接";
 const char* const gprs_module = "您的模块在GPRS模式下，测试程序在SMS模式";
@@ -100,8 +100,9 @@ INSTANTIATE_TEST_SUITE_P(
         EnterRow{"R9_NoTaskOnSmsModule", 2, 1, 0x80, 0, nullptr, 0, 0, 0, sms_module, false},
         EnterRow{"R10_SmsParametersOpenForm17", 2, 0, 0x80, 4, "Form17", 11745, 9000, 17, nullptr, false},
         EnterRow{"R11_SmsTerminalOpensTQ31E", 2, 1, 0x80, 5, "TQ31E", 12015, 8310, 18, nullptr, false},
-        EnterRow{"R12_SmsTerminalNotInitialised", 2, 0, 0x80, 5, nullptr, 0, 0, 0, "您的模块还没有初始化成功请少后再试", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+        EnterRow{"R12_SmsTerminalNotInitialised", 2, 0, 0x80, 5, nullptr, 0, 0, 0, "您的模块还没有初始化成功请少后再试",
+                 false}),
+    harness::row_name);
 
 struct WindowRow {
     int task;
@@ -112,7 +113,6 @@ struct WindowRow {
 };
 void PrintTo(const WindowRow& r, std::ostream* os) { *os << r.window; }
 
-
 class TaskWindows : public PreambleTest, public ::testing::WithParamInterface<WindowRow> {};
 
 // The windows 进入 opens take the port over and give it back as they close.
@@ -120,7 +120,7 @@ TEST_P(TaskWindows, TakeThePortOverAndGiveItBack)
 {
     const WindowRow& r = GetParam();
     plug_module(r.net_mode, 1, r.link_mode);
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         d.options()[size_t(r.task - 1)]->setChecked(true);
         click(d.Command1[2]);

@@ -1,4 +1,5 @@
 #include "preamble_fixture.h"
+#include "harness/case_names.h"
 #include "platform/geometry.h"
 
 using platform::Answer;
@@ -6,7 +7,7 @@ using W = std::vector<std::pair<qint64, std::string>>;
 
 TEST_F(PreambleTest, DialogOpensFromTheWelcomePageInItsFreshState)
 {
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         EXPECT_EQ(d.windowTitle(), QStringLiteral("TQ52工作方式选择"));
         EXPECT_EQ(d.size(), QSize(platform::twips(3255), platform::twips(4185)));
         const QStringList captions{QStringLiteral("TQ52身份地址设置"), QStringLiteral("TQ52通信方式"),
@@ -41,7 +42,7 @@ TEST_F(PreambleTest, ConnectQueriesTheModuleAndOffersItsTasks)
     module.work_mode = 0;
     module.transmission = 1;
     module.gprs_option = 1; // read after the twelve bytes of the version answer
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         const qint64 t0 = now();
         click(d.Command1[0]);
         const harness::Box& notice = last_box();
@@ -62,7 +63,7 @@ TEST_F(PreambleTest, ConnectQueriesTheModuleAndOffersItsTasks)
         EXPECT_EQ(d.PBar->value(), 0);
         EXPECT_FALSE(main()->Timer11->Enabled());
 
-        const W expected{{100, "SYNC FE 03"}, {210, "SYNC F8 03"}, {1210, "SYNC F9 03"},
+        const W expected{{100, "SYNC FE 03"},  {210, "SYNC F8 03"},  {1210, "SYNC F9 03"},
                          {2210, "SYNC EC 03"}, {3210, "SYNC D6 03"}, {4210, "SYNC D1 03"}};
         EXPECT_EQ(writes_since(t0), expected);
         EXPECT_EQ(shell::shared.module_net_mode[0], 1);
@@ -91,8 +92,8 @@ TEST_F(PreambleTest, ConnectQueriesTheModuleAndOffersItsTasks)
 TEST_F(PreambleTest, LaterHandshakesOfTheRunStartTheQueriesAfterOneSecond)
 {
     line.plug<modsim::Tq52e>();
-    with_dialog([&](Form14& d) { connect_and_finish(d); });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) { connect_and_finish(d); });
+    with_dialog([&](PreambleModeDialog& d) {
         const qint64 t0 = now();
         connect_and_finish(d);
         const W w = writes_since(t0);
@@ -112,14 +113,13 @@ struct Offer {
 };
 void PrintTo(const Offer& r, std::ostream* os) { *os << r.name; }
 
-
 class OfferedTasks : public PreambleTest, public ::testing::WithParamInterface<Offer> {};
 
 TEST_P(OfferedTasks, FitTheModule)
 {
     const Offer& o = GetParam();
     plug_module(o.net_mode, o.logged_on, o.link_mode, o.gprs_option);
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         EXPECT_EQ(d.selected_task(), o.selected);
         for (int i = 0; i < 5; ++i)
@@ -140,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Offer{"GprsNotLoggedOn", 1, 0, 0x80, 0, 3, {false, false, true, true, true}, true},
                       Offer{"Sms", 2, 1, 0x80, 0, 4, {false, false, false, true, true}, false},
                       Offer{"SmsWithGprsOption", 2, 1, 0x80, 1, 4, {true, true, true, true, true}, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 class NotLoggedOnQuestion : public PreambleTest, public ::testing::WithParamInterface<Answer> {};
 
@@ -151,15 +151,17 @@ TEST_P(NotLoggedOnQuestion, OkAsksForIdentityAddressSettingWhileDtrIsLow)
     bool dtr_during_question = true;
     dialogs.answer_next(Answer::Ok); // the notice
     dialogs.answer_next([&](const harness::Box& b) {
-        EXPECT_EQ(b.text, QStringLiteral("您的模块还没有登陆到GPRS网络，请查看模块的WEB红灯亮了以后单击“连接”。您也可以进入身份地址设置。"
-                                         "单击“确定”进入身份地址设置，单击“取消”关闭对话框"));
+        EXPECT_EQ(b.text,
+                  QStringLiteral(
+                      "您的模块还没有登陆到GPRS网络，请查看模块的WEB红灯亮了以后单击“连接”。您也可以进入身份地址设置。"
+                      "单击“确定”进入身份地址设置，单击“取消”关闭对话框"));
         EXPECT_EQ(b.title, QStringLiteral("重要提示"));
         EXPECT_EQ(b.buttons, platform::Buttons::OkCancel);
         EXPECT_EQ(b.icon, platform::Icon::None);
         dtr_during_question = line.dtr();
         return GetParam();
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         const qint64 t0 = now();
         connect_and_finish(d);
         const W w = writes_since(t0);
@@ -184,7 +186,7 @@ INSTANTIATE_TEST_SUITE_P(Answer, NotLoggedOnQuestion, ::testing::Values(Answer::
 TEST_F(PreambleTest, ConnectTakesPortAndRateFromTheBoxes)
 {
     line.plug<modsim::Tq52e>();
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         d.Combo1->setEditText(QStringLiteral("COM3"));
         d.Combo2->setEditText(QStringLiteral("115200bps"));
         click(d.Command1[0]);
@@ -192,7 +194,7 @@ TEST_F(PreambleTest, ConnectTakesPortAndRateFromTheBoxes)
         EXPECT_EQ(line.baud(), 115200);
         EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("115200,n,8,1"));
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         d.Combo1->setEditText(QStringLiteral("COM9"));
         d.Combo2->setEditText(QStringLiteral("300bps"));
         click(d.Command1[0]);
@@ -205,7 +207,7 @@ TEST_F(PreambleTest, PortErrorsLeaveTheDialogAsItWas)
 {
     line.fail_open(2, 8002, QStringLiteral("no such port"));
     line.fail_open(3, 8005, QStringLiteral("in use"));
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         const std::pair<const char*, QString> cases[] = {
             {"COM2", QStringLiteral("本机没有这个串口，请选择其它串口重试")},
             {"COM3", QStringLiteral("串口已经打开，请关闭其它程序重试")},
@@ -239,7 +241,7 @@ TEST_F(PreambleTest, DtrFallsBeforeTheNoticeOnlyForOtherParametersOrSmsParameter
     dialogs.answer_next(notice);
     dialogs.answer_next(Answer::Cancel); // not logged on: Option3 chosen
     dialogs.answer_next(notice);
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         ASSERT_TRUE(d.Option3->isChecked());
         const qint64 t0 = now();
@@ -253,13 +255,13 @@ TEST_F(PreambleTest, DtrFallsBeforeTheNoticeOnlyForOtherParametersOrSmsParameter
 TEST_F(PreambleTest, CancelClosesThePortAndTheDialog)
 {
     line.plug<modsim::Tq52e>();
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         click(d.Command1[1]);
         EXPECT_FALSE(line.is_open());
         EXPECT_TRUE(d.isUnloaded());
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         click(d.Command1[1]);
         EXPECT_TRUE(d.isUnloaded());
     });

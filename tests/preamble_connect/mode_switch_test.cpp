@@ -1,5 +1,6 @@
 #include "preamble_fixture.h"
-#include "shell/preamble/form19.h"
+#include "harness/case_names.h"
+#include "preamble_connect/restart_window.h"
 #include "platform/geometry.h"
 #include "platform/timer.h"
 #include <QApplication>
@@ -16,11 +17,12 @@ const char* const sms_notice = "您设置了SMS模式，模块已经重新启动
 const char* const id_notice = "您设置了TQ52模块设置身份地址模式，模块已经重新启动，需要等待一点时间";
 const char* const comm_notice = "您设置了TQ52模块通信模式，模块已经重新启动，需要等待一点时间";
 
-void expect_connect_state(const shell::preamble::Form14& d)
+void expect_connect_state(const shell::preamble::PreambleModeDialog& d)
 {
     for (auto* o : d.options())
         EXPECT_FALSE(o->isEnabled());
-    for (QWidget* c : std::initializer_list<QWidget*>{d.Label1, d.Label2, d.Combo1, d.Combo2, d.Command1[0], d.Command1[1]})
+    for (QWidget* c :
+         std::initializer_list<QWidget*>{d.Label1, d.Label2, d.Combo1, d.Combo2, d.Command1[0], d.Command1[1]})
         EXPECT_TRUE(c->isEnabled());
     EXPECT_FALSE(d.Command1[2]->isEnabled());
 }
@@ -36,7 +38,6 @@ struct SwitchRow {
 };
 void PrintTo(const SwitchRow& r, std::ostream* os) { *os << r.name; }
 
-
 class ModeSwitch : public PreambleTest, public ::testing::WithParamInterface<SwitchRow> {};
 
 // A mouse release over an option sends the switch its row asks for, then the
@@ -48,7 +49,7 @@ TEST_P(ModeSwitch, SendsTheSwitchTheTaskNeeds)
     bool restart_window_seen = false;
     dialogs.on_modal(QStringLiteral("Form19"), [&](platform::Form* f) {
         restart_window_seen = true;
-        auto* w = qobject_cast<shell::preamble::Form19*>(f);
+        auto* w = qobject_cast<shell::preamble::RestartWindow*>(f);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->Label1->text(), QString::fromUtf8(r.notice));
         // The whole notice shows; the bar counts without a percentage.
@@ -57,7 +58,7 @@ TEST_P(ModeSwitch, SendsTheSwitchTheTaskNeeds)
         EXPECT_FALSE(w->ProgressBar1->isTextVisible());
         EXPECT_FALSE(dialog->Command1[2]->isEnabled());
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         ASSERT_EQ(d.selected_task(), r.preselected);
         const qint64 t0 = now();
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchRow{"SmsTaskOnGprsModule", 1, 0x80, 0, 2, 4, Qt::LeftButton, "D10102", sms_notice},
         SwitchRow{"RightButtonOverTheOtherGroup", 1, 0x80, 0, 2, 5, Qt::RightButton, "D10102", sms_notice},
         SwitchRow{"RightButtonOverGprsOnSmsModule", 2, 0x80, 1, 4, 1, Qt::RightButton, "D10101", gprs_notice}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 // The restart window closes the port after 200 ms, shows the seconds, and
 // gives the dialog back on the tick after the fiftieth; 连接 then opens the
@@ -112,7 +113,7 @@ TEST_F(PreambleTest, RestartWindowCountsFiftySecondsWithThePortClosed)
     dialogs.answer_next(Answer::Ok);
     dialogs.answer_next(Answer::Yes);
     dialogs.on_modal(QStringLiteral("Form19"), [&](platform::Form* f) {
-        auto* w = qobject_cast<shell::preamble::Form19*>(f);
+        auto* w = qobject_cast<shell::preamble::RestartWindow*>(f);
         EXPECT_EQ(w->frameWidget()->size(), QSize(platform::twips(6165), platform::twips(1095)));
         EXPECT_EQ(shell::shared.receive_mode, 19);
         advance(199);
@@ -129,7 +130,7 @@ TEST_F(PreambleTest, RestartWindowCountsFiftySecondsWithThePortClosed)
         EXPECT_TRUE(w->isUnloaded());
         expect_connect_state(*dialog);
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         click(d.Command1[0]);
         advance(22000); // the search finds the module at 115200
         ASSERT_EQ(line.baud(), 115200);
@@ -164,7 +165,7 @@ TEST_F(PreambleTest, AnEarlyAcknowledgementStartsTheStatusQueryThatThePortClosin
         EXPECT_FALSE(line.is_open());
         EXPECT_FALSE(main()->Timer8->Enabled());
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         const qint64 t0 = now();
         QTest::mouseClick(d.Option4, Qt::LeftButton);
@@ -195,7 +196,7 @@ TEST_F(PreambleTest, RestartReplyTakesOnlyAnAcknowledgement)
         EXPECT_TRUE(main()->Timer8->Enabled());
     });
     module.acknowledge_switch = false;
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         QTest::mouseClick(d.Option5, Qt::LeftButton);
         harness::settle();
@@ -208,7 +209,7 @@ TEST_F(PreambleTest, RestartReplyTakesOnlyAnAcknowledgement)
 TEST_F(PreambleTest, ArrowKeysChangeTheTaskWithoutASwitch)
 {
     line.plug<modsim::Tq52e>();
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         ASSERT_TRUE(d.Option2->isChecked());
         d.activateWindow();
@@ -234,7 +235,7 @@ TEST_F(PreambleTest, ASwitchWithThePortClosedSendsNothing)
 {
     plug_module(1, 0, 0x80);
     line.fail_open(2, 8002, QStringLiteral("no such port"));
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         d.Combo1->setEditText(QStringLiteral("COM2"));
         click(d.Command1[0]);

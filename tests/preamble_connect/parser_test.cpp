@@ -18,13 +18,13 @@ QByteArray module_answers()
 class ParserTest : public PreambleTest {
 protected:
     // 连接 with a silent module; the status query is out and the watchdog runs.
-    void connect_silent(Form14& d)
+    void connect_silent(PreambleModeDialog& d)
     {
         line.plug<modsim::Tq52e>().answering = false;
         click(d.Command1[0]);
         advance(150);
     }
-    void expect_handshake_done(Form14& d)
+    void expect_handshake_done(PreambleModeDialog& d)
     {
         EXPECT_EQ(shell::shared.module_status[1], 1);
         EXPECT_EQ(shell::shared.module_status[2], 0x80);
@@ -43,7 +43,7 @@ class Split : public ParserTest, public ::testing::WithParamInterface<int> {};
 // The answers arrive whole or cut into pieces of several sizes, down to single bytes.
 TEST_P(Split, AnswersGiveTheSameResultHoweverTheyArrive)
 {
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_silent(d);
         const QByteArray all = module_answers();
         for (qsizetype i = 0; i < all.size(); i += GetParam()) {
@@ -54,13 +54,14 @@ TEST_P(Split, AnswersGiveTheSameResultHoweverTheyArrive)
     });
 }
 
-INSTANTIATE_TEST_SUITE_P(Pieces, Split, ::testing::Values(1, 2, 3, 5, 7, 11, 1000));
+INSTANTIATE_TEST_SUITE_P(Pieces, Split, ::testing::Values(1, 2, 3, 5, 7, 11, 1000),
+                         ::testing::PrintToStringParamName());
 
 // A preamble with one wrong byte is dropped whole, even when the wrong byte
 // is 1F; what follows it is dropped byte by byte until a true preamble.
 TEST_F(ParserTest, APreambleWithAWrongByteIsDroppedWhole)
 {
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_silent(d);
         line.inject(QByteArray::fromHex("1F2F3F1F5F6F7F8F") + QByteArray::fromHex("FD000180"));
         EXPECT_EQ(shell::shared.parse_state, 0);
@@ -76,7 +77,7 @@ TEST_F(ParserTest, APreambleWithAWrongByteIsDroppedWhole)
 // arrived; the payload guard is armed meanwhile.
 TEST_F(ParserTest, AStatusReportCutShortWaitsForItsPayload)
 {
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_silent(d);
         line.inject(sync("FD0001"));
         EXPECT_EQ(shell::shared.parse_state, 3);
@@ -101,7 +102,7 @@ TEST_F(ParserTest, AStatusReportCutShortWaitsForItsPayload)
 TEST_F(ParserTest, AStatusReportAfterTheHandshakeIsDropped)
 {
     line.plug<modsim::Tq52e>();
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         line.inject(sync("FD000000"));
         EXPECT_EQ(shell::shared.module_status[1], 1);
@@ -124,7 +125,7 @@ TEST_F(ParserTest, SurvivesGarbage)
                    : b.buttons == platform::Buttons::OkCancel ? platform::Answer::Cancel
                                                               : platform::Answer::Ok;
         });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_silent(d);
         std::mt19937 rng(7);
         const QByteArray pieces[] = {sync(""), QByteArray::fromHex("FD"), QByteArray::fromHex("EC"),

@@ -1,20 +1,20 @@
 #include "preamble_fixture.h"
-#include "shell/form3.h"
 #include "protocol/frames.h"
+#include "shell/welcome_page.h"
 #include <QTest>
 
-void PreambleTest::with_dialog(const std::function<void(Form14&)>& body)
+void PreambleTest::with_dialog(const std::function<void(PreambleModeDialog&)>& body)
 {
     if (!main())
         start_to_welcome();
     dialogs.on_modal(QStringLiteral("Form14"), [this, body](platform::Form* f) {
-        dialog = qobject_cast<Form14*>(f);
+        dialog = qobject_cast<PreambleModeDialog*>(f);
         ASSERT_NE(dialog, nullptr);
         body(*dialog);
         if (dialog && !dialog->isUnloaded())
             dialog->unload();
     });
-    QTest::mouseClick(form<shell::Form3>(QStringLiteral("Form3"))->Label6, Qt::LeftButton);
+    QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label6, Qt::LeftButton);
     harness::settle();
 }
 
@@ -37,7 +37,7 @@ void PreambleTest::decline_identity_question()
     dialogs.answer_next(platform::Answer::Cancel);
 }
 
-void PreambleTest::connect_and_finish(Form14& d)
+void PreambleTest::connect_and_finish(PreambleModeDialog& d)
 {
     click(d.Command1[0]);
     advance(6000);
@@ -51,7 +51,10 @@ std::string PreambleTest::hex(const QByteArray& bytes)
     return bytes.toHex(' ').toUpper().toStdString();
 }
 
-QByteArray PreambleTest::sync(const char* tail_hex) { return protocol::sync_preamble() + QByteArray::fromHex(tail_hex); }
+QByteArray PreambleTest::sync(const char* tail_hex)
+{
+    return protocol::sync_preamble() + QByteArray::fromHex(tail_hex);
+}
 
 std::vector<std::pair<qint64, std::string>> PreambleTest::writes_since(qint64 from) const
 {

@@ -3,7 +3,7 @@
 // page, with a simulated TQ52E or TQ31E on the line.
 #include "harness/program.h"
 #include "modsim/preamble_module.h"
-#include "shell/preamble/form14.h"
+#include "preamble_connect/preamble_mode_dialog.h"
 #include <QPointer>
 #include <QComboBox>
 #include <QLabel>
@@ -14,11 +14,11 @@
 
 class PreambleTest : public harness::ProgramTest {
 protected:
-    using Form14 = shell::preamble::Form14;
+    using PreambleModeDialog = shell::preamble::PreambleModeDialog;
 
     // Opens Form14 through the welcome page's label and runs body while it is
     // up (the dialog is modal); closes it afterwards if the body left it open.
-    void with_dialog(const std::function<void(Form14&)>& body);
+    void with_dialog(const std::function<void(PreambleModeDialog&)>& body);
     // A TQ52E on the line that reports this state; a module in GPRS mode that
     // is not logged on gets Cancel to the question it brings (after the
     // notice of 连接).
@@ -26,7 +26,7 @@ protected:
     // Scripts the notice of 连接 and Cancel to the not-logged-on question.
     void decline_identity_question();
     // 连接 and the whole handshake up to the end of the mode queries.
-    void connect_and_finish(Form14& d);
+    void connect_and_finish(PreambleModeDialog& d);
 
     // A frame as text, sync_preamble shown as "SYNC": "SYNC FE 03".
     static std::string hex(const QByteArray& bytes);
@@ -35,5 +35,5 @@ protected:
     std::vector<std::pair<qint64, std::string>> writes_since(qint64 from) const;
     const harness::Box& last_box() const { return dialogs.boxes().back(); }
 
-    QPointer<Form14> dialog;
+    QPointer<PreambleModeDialog> dialog;
 };

@@ -4,7 +4,8 @@ using platform::Answer;
 using W = std::vector<std::pair<qint64, std::string>>;
 
 namespace {
-const QString watchdog_question = QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？");
+const QString watchdog_question =
+    QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？");
 
 bool link_timers_stopped(shell::MainWindow* w)
 {
@@ -30,7 +31,7 @@ TEST_F(PreambleTest, BaudSearchFindsAModuleAt115200)
         asked_at = b.time;
         return Answer::Yes;
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         const qint64 t0 = now();
         click(d.Command1[0]);
         advance(2100 + 1000 + 8 * 1500 + 20);
@@ -64,7 +65,7 @@ TEST_F(PreambleTest, BaudSearchGivesUpAfterTheLastRate)
     line.plug<modsim::Tq52e>().answering = false;
     dialogs.answer_next(Answer::Ok);
     dialogs.answer_next(Answer::Yes);
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         click(d.Command1[0]);
         const qint64 yes = now() + 2100;
         advance(2100 + 1000 + 8 * 1500 + 1499);
@@ -105,7 +106,7 @@ TEST_F(PreambleTest, NoToTheWatchdogClosesThePort)
     line.plug<modsim::Tq52e>().answering = false;
     dialogs.answer_next(Answer::Ok);
     dialogs.answer_next(Answer::No);
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         const qint64 t0 = now();
         click(d.Command1[0]);
         advance(2100);
@@ -135,7 +136,7 @@ TEST_P(AnswerDuringQuestion, DropsTheUsersAnswer)
         EXPECT_EQ(shell::shared.module_status[1], 1);
         return GetParam();
     });
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         const qint64 t0 = now();
         click(d.Command1[0]);
         advance(2100);
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(Answer, AnswerDuringQuestion, ::testing::Values(Answer:
 TEST_F(PreambleTest, CancelDuringTheHandshakeStopsItsTimers)
 {
     line.plug<modsim::Tq52e>().answering = false;
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         click(d.Command1[0]);
         advance(150);
         line.inject(sync("FD")); // a status report whose payload never comes
@@ -181,7 +182,7 @@ TEST_F(PreambleTest, CancelDuringTheHandshakeStopsItsTimers)
 TEST_F(PreambleTest, APortClosedUnderTheHandshakeEndsIt)
 {
     line.plug<modsim::Tq52e>().answering = false;
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         click(d.Command1[0]);
         advance(1000);
         main()->MSComm1.setPortOpen(false);
@@ -198,7 +199,7 @@ TEST_F(PreambleTest, APortClosedUnderTheHandshakeEndsIt)
 TEST_F(PreambleTest, EnterDuringAReconnectStopsTheQueries)
 {
     plug_module(1, 0, 0x80);
-    with_dialog([&](Form14& d) {
+    with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         ASSERT_TRUE(d.Option3->isChecked());
         click(d.Command1[0]);

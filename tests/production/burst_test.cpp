@@ -4,7 +4,7 @@
 #include "production_fixture.h"
 #include "texts.h"
 #include "shell/shared.h"
-#include "tq52_windows/form8.h"
+#include "tq52_windows/tq52_comm_window.h"
 
 using namespace production;
 
@@ -14,10 +14,10 @@ TEST_F(ProductionTest, DataBehindTheVersionAnswerShowInTheCommunicationWindow)
     const QString data_frame = QStringLiteral("D70112340003414243");
     command(QStringLiteral("follow D7EC ") + data_frame);
     start_program();
-    script_connect(&shell::Form5::Option2);
+    script_connect(&shell::Tq52Dialog::Option2);
     script_answer(works);
     ASSERT_TRUE(wait_until([&] {
-        auto* f8 = form<tq52::Form8>(QStringLiteral("Form8"));
+        auto* f8 = form<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
         return driver.finished() && f8 && f8->area(1)->toPlainText() == QStringLiteral("41:42:43:");
     })) << driver.waiting_for().toStdString();
     EXPECT_EQ(shell::shared.receive_mode, 5);

@@ -3,7 +3,7 @@
 #include "production_fixture.h"
 #include "texts.h"
 #include "shell/frame_log.h"
-#include "tq52_windows/form8.h"
+#include "tq52_windows/tq52_comm_window.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -26,7 +26,7 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
 {
     start_module();
     start_program();
-    script_connect(&shell::Form5::Option2);
+    script_connect(&shell::Tq52Dialog::Option2);
     script_answer(works);
     QElapsedTimer hung;
     double cpu_at_hang_up = 0;
@@ -42,17 +42,20 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
         });
     // Whatever the program does after the hang-up, a box included, it does
     // in this second: a busy loop would use all of it.
-    driver.then(QStringLiteral("a second after the hang-up"), [&] { return hung.isValid() && hung.elapsed() >= 1000; },
-                [&] {
-                    cpu_used = process_cpu_seconds() - cpu_at_hang_up;
-                    wall_ms = hung.elapsed();
-                });
+    driver.then(
+        QStringLiteral("a second after the hang-up"), [&] { return hung.isValid() && hung.elapsed() >= 1000; },
+        [&] {
+            cpu_used = process_cpu_seconds() - cpu_at_hang_up;
+            wall_ms = hung.elapsed();
+        });
     script_answer(port_error_title);
-    driver.then(QStringLiteral("a send after the box"), [] { return !QApplication::activeModalWidget(); }, [] {
-        auto* f8 = form<tq52::Form8>(QStringLiteral("Form8"));
-        f8->send_area()->setPlainText(QStringLiteral("41:42:"));
-        f8->Command1[0]->click();
-    });
+    driver.then(
+        QStringLiteral("a send after the box"), [] { return !QApplication::activeModalWidget(); },
+        [] {
+            auto* f8 = form<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
+            f8->send_area()->setPlainText(QStringLiteral("41:42:"));
+            f8->Command1[0]->click();
+        });
     const bool finished = wait_until([&] { return driver.finished() && wall_ms > 0; });
     std::cout << "CPU time in the second after the hang-up: " << cpu_used * 1000 << " ms of " << wall_ms << " ms\n";
     ASSERT_TRUE(finished) << driver.waiting_for().toStdString();
@@ -65,7 +68,7 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
             EXPECT_TRUE(b.text.contains(qEnvironmentVariable("TERMBENCH_COM1"))) << b.text.toStdString();
         }
     }
-    auto* f8 = form<tq52::Form8>(QStringLiteral("Form8"));
+    auto* f8 = form<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
     ASSERT_NE(f8, nullptr);
     EXPECT_FALSE(f8->area(0)->toPlainText().contains(shell::log_tx_data));
     EXPECT_NE(panel(2), QStringLiteral("模块状态：发射数据"));

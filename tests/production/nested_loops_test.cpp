@@ -16,19 +16,21 @@ TEST_F(ProductionTest, WindowUnloadedUnderAnOpenBoxGoesOnceTheBoxIsAnswered)
     // unloads that dialog.
     start_module({QStringLiteral("--reply-delay"), QStringLiteral("2000")});
     start_program();
-    script_connect(&shell::Form5::Option3);
+    script_connect(&shell::Tq52Dialog::Option3);
     QPointer<platform::Form> dialog;
-    driver.then(QStringLiteral("the question over the active dialog"), [] { return open_box(no_answer_question) != nullptr; },
-                [&] { dialog = form(QStringLiteral("Form5")); });
+    driver.then(
+        QStringLiteral("the question over the active dialog"), [] { return open_box(no_answer_question) != nullptr; },
+        [&] { dialog = form(QStringLiteral("Form5")); });
     script_answer(works);
-    driver.then(QStringLiteral("the question, still open"), [] { return open_box(no_answer_question) != nullptr; },
-                [&] {
-                    // Unloaded and hidden at once, deleted only once the loops are back.
-                    EXPECT_EQ(form(QStringLiteral("Form5")), nullptr);
-                    ASSERT_FALSE(dialog.isNull());
-                    EXPECT_FALSE(dialog->isVisible());
-                    press(open_box(no_answer_question), QMessageBox::No);
-                });
+    driver.then(
+        QStringLiteral("the question, still open"), [] { return open_box(no_answer_question) != nullptr; },
+        [&] {
+            // Unloaded and hidden at once, deleted only once the loops are back.
+            EXPECT_EQ(form(QStringLiteral("Form5")), nullptr);
+            ASSERT_FALSE(dialog.isNull());
+            EXPECT_FALSE(dialog->isVisible());
+            press(open_box(no_answer_question), QMessageBox::No);
+        });
     ASSERT_TRUE(wait_until([&] { return driver.finished() && dialog.isNull(); })) << driver.waiting_for().toStdString();
 
     ASSERT_NE(form(QStringLiteral("Form1")), nullptr);
@@ -64,8 +66,9 @@ TEST_F(ProductionTest, BytesReachAHandlerNestedUnderItsOwnBox)
     port.setInputLen(0);
     port.setPortOpen(true);
     command(QStringLiteral("send 01"));
-    driver.then(QStringLiteral("the handler's box"), [] { return open_box(QStringLiteral("第一批数据已到")) != nullptr; },
-                [this] { command(QStringLiteral("send 0203")); });
+    driver.then(
+        QStringLiteral("the handler's box"), [] { return open_box(QStringLiteral("第一批数据已到")) != nullptr; },
+        [this] { command(QStringLiteral("send 0203")); });
     driver.then(
         QStringLiteral("the bytes sent under the box, read beneath it"),
         [&] { return under_box == QByteArray::fromHex("0203"); },

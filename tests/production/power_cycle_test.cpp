@@ -3,7 +3,7 @@
 // means.
 #include "production_fixture.h"
 #include "texts.h"
-#include "shell/dialog.h"
+#include "shell/power_cycle_dialog.h"
 #include "shell/shared.h"
 #include <QApplication>
 #include <QElapsedTimer>
@@ -21,17 +21,19 @@ protected:
     {
         start_module();
         start_program();
-        script_connect(&shell::Form5::Option1);
-        driver.then(QStringLiteral("the count-down dialog"), [] { return dialog() && dialog()->isVisible(); },
-                    [this] { command(QStringLiteral("power-cycle 100 setting")); });
-        driver.then(QStringLiteral("the restart report, written"), [this] { return module_sent(QStringLiteral("D7FD01")); },
-                    [this] { report_sent.start(); });
+        script_connect(&shell::Tq52Dialog::Option1);
+        driver.then(
+            QStringLiteral("the count-down dialog"), [] { return dialog() && dialog()->isVisible(); },
+            [this] { command(QStringLiteral("power-cycle 100 setting")); });
+        driver.then(
+            QStringLiteral("the restart report, written"), [this] { return module_sent(QStringLiteral("D7FD01")); },
+            [this] { report_sent.start(); });
         // Across the line in well under a second.
         driver.then(QStringLiteral("the restart report, arrived"), [this] {
             return report_sent.isValid() && (main()->MSComm1.InBufferCount() >= 3 || report_sent.elapsed() > 500);
         });
     }
-    static shell::Dialog* dialog() { return form<shell::Dialog>(QStringLiteral("Dialog")); }
+    static shell::PowerCycleDialog* dialog() { return form<shell::PowerCycleDialog>(QStringLiteral("Dialog")); }
 
     QElapsedTimer report_sent;
 };
@@ -39,7 +41,8 @@ protected:
 TEST_F(PowerCycleTest, ReportUnderTheCountDownLeadsToTheSettingsWindowAfterOk)
 {
     script_report_under_dialog();
-    driver.then(QStringLiteral("确定"), [] { return true; }, [] { dialog()->OKButton->click(); });
+    driver.then(
+        QStringLiteral("确定"), [] { return true; }, [] { dialog()->OKButton->click(); });
     script_answer(works);
     ASSERT_TRUE(wait_until([&] { return driver.finished() && form(QStringLiteral("Form1")) != nullptr; }))
         << driver.waiting_for().toStdString();
@@ -53,16 +56,18 @@ TEST_F(PowerCycleTest, CancelLeavesTheWaitingReportUnreadAndThePortOpen)
 {
     script_report_under_dialog();
     QElapsedTimer cancelled;
-    driver.then(QStringLiteral("取消"), [] { return true; }, [&] {
-        cancelled.start();
-        dialog()->CancelButton->click();
-    });
+    driver.then(
+        QStringLiteral("取消"), [] { return true; },
+        [&] {
+            cancelled.start();
+            dialog()->CancelButton->click();
+        });
     // Longer than the payload watchdog: a report taken for the start of a
     // status answer would have had the port closed by now.
     driver.then(
         QStringLiteral("a second and a half later"), [&] { return cancelled.isValid() && cancelled.elapsed() > 1500; },
         [this] {
-            auto* f = form<shell::Form5>(QStringLiteral("Form5"));
+            auto* f = form<shell::Tq52Dialog>(QStringLiteral("Form5"));
             ASSERT_NE(f, nullptr);
             EXPECT_TRUE(f->Frame1->isEnabled());
             EXPECT_TRUE(main()->MSComm1.PortOpen());

@@ -1,6 +1,6 @@
 #include "production_fixture.h"
 #include "harness/program.h"
-#include "shell/form3.h"
+#include "shell/welcome_page.h"
 #include <QPushButton>
 #include <QTest>
 
@@ -50,10 +50,11 @@ void ProductionTest::start_program()
 
 QString ProductionTest::panel(int i) const { return window->StatusBar1->panel(i); }
 
-void ProductionTest::script_connect(QRadioButton* shell::Form5::*task)
+void ProductionTest::script_connect(QRadioButton* shell::Tq52Dialog::*task)
 {
-    driver.then(QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-                [] { QTest::mouseClick(form<shell::Form3>(QStringLiteral("Form3"))->Label1, Qt::LeftButton); });
+    driver.then(
+        QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
+        [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label1, Qt::LeftButton); });
     driver.then(
         QStringLiteral("the TQ52 dialog, active"),
         [] {
@@ -61,7 +62,7 @@ void ProductionTest::script_connect(QRadioButton* shell::Form5::*task)
             return f && f->isVisible() && f->isActiveWindow();
         },
         [task] {
-            auto* f = form<shell::Form5>(QStringLiteral("Form5"));
+            auto* f = form<shell::Tq52Dialog>(QStringLiteral("Form5"));
             (f->*task)->setChecked(true);
             f->Command1[0]->click();
         });

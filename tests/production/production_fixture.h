@@ -6,11 +6,11 @@
 // and with a bound, until the program has done what it should.
 #include "driver.h"
 #include "window_watcher.h"
+#include "legacy_connect/tq52_dialog.h"
+#include "shell/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt_serial_backend.h"
 #include "platform/real_clock.h"
-#include "shell/form5.h"
-#include "shell/main_window.h"
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -43,7 +43,7 @@ protected:
     void start_program();
     // Script: the welcome page's TQ52 entry opens the TQ52 dialog modal; the
     // task is chosen, 确认 pressed and the notice answered.
-    void script_connect(QRadioButton* shell::Form5::*task);
+    void script_connect(QRadioButton* shell::Tq52Dialog::*task);
     // Script: once the box with these words shows, its button is pressed.
     void script_answer(const QString& words, QMessageBox::StandardButton button = QMessageBox::Ok);
 

@@ -50,7 +50,8 @@ void WindowWatcher::activate_last()
 QMessageBox* open_box(const QString& words)
 {
     for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible() && (box->text().contains(words) || box->windowTitle() == words))
+        if (auto* box = qobject_cast<QMessageBox*>(w);
+            box && box->isVisible() && (box->text().contains(words) || box->windowTitle() == words))
             return box;
     return nullptr;
 }

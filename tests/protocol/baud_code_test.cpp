@@ -5,7 +5,7 @@ using namespace protocol;
 
 TEST(BaudCode, EveryRateAndItsCode)
 {
-    const std::pair<int, quint8> rates[] = {{1200, 3},  {2400, 4},  {4800, 5},  {9600, 6},  {14400, 7},
+    const std::pair<int, quint8> rates[] = {{1200, 3},  {2400, 4},  {4800, 5},   {9600, 6},   {14400, 7},
                                             {19200, 8}, {38400, 9}, {57600, 10}, {115200, 11}};
     for (auto [rate, code] : rates) {
         EXPECT_EQ(baud_code(QString::number(rate) + QStringLiteral("bps")), code) << rate;

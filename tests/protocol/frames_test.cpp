@@ -38,7 +38,10 @@ TEST(Frames, DataFramesInBothLengthForms)
 TEST(Frames, VersionTellsTheLengthForm)
 {
     const std::pair<const char*, bool> cases[] = {
-        {"TQ52-V1H001", true}, {"TQ52-V1I001", false}, {"TQ52-V1", false}, {"", false},
+        {"TQ52-V1H001", true},
+        {"TQ52-V1I001", false},
+        {"TQ52-V1", false},
+        {"", false},
     };
     for (auto [version, one_byte] : cases)
         EXPECT_EQ(one_byte_lengths(QByteArray(version)), one_byte) << version;

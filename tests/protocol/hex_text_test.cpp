@@ -8,7 +8,8 @@ TEST(Hex, ByteToHexAndCharValue)
     EXPECT_EQ(byte_to_hex(0), QStringLiteral("00"));
     EXPECT_EQ(byte_to_hex(10), QStringLiteral("0A"));
     EXPECT_EQ(byte_to_hex(255), QStringLiteral("FF"));
-    const std::pair<char, int> values[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'F', 15}, {'a', 0}, {'f', 0}, {'G', 0}, {':', 0}};
+    const std::pair<char, int> values[] = {{'0', 0}, {'9', 9}, {'A', 10}, {'F', 15},
+                                           {'a', 0}, {'f', 0}, {'G', 0},  {':', 0}};
     for (auto [c, v] : values)
         EXPECT_EQ(hex_char_value(c), v) << c;
     EXPECT_EQ(hex_char_value(0x4E2D), 0);

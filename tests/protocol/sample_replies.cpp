@@ -32,29 +32,32 @@ D7Table d7_reply_table(std::vector<Reply>& got, std::function<void(const Reply&)
     };
     auto records = [done](quint8 c) { return [done, c](const QByteArray& b) { return done(c, b); }; };
     Tq52Readers r{
-        .status = [done](const QByteArray& b) {
-            const quint8 v = quint8(b.at(0));
-            return v >= 1 && v <= 3 ? done(code::status, b) : Outcome::stay();
-        },
+        .status =
+            [done](const QByteArray& b) {
+                const quint8 v = quint8(b.at(0));
+                return v >= 1 && v <= 3 ? done(code::status, b) : Outcome::stay();
+            },
         .version = records(code::version),
         .passive_address = records(code::passive_address),
         .target_address = records(code::target_address),
-        .identity_result = [done](const QByteArray& b) {
-            switch (quint8(b.at(0))) {
-            case identity::address_follows:
-                return Outcome::next(tq52_identity_address_state);
-            case identity::set:
-            case identity::failed:
-            case identity::taken:
-            case identity::offline:
-                return done(code::identity_address, b);
-            default:
-                return Outcome::stay();
-            }
-        },
-        .identity_address = [done](const QByteArray& b) {
-            return done(code::identity_address, QByteArray(1, char(identity::address_follows)) + b);
-        },
+        .identity_result =
+            [done](const QByteArray& b) {
+                switch (quint8(b.at(0))) {
+                case identity::address_follows:
+                    return Outcome::next(tq52_identity_address_state);
+                case identity::set:
+                case identity::failed:
+                case identity::taken:
+                case identity::offline:
+                    return done(code::identity_address, b);
+                default:
+                    return Outcome::stay();
+                }
+            },
+        .identity_address =
+            [done](const QByteArray& b) {
+                return done(code::identity_address, QByteArray(1, char(identity::address_follows)) + b);
+            },
         .address_pair = records(code::address_pair),
         .heartbeat = records(code::heartbeat),
         .four_bytes = records(code::four_bytes),

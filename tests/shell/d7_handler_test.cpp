@@ -76,9 +76,8 @@ TEST_F(D7Discipline, EnteredAgainWhileAReplysBoxIsOpen)
     deliver(QByteArray::fromHex("D7FD01D7F206"));
     // The nested call handled the baud reply and the second report, and kept
     // the heartbeat's start; the outer call found nothing complete after.
-    const std::vector<Reply> want = {{0xFD, QByteArray::fromHex("01")},
-                                     {0xF2, QByteArray::fromHex("06")},
-                                     {0xFD, QByteArray::fromHex("02")}};
+    const std::vector<Reply> want = {
+        {0xFD, QByteArray::fromHex("01")}, {0xF2, QByteArray::fromHex("06")}, {0xFD, QByteArray::fromHex("02")}};
     EXPECT_EQ(got, want);
     EXPECT_EQ(states_at_box, (std::vector<int>{0, 0}));
     EXPECT_EQ(main()->MSComm1.RThreshold(), 3);

@@ -30,12 +30,12 @@ protected:
 TEST_F(Dispatch, EachModeReachesItsHandler)
 {
     const std::pair<qint16, const char*> table[] = {
-        {1, "rx_settings_reply"},       {2, "rx_tq53_settings_reply"},   {3, "rx_tq53_data"},
-        {4, "rx_passive_reply"},        {5, "rx_format_data"},           {6, "rx_transparent_data"},
-        {7, "rx_transparent_data"},     {8, "rx_transparent_data"},      {9, "rx_connect_reply"},
-        {10, "rx_reconnect_reply"},     {12, "rx_refresh_reply"},        {13, "rx_tq54_reply"},
-        {14, "rx_preamble_connect_reply"}, {15, "rx_tq52e_comm"},        {16, "rx_tq52e_settings_reply"},
-        {17, "rx_tq31e_settings_reply"}, {18, "rx_tq31e_terminal"},      {19, "rx_restart_reply"},
+        {1, "rx_settings_reply"},          {2, "rx_tq53_settings_reply"}, {3, "rx_tq53_data"},
+        {4, "rx_passive_reply"},           {5, "rx_format_data"},         {6, "rx_transparent_data"},
+        {7, "rx_transparent_data"},        {8, "rx_transparent_data"},    {9, "rx_connect_reply"},
+        {10, "rx_reconnect_reply"},        {12, "rx_refresh_reply"},      {13, "rx_tq54_reply"},
+        {14, "rx_preamble_connect_reply"}, {15, "rx_tq52e_comm"},         {16, "rx_tq52e_settings_reply"},
+        {17, "rx_tq31e_settings_reply"},   {18, "rx_tq31e_terminal"},     {19, "rx_restart_reply"},
     };
     for (auto [mode, name] : table) {
         calls.clear();

@@ -1,5 +1,5 @@
 #include "harness/program.h"
-#include "shell/form9.h"
+#include "shell/address_calculator.h"
 #include "platform/geometry.h"
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -32,19 +32,19 @@ TEST_F(Menus, ClearingItemsActOnForm8FirstThenForm16)
     platform::Form* f8 = comm_window(QStringLiteral("Form8"));
     platform::Form* f16 = comm_window(QStringLiteral("Form16"));
     // Neither flagged open: nothing happens.
-    main()->clear_rece->trigger();
+    main()->clear_receive->trigger();
     EXPECT_EQ(area(f8, 1), QStringLiteral("area 1"));
     EXPECT_EQ(area(f16, 1), QStringLiteral("area 1"));
 
     shell::shared.form8_open = true;
     shell::shared.form16_open = true;
-    main()->clear_rece->trigger();
+    main()->clear_receive->trigger();
     EXPECT_EQ(area(f8, 1), QString());
     EXPECT_EQ(area(f16, 1), QStringLiteral("area 1"));
 
     shell::shared.form8_open = false;
     main()->clear_send->trigger();
-    main()->clear_yuan->trigger();
+    main()->clear_source->trigger();
     EXPECT_EQ(area(f16, 2), QString());
     EXPECT_EQ(area(f16, 0), QString());
     EXPECT_EQ(area(f16, 1), QStringLiteral("area 1"));
@@ -57,7 +57,8 @@ TEST_F(Menus, ExactlyOneShortMessageMannerIsCheckedAndChoosingEmptiesTheMessage)
 {
     platform::Form* terminal = comm_window(QStringLiteral("TQ31E"));
     auto checked = [this] {
-        return std::vector<bool>{main()->chinese->isChecked(), main()->englist->isChecked(), main()->sendhex->isChecked()};
+        return std::vector<bool>{main()->chinese->isChecked(), main()->english->isChecked(),
+                                 main()->sendhex->isChecked()};
     };
     EXPECT_EQ(checked(), (std::vector<bool>{true, false, false}));
     main()->sendhex->trigger();
@@ -68,29 +69,29 @@ TEST_F(Menus, ExactlyOneShortMessageMannerIsCheckedAndChoosingEmptiesTheMessage)
     main()->sendhex->trigger(); // the checked item again: still checked, still empties
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(area(terminal, 1), QString());
-    main()->englist->trigger();
+    main()->english->trigger();
     EXPECT_EQ(checked(), (std::vector<bool>{false, true, false}));
     delete terminal;
 }
 
 TEST_F(Menus, CalculatorOpensOnceInEitherVariant)
 {
-    main()->lookfine->trigger();
-    auto* calc = form<shell::Form9>("Form9");
+    main()->calc_address->trigger();
+    auto* calc = form<shell::AddressCalculator>("Form9");
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->windowTitle(), QStringLiteral("为用户计算地址"));
     EXPECT_FALSE(shell::shared.address_calc_k);
     EXPECT_EQ(calc->frameWidget()->size(), QSize(platform::twips(7260), platform::twips(4650)));
 
-    main()->count_k->trigger();
-    EXPECT_EQ(form<shell::Form9>("Form9"), calc);
+    main()->calc_address_k->trigger();
+    EXPECT_EQ(form<shell::AddressCalculator>("Form9"), calc);
     EXPECT_EQ(calc->windowTitle(), QStringLiteral("为用户计算地址K"));
     EXPECT_TRUE(shell::shared.address_calc_k);
 }
 
 TEST_F(Menus, WindowListNamesTheOpenChildWindows)
 {
-    main()->lookfine->trigger();
+    main()->calc_address->trigger();
     emit main()->windows->aboutToShow();
     QStringList names;
     for (QAction* a : main()->windows->actions())

@@ -1,5 +1,5 @@
 #include "harness/program.h"
-#include "shell/form3.h"
+#include "shell/welcome_page.h"
 #include "platform/geometry.h"
 #include <QMenu>
 #include <QDir>
@@ -29,7 +29,7 @@ TEST_F(StartUp, WelcomePageAt100msAndNotBefore)
     advance(99);
     EXPECT_EQ(form("Form3"), nullptr);
     advance(1);
-    auto* page = form<shell::Form3>("Form3");
+    auto* page = form<shell::WelcomePage>("Form3");
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(page->windowTitle(), QStringLiteral("澜启星拓"));
     EXPECT_EQ(page->frameWidget()->size(), QSize(platform::twips(11500), platform::twips(8280)));
@@ -44,7 +44,8 @@ TEST_F(StartUp, BothTablesEmptiedOfAnEarlierRunsRows)
         ASSERT_TRUE(earlier.open({dbDir.path()}));
         earlier.addRow(QStringLiteral("控件资料"), {{QStringLiteral("IP地址"), QStringLiteral("10.0.0.1")}});
         earlier.addRow(QStringLiteral("phone_table"),
-                       {{QStringLiteral("slave"), QStringLiteral("0001")}, {QStringLiteral("phone_number"), QStringLiteral("13800000000")}});
+                       {{QStringLiteral("slave"), QStringLiteral("0001")},
+                        {QStringLiteral("phone_number"), QStringLiteral("13800000000")}});
         ASSERT_EQ(earlier.rowCount(QStringLiteral("phone_table")), 1);
     }
     start();
@@ -83,7 +84,10 @@ TEST_F(StartUp, LookupBindsItsValue)
 {
     start();
     main()->db.addRow(QStringLiteral("控件资料"), {{QStringLiteral("IP地址"), QStringLiteral("1.2.3.4")}});
-    EXPECT_EQ(main()->db.lookup(QStringLiteral("控件资料"), QStringLiteral("IP地址"), QStringLiteral("1.2.3.4")).size(), 1);
-    EXPECT_TRUE(main()->db.lookup(QStringLiteral("控件资料"), QStringLiteral("IP地址"), QStringLiteral("x' OR '1'='1")).isEmpty());
+    EXPECT_EQ(main()->db.lookup(QStringLiteral("控件资料"), QStringLiteral("IP地址"), QStringLiteral("1.2.3.4")).size(),
+              1);
+    EXPECT_TRUE(main()
+                    ->db.lookup(QStringLiteral("控件资料"), QStringLiteral("IP地址"), QStringLiteral("x' OR '1'='1"))
+                    .isEmpty());
     EXPECT_EQ(main()->db.rowCount(QStringLiteral("控件资料")), 1);
 }

@@ -78,8 +78,10 @@ TEST_F(TextAreaTest, HoldsWhatAPlainTextBoxHolds)
     const SameTextCase cases[] = {
         {"CR LF and lone CR", {{false, QStringLiteral("a\r\nb\rc\n\rd\r\n")}}},
         {"CR and LF put in apart", {{false, QStringLiteral("a\r")}, {false, QStringLiteral("\nb")}}},
-        {"log lines", {{false, QStringLiteral("接收数据：  D7:01:\r\n")}, {false, QStringLiteral("发射数据：  41:\r\n42:\r\n")}}},
-        {"replaced", {{false, QStringLiteral("old\r\n")}, {true, QStringLiteral("41:42:\r\n")}, {false, QStringLiteral("x")}}},
+        {"log lines",
+         {{false, QStringLiteral("接收数据：  D7:01:\r\n")}, {false, QStringLiteral("发射数据：  41:\r\n42:\r\n")}}},
+        {"replaced",
+         {{false, QStringLiteral("old\r\n")}, {true, QStringLiteral("41:42:\r\n")}, {false, QStringLiteral("x")}}},
         {"empty puts", {{false, QString()}, {true, QString()}, {false, QStringLiteral("\r\n\r\n")}}},
     };
     for (const SameTextCase& c : cases) {
@@ -162,7 +164,8 @@ TEST_F(TextAreaTest, SelectAndCopyWithTheKeysAsInATextBox)
         QString selected;
     };
     const Case cases[] = {
-        {{{Qt::Key_Home, ctrl}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}}, QStringLiteral("fir")},
+        {{{Qt::Key_Home, ctrl}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}, {Qt::Key_Right, shift}},
+         QStringLiteral("fir")},
         {{{Qt::Key_Home, ctrl}, {Qt::Key_Down, none}, {Qt::Key_End, shift}}, QStringLiteral("12:34:AB:")},
         {{{Qt::Key_End, ctrl}, {Qt::Key_Home, shift}}, QStringLiteral("last")},
         {{{Qt::Key_Home, ctrl}, {Qt::Key_Right, ctrl | shift}}, QStringLiteral("first ")},

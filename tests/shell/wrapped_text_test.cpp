@@ -48,7 +48,8 @@ std::vector<qsizetype> line_starts(const WrappedText& w)
 }
 
 // The lines of a text as "line: text" from the first one that differs.
-::testing::AssertionResult same_lines(const QString& text, const std::vector<qsizetype>& ours, const std::vector<qsizetype>& qt)
+::testing::AssertionResult same_lines(const QString& text, const std::vector<qsizetype>& ours,
+                                      const std::vector<qsizetype>& qt)
 {
     if (ours == qt)
         return ::testing::AssertionSuccess();
@@ -62,8 +63,8 @@ std::vector<qsizetype> line_starts(const WrappedText& w)
         return QStringLiteral("%1 [%2]").arg(starts[i]).arg(text.mid(starts[i], end - starts[i]));
     };
     return ::testing::AssertionFailure() << "line " << k << ": ours " << qPrintable(line(ours, k)) << " then "
-                                         << qPrintable(line(ours, k + 1)) << "; Qt " << qPrintable(line(qt, k)) << " then "
-                                         << qPrintable(line(qt, k + 1));
+                                         << qPrintable(line(ours, k + 1)) << "; Qt " << qPrintable(line(qt, k))
+                                         << " then " << qPrintable(line(qt, k + 1));
 }
 
 WrappedText wrapped(qreal width)
@@ -94,13 +95,18 @@ std::vector<WrapCase> wrap_cases()
     const QString hex = protocol::to_hex_colon_text(random_bytes(400, 1));
     return {
         {"random hex", hex},
-        {"log lines", QStringLiteral("接收数据：  D7:01:12:34:01:90:") + hex.left(30) + QStringLiteral("\n") + hex.mid(36)
-                          + QStringLiteral("\n发射命令：  24:12:34:52:0D:\n")},
+        {"log lines", QStringLiteral("接收数据：  D7:01:12:34:01:90:") + hex.left(30) + QStringLiteral("\n") +
+                          hex.mid(36) + QStringLiteral("\n发射命令：  24:12:34:52:0D:\n")},
         {"a passive read", QStringLiteral("接收数据：  21:00:05:08:D7:01:12:34:03:41:\n42:43:0D:\n\n")},
         {"digits only", protocol::to_hex_colon_text(QByteArray::fromHex(QByteArray("1234567890").repeated(40)))},
-        {"words and spaces", QStringLiteral("AB CD  EF 12 345678 9ABCDEF0123 456789ABCDEF0123456789ABCDEF   0123456789 a1 7A x")},
-        {"Chinese", QStringLiteral("接收数据接收数据接收数据接收数据接收数据接收数据接收数据：接收数据接收数据接收数据接收数据接收")},
-        {"punctuation", QStringLiteral("(12.5-A)/[B,C]; x=y+z! \"q\" 'r' 100% $7 ~tilde~ {a|b} 3.14159265358979323846264338327950288")},
+        {"words and spaces",
+         QStringLiteral("AB CD  EF 12 345678 9ABCDEF0123 456789ABCDEF0123456789ABCDEF   0123456789 a1 7A x")},
+        {"Chinese",
+         QStringLiteral(
+             "接收数据接收数据接收数据接收数据接收数据接收数据接收数据：接收数据接收数据接收数据接收数据接收")},
+        {"punctuation",
+         QStringLiteral(
+             "(12.5-A)/[B,C]; x=y+z! \"q\" 'r' 100% $7 ~tilde~ {a|b} 3.14159265358979323846264338327950288")},
     };
 }
 
@@ -143,7 +149,8 @@ TEST(WrappedText, PiecesAndEditsGiveTheLinesOfTheWholeText)
 
     // Removals at a paragraph's start, in its middle, across a line end, at the end.
     QString edited = text;
-    for (auto [from, n] : std::vector<std::pair<qsizetype, qsizetype>>{{0, 5}, {150, 40}, {60, 30}, {edited.size() - 10, 10}}) {
+    for (auto [from, n] :
+         std::vector<std::pair<qsizetype, qsizetype>>{{0, 5}, {150, 40}, {60, 30}, {edited.size() - 10, 10}}) {
         from = qMin(from, edited.size() - n);
         pieces.remove(from, from + n);
         edited.remove(from, n);

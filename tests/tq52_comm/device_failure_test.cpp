@@ -1,7 +1,8 @@
 // The device fails under the communication window: the port closes once with
 // the port-error box, and nothing that did not go out is logged or shown as
 // sent.
-#include "form8_fixture.h"
+#include "comm_window_fixture.h"
+#include "harness/case_names.h"
 #include "shell/status.h"
 
 namespace {
@@ -17,7 +18,7 @@ void PrintTo(const FailedSend& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 
-class Form8DeviceFailure : public Form8Test {
+class Tq52CommWindowDeviceFailure : public Tq52CommWindowTest {
 protected:
     void fill_boxes()
     {
@@ -35,9 +36,9 @@ protected:
     }
 };
 
-TEST_F(Form8DeviceFailure, HangUpClosesThePortOnceAndLaterSendsDoNothing)
+TEST_F(Tq52CommWindowDeviceFailure, HangUpClosesThePortOnceAndLaterSendsDoNothing)
 {
-    open_form8(format, false);
+    open_tq52_comm_window(format, false);
     shell::show_port_in_use();
     line.hang_up(reason);
     expect_port_failure_reported();
@@ -51,12 +52,13 @@ TEST_F(Form8DeviceFailure, HangUpClosesThePortOnceAndLaterSendsDoNothing)
     EXPECT_EQ(dialogs.boxes().size(), 1u);
 }
 
-class Form8FailedSends : public Form8DeviceFailure, public ::testing::WithParamInterface<FailedSend> {};
+class Tq52CommWindowFailedSends : public Tq52CommWindowDeviceFailure,
+                                  public ::testing::WithParamInterface<FailedSend> {};
 
-TEST_P(Form8FailedSends, AreNeitherLoggedNorShownAsSent)
+TEST_P(Tq52CommWindowFailedSends, AreNeitherLoggedNorShownAsSent)
 {
     const FailedSend& c = GetParam();
-    open_form8(c.mode, false);
+    open_tq52_comm_window(c.mode, false);
     fill_boxes();
     shell::shared.passive_cmd = 0;
     line.fail_writes(reason);
@@ -68,8 +70,8 @@ TEST_P(Form8FailedSends, AreNeitherLoggedNorShownAsSent)
     expect_port_failure_reported();
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, Form8FailedSends,
+INSTANTIATE_TEST_SUITE_P(Paths, Tq52CommWindowFailedSends,
                          ::testing::Values(FailedSend{"FormatData", 5, 0}, FailedSend{"PassiveData", 4, 0},
                                            FailedSend{"TransparentData", 6, 0}, FailedSend{"PassiveRead", 4, 1},
                                            FailedSend{"MemoryCheck", 4, 3}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         harness::row_name);

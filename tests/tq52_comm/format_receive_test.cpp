@@ -1,16 +1,16 @@
 // Active mode with format transmission: the module's send answers and the
 // data frames it delivers, whole, split at every byte, back to back, among
 // noise, in both length forms.
-#include "form8_fixture.h"
+#include "comm_window_fixture.h"
 
 namespace {
 const QString rx_data = QStringLiteral("接收数据：  ");
 const QString rx_cmd = QStringLiteral("接收命令：  ");
 } // namespace
 
-TEST_F(Form8Test, FormatSendAnsweredSentOrNotOnTheNetwork)
+TEST_F(Tq52CommWindowTest, FormatSendAnsweredSentOrNotOnTheNetwork)
 {
-    open_form8(format, true);
+    open_tq52_comm_window(format, true);
     f8->box(3)->setText(QStringLiteral("12:34:"));
     set_send(QStringLiteral("AA:BB:"));
     press(0);
@@ -25,9 +25,9 @@ TEST_F(Form8Test, FormatSendAnsweredSentOrNotOnTheNetwork)
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：没有上网"));
 }
 
-TEST_F(Form8Test, OneByteFrameShownWhole)
+TEST_F(Tq52CommWindowTest, OneByteFrameShownWhole)
 {
-    open_form8(format, true);
+    open_tq52_comm_window(format, true);
     module->deliver_format(0x1234, QByteArray::fromHex("414243"));
     advance(1);
     EXPECT_EQ(sender(), QStringLiteral("12:34:"));
@@ -43,11 +43,11 @@ struct LongCase {
     QString logged_length;
 };
 
-class Form8LongFrames : public Form8Test, public ::testing::WithParamInterface<LongCase> {};
+class Tq52CommWindowLongFrames : public Tq52CommWindowTest, public ::testing::WithParamInterface<LongCase> {};
 
-TEST_P(Form8LongFrames, LengthFieldLoggedAsItCame)
+TEST_P(Tq52CommWindowLongFrames, LengthFieldLoggedAsItCame)
 {
-    open_form8(format, false);
+    open_tq52_comm_window(format, false);
     const QByteArray data(GetParam().length, char(0x5A));
     module->deliver_format(0x0102, data);
     advance(1);
@@ -57,26 +57,29 @@ TEST_P(Form8LongFrames, LengthFieldLoggedAsItCame)
 }
 
 // Lengths are unsigned: 32768 and more are read whole, not as negatives.
-INSTANTIATE_TEST_SUITE_P(TwoByteLengths, Form8LongFrames,
-                         ::testing::Values(LongCase{200, QStringLiteral("00:C8:")}, LongCase{300, QStringLiteral("01:2C:")},
-                                           LongCase{384, QStringLiteral("01:80:")}, LongCase{40000, QStringLiteral("9C:40:")}));
+INSTANTIATE_TEST_SUITE_P(TwoByteLengths, Tq52CommWindowLongFrames,
+                         ::testing::Values(LongCase{200, QStringLiteral("00:C8:")},
+                                           LongCase{300, QStringLiteral("01:2C:")},
+                                           LongCase{384, QStringLiteral("01:80:")},
+                                           LongCase{40000, QStringLiteral("9C:40:")}),
+                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
 
-TEST_F(Form8Test, LogSplitsOnceAfter36Characters)
+TEST_F(Tq52CommWindowTest, LogSplitsOnceAfter36Characters)
 {
-    open_form8(format, false);
+    open_tq52_comm_window(format, false);
     module->deliver_format(0x1234, QByteArray::fromHex("010203040506"));
     module->deliver_format(0x1234, QByteArray::fromHex("01020304050607"));
     advance(1);
-    EXPECT_EQ(source(), rx_data + QStringLiteral("D7:01:12:34:00:06:01:02:03:04:05:06:\n") + rx_data
-                            + QStringLiteral("D7:01:12:34:00:07:01:02:03:04:05:06:\n07:\n"));
+    EXPECT_EQ(source(), rx_data + QStringLiteral("D7:01:12:34:00:06:01:02:03:04:05:06:\n") + rx_data +
+                            QStringLiteral("D7:01:12:34:00:07:01:02:03:04:05:06:\n07:\n"));
 }
 
-TEST_F(Form8Test, EmptyFrameCompletesAtOnceAndTheNextIsRead)
+TEST_F(Tq52CommWindowTest, EmptyFrameCompletesAtOnceAndTheNextIsRead)
 {
     for (bool one_byte : {true, false}) {
         SCOPED_TRACE(one_byte);
         if (!f8)
-            open_form8(format, one_byte);
+            open_tq52_comm_window(format, one_byte);
         use_length_form(one_byte);
         f8->area(0)->clear();
         module->deliver_format(0x1234, {});
@@ -92,9 +95,9 @@ TEST_F(Form8Test, EmptyFrameCompletesAtOnceAndTheNextIsRead)
     }
 }
 
-TEST_F(Form8Test, FrameSplitAtEveryByteGivesTheSameResult)
+TEST_F(Tq52CommWindowTest, FrameSplitAtEveryByteGivesTheSameResult)
 {
-    open_form8(format, false);
+    open_tq52_comm_window(format, false);
     const QByteArray frame = module->format_frame(0x1234, QByteArray::fromHex("414243"));
     for (int cut = 1; cut < frame.size(); ++cut) {
         SCOPED_TRACE(cut);
@@ -111,24 +114,24 @@ TEST_F(Form8Test, FrameSplitAtEveryByteGivesTheSameResult)
     EXPECT_EQ(source(), rx_data + QStringLiteral("D7:01:12:34:00:03:41:42:43:\n"));
 }
 
-TEST_F(Form8Test, BackToBackFramesAndAnswersAmongNoiseInOneBurst)
+TEST_F(Tq52CommWindowTest, BackToBackFramesAndAnswersAmongNoiseInOneBurst)
 {
-    open_form8(format, true);
-    QByteArray burst = QByteArray::fromHex("0011D7FC");           // noise, an unknown code
+    open_tq52_comm_window(format, true);
+    QByteArray burst = QByteArray::fromHex("0011D7FC"); // noise, an unknown code
     burst += module->format_frame(0x0001, QByteArray::fromHex("AA"));
-    burst += QByteArray::fromHex("D7D7FA");                      // the second D7 is a code: FA dropped
-    burst += QByteArray::fromHex("33D7FA");                      // only D7 then FA is logged
+    burst += QByteArray::fromHex("D7D7FA"); // the second D7 is a code: FA dropped
+    burst += QByteArray::fromHex("33D7FA"); // only D7 then FA is logged
     burst += module->format_frame(0x0002, QByteArray::fromHex("BBCC"));
     line.inject(burst);
-    EXPECT_EQ(source(), rx_data + QStringLiteral("D7:01:00:01:01:AA:\n") + rx_cmd + QStringLiteral("D7:FA:\n") + rx_data
-                            + QStringLiteral("D7:01:00:02:02:BB:CC:\n"));
+    EXPECT_EQ(source(), rx_data + QStringLiteral("D7:01:00:01:01:AA:\n") + rx_cmd + QStringLiteral("D7:FA:\n") +
+                            rx_data + QStringLiteral("D7:01:00:02:02:BB:CC:\n"));
     EXPECT_EQ(received(), QStringLiteral("BB:CC:"));
     EXPECT_EQ(sender(), QStringLiteral("00:02:"));
 }
 
-TEST_F(Form8Test, ClosedWindowOrPortLeavesTheParserSound)
+TEST_F(Tq52CommWindowTest, ClosedWindowOrPortLeavesTheParserSound)
 {
-    open_form8(format, true);
+    open_tq52_comm_window(format, true);
     line.inject(QByteArray::fromHex("D70112"));
     main()->MSComm1.setPortOpen(false);
     line.inject(QByteArray::fromHex("3401AA"));

@@ -1,17 +1,18 @@
 // Passive mode: the module's answers by request kind, in both length forms,
 // with their log lines, status words and areas.
-#include "form8_fixture.h"
+#include "comm_window_fixture.h"
+#include "harness/case_names.h"
 
 namespace {
 const QString rx_data = QStringLiteral("接收数据：  ");
 const QString rx_cmd = QStringLiteral("接收命令：  ");
 } // namespace
 
-class PassiveTest : public Form8Test {
+class PassiveTest : public Tq52CommWindowTest {
 protected:
     void open(bool one_byte)
     {
-        open_form8(passive, one_byte);
+        open_tq52_comm_window(passive, one_byte);
         module->settings.passive_address = QByteArray::fromHex("0005");
         f8->box(5)->setText(QStringLiteral("00:05:"));
         f8->box(3)->setText(QStringLiteral("12:34:"));
@@ -52,7 +53,8 @@ TEST_F(PassiveTest, ReadLengthFieldLoggedAsItCame)
         f8->area(0)->clear();
         press(1);
         advance(50);
-        EXPECT_TRUE(source().contains(QStringLiteral("21:00:05:") + QLatin1String(logged) + QStringLiteral("D7:01:12:34:")))
+        EXPECT_TRUE(
+            source().contains(QStringLiteral("21:00:05:") + QLatin1String(logged) + QStringLiteral("D7:01:12:34:")))
             << source().left(120).toStdString();
         EXPECT_EQ(received(), hex_text(QByteArray(n, char(0x31))));
     }
@@ -69,12 +71,14 @@ TEST_F(PassiveTest, EmptyReadWaitsForItsEndByte)
         f8->area(0)->clear();
         line.inject(QByteArray("!") + QByteArray::fromHex(one_byte ? "000500" : "00050000"));
         line.inject(QByteArray::fromHex("41420D"));
-        EXPECT_EQ(source(), rx_cmd + (one_byte ? QStringLiteral("21:00:05:00:0D:\n") : QStringLiteral("21:00:05:00:00:0D:\n")));
+        EXPECT_EQ(source(),
+                  rx_cmd + (one_byte ? QStringLiteral("21:00:05:00:0D:\n") : QStringLiteral("21:00:05:00:00:0D:\n")));
         EXPECT_EQ(panel(2), QStringLiteral("模块状态：内存为空"));
     }
 }
 
 struct CheckCase {
+    const char* name;
     bool one_byte;
     char state;
     const char* word;
@@ -95,9 +99,13 @@ TEST_P(MemoryCheck, StateByteReadByForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothForms, MemoryCheck,
-                         ::testing::Values(CheckCase{true, '1', "内存不空"}, CheckCase{true, '0', "内存已空"},
-                                           CheckCase{true, '2', "内存已空"}, CheckCase{false, '0', "内存已空"},
-                                           CheckCase{false, '1', "内存不空"}, CheckCase{false, '2', "内存不空"}));
+                         ::testing::Values(CheckCase{"OneByteFormState1", true, '1', "内存不空"},
+                                           CheckCase{"OneByteFormState0", true, '0', "内存已空"},
+                                           CheckCase{"OneByteFormState2", true, '2', "内存已空"},
+                                           CheckCase{"TwoByteFormState0", false, '0', "内存已空"},
+                                           CheckCase{"TwoByteFormState1", false, '1', "内存不空"},
+                                           CheckCase{"TwoByteFormState2", false, '2', "内存不空"}),
+                         harness::row_name);
 
 TEST_F(PassiveTest, MemoryCheckThroughTheModule)
 {
@@ -139,6 +147,7 @@ TEST_F(PassiveTest, DataSendAnsweredInBothForms)
 }
 
 struct ShortAnswer {
+    const char* name;
     QByteArray bytes;
     const char* log;
     const char* word;
@@ -154,10 +163,12 @@ TEST_P(ThreeByteAnswers, LoggedWithTheirWord)
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：") + QString::fromUtf8(GetParam().word));
 }
 
-INSTANTIATE_TEST_SUITE_P(Heads, ThreeByteAnswers,
-                         ::testing::Values(ShortAnswer{QByteArray::fromHex("25000000"), "25:00:00:00:", "发送成功"},
-                                           ShortAnswer{QByteArray::fromHex("40000102"), "40:00:01:02:", "没有上网"},
-                                           ShortAnswer{QByteArray::fromHex("3F010203"), "3F:01:02:03:", "格式错误"}));
+INSTANTIATE_TEST_SUITE_P(
+    Heads, ThreeByteAnswers,
+    ::testing::Values(ShortAnswer{"Sent", QByteArray::fromHex("25000000"), "25:00:00:00:", "发送成功"},
+                      ShortAnswer{"OffTheNetwork", QByteArray::fromHex("40000102"), "40:00:01:02:", "没有上网"},
+                      ShortAnswer{"BadFormat", QByteArray::fromHex("3F010203"), "3F:01:02:03:", "格式错误"}),
+    harness::row_name);
 
 TEST_F(PassiveTest, ModuleAnswersBadAndOfflineWrites)
 {
@@ -183,8 +194,8 @@ TEST_F(PassiveTest, ReadAnswerSplitAtEveryByteAndAmongNoise)
 {
     open(false);
     shell::shared.passive_cmd = 2;
-    const QByteArray answer = QByteArray("!") + QByteArray::fromHex("000500") + char(0x0A)
-        + QByteArray::fromHex("D70112340004AABBCCDD0D");
+    const QByteArray answer =
+        QByteArray("!") + QByteArray::fromHex("000500") + char(0x0A) + QByteArray::fromHex("D70112340004AABBCCDD0D");
     const QString expected = rx_data + QStringLiteral("21:00:05:00:0A:D7:01:12:34:00:04:AA:\nBB:CC:DD:0D:\n\n");
     for (int cut = 1; cut < answer.size(); ++cut) {
         SCOPED_TRACE(cut);

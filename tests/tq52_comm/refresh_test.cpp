@@ -1,7 +1,8 @@
 // The parameter refresh: its queries tick by tick, the labels that the
 // answers fill, the end of the refresh in each kind of module, and the
 // window's receive mode given back.
-#include "form8_fixture.h"
+#include "comm_window_fixture.h"
+#include "harness/case_names.h"
 #include <QLabel>
 #include <map>
 
@@ -25,18 +26,19 @@ void common_answers(SettingsModule& m)
     m.answer("D7F403", "D7F40312345678");
     m.answer("D7F210", "D7F206");
     m.answer("D7F603", "D7F60002EE");
-    m.answer("D7EC", "D7EC" "545135322D56312E304820"); // "TQ52-V1.0H "
+    m.answer("D7EC", "D7EC"
+                     "545135322D56312E304820"); // "TQ52-V1.0H "
     m.answer("D7E203", "D7E2003041");
     m.answer("D7E103", "D7E10001040A03");
 }
 
 } // namespace
 
-class RefreshTest : public Form8Test {
+class RefreshTest : public Tq52CommWindowTest {
 protected:
     SettingsModule* open_with_settings(qint16 mode)
     {
-        open_form8(mode, false);
+        open_tq52_comm_window(mode, false);
         settings = &line.plug<SettingsModule>();
         module = nullptr; // the TQ52 has been unplugged
         common_answers(*settings);
@@ -205,7 +207,7 @@ class RefreshReplies : public RefreshTest, public ::testing::WithParamInterface<
 
 TEST_P(RefreshReplies, DecodedIntoTheirLabel)
 {
-    open_form8(format, false);
+    open_tq52_comm_window(format, false);
     press(4);
     line.inject(GetParam().bytes);
     EXPECT_EQ(label(GetParam().label), GetParam().text);
@@ -217,7 +219,10 @@ INSTANTIATE_TEST_SUITE_P(
     Codes, RefreshReplies,
     ::testing::Values(
         // Result bytes other than 03 are dropped until an 03 comes.
-        ReplyCase{"IdentityAfterDroppedResults", QByteArray::fromHex("D7F40AD7F20603123456" "78"), 27, QStringLiteral("56:78:")},
+        ReplyCase{"IdentityAfterDroppedResults",
+                  QByteArray::fromHex("D7F40AD7F20603123456"
+                                      "78"),
+                  27, QStringLiteral("56:78:")},
         ReplyCase{"StatusDroppedSilently", QByteArray::fromHex("D7FD02D7F206"), 2, QStringLiteral("9600bps")},
         ReplyCase{"Baud115200", QByteArray::fromHex("D7F20B"), 2, QStringLiteral("115200bps")},
         ReplyCase{"UnknownBaudCode", QByteArray::fromHex("D7F20C"), 2, QString()},
@@ -227,11 +232,11 @@ INSTANTIATE_TEST_SUITE_P(
         ReplyCase{"AddressPair", QByteArray::fromHex("D7F500ABCD000000000000"), 0, QStringLiteral("AB:CD:")},
         ReplyCase{"F7FourBytes", QByteArray::fromHex("D7F70001020304"), 2, QStringLiteral("01:02:03:04:")},
         ReplyCase{"UnknownCodeDroppedAtTheCode", QByteArray::fromHex("D733F6000005"), 3, QStringLiteral("2秒")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    harness::row_name);
 
 TEST_F(RefreshTest, TransmissionReplyEndsTheRefreshStartedFromFormat)
 {
-    open_form8(format, false);
+    open_tq52_comm_window(format, false);
     press(4);
     line.inject(QByteArray::fromHex("D7F90001"));
     EXPECT_EQ(label(5), QStringLiteral("格式传输"));
@@ -240,9 +245,10 @@ TEST_F(RefreshTest, TransmissionReplyEndsTheRefreshStartedFromFormat)
 
 TEST_F(RefreshTest, DataInTheBurstOfTheLastAnswerShowWithoutAFurtherByte)
 {
-    open_form8(format, false);
+    open_tq52_comm_window(format, false);
     press(4);
-    line.inject(QByteArray::fromHex("D7F90001" "D70112340003414243"));
+    line.inject(QByteArray::fromHex("D7F90001"
+                                    "D70112340003414243"));
     expect_ended(format);
     EXPECT_EQ(received(), QStringLiteral("41:42:43:"));
 }

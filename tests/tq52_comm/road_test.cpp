@@ -1,12 +1,12 @@
 // The road of one request: from the click on the welcome page through the
 // work-mode dialog and the connect handshake to a format send answered by
 // the module and data that the module receives for the PC shown in Form8.
-#include "form8_fixture.h"
-#include "shell/form3.h"
-#include "shell/form5.h"
+#include "comm_window_fixture.h"
+#include "legacy_connect/tq52_dialog.h"
+#include "shell/welcome_page.h"
 #include <QRadioButton>
 
-TEST_F(Form8Test, WholeRoadFromTheWelcomePageToReceivedData)
+TEST_F(Tq52CommWindowTest, WholeRoadFromTheWelcomePageToReceivedData)
 {
     module = &line.plug<modsim::Tq52>();
     module->work_mode = 1;
@@ -14,14 +14,14 @@ TEST_F(Form8Test, WholeRoadFromTheWelcomePageToReceivedData)
     module->version = "TQ52-V1I001";
     start_to_welcome();
     dialogs.on_modal(QStringLiteral("Form5"), [](platform::Form* f) {
-        auto* d = static_cast<shell::Form5*>(f);
+        auto* d = static_cast<shell::Tq52Dialog*>(f);
         d->Option2->setChecked(true);
         d->Command1[0]->click();
     });
-    QTest::mouseClick(form<shell::Form3>(QStringLiteral("Form3"))->Label1, Qt::LeftButton);
+    QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label1, Qt::LeftButton);
     harness::settle();
 
-    f8 = form<tq52::Form8>(QStringLiteral("Form8"));
+    f8 = form<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
     ASSERT_NE(f8, nullptr);
     EXPECT_EQ(form("Form5"), nullptr);
     EXPECT_EQ(f8->windowTitle(), QStringLiteral("TQ52-主动/格式传输"));

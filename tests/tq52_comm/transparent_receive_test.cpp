@@ -1,14 +1,14 @@
 // Active mode with transparent transmission: bytes gathered and shown as one
 // block once the line has been quiet for 100 ms.
-#include "form8_fixture.h"
+#include "comm_window_fixture.h"
 
 namespace {
 const QString rx_data = QStringLiteral("接收数据：  ");
 } // namespace
 
-TEST_F(Form8Test, BytesTwentyMsApartFormOneBlockShown100msAfterTheLast)
+TEST_F(Tq52CommWindowTest, BytesTwentyMsApartFormOneBlockShown100msAfterTheLast)
 {
-    open_form8(transparent, false);
+    open_tq52_comm_window(transparent, false);
     for (int i = 0; i < 10; ++i)
         module->deliver_transparent(QByteArray(1, char(0x30 + i)), 20 * i);
     advance(180 + 99);
@@ -20,9 +20,9 @@ TEST_F(Form8Test, BytesTwentyMsApartFormOneBlockShown100msAfterTheLast)
     EXPECT_TRUE(shell::shared.rx_bytes.isEmpty());
 }
 
-TEST_F(Form8Test, QuietOf100msSplitsBlocksAndEachReplacesTheLast)
+TEST_F(Tq52CommWindowTest, QuietOf100msSplitsBlocksAndEachReplacesTheLast)
 {
-    open_form8(transparent, true);
+    open_tq52_comm_window(transparent, true);
     module->deliver_transparent(QByteArray::fromHex("4142"));
     module->deliver_transparent(QByteArray::fromHex("43"), 200);
     advance(100);
@@ -32,9 +32,9 @@ TEST_F(Form8Test, QuietOf100msSplitsBlocksAndEachReplacesTheLast)
     EXPECT_EQ(source(), rx_data + QStringLiteral("41:42:\n") + rx_data + QStringLiteral("43:\n"));
 }
 
-TEST_F(Form8Test, LongBlockLoggedWithOneSplit)
+TEST_F(Tq52CommWindowTest, LongBlockLoggedWithOneSplit)
 {
-    open_form8(transparent, false);
+    open_tq52_comm_window(transparent, false);
     const QByteArray data(30, char(0xAB));
     module->deliver_transparent(data);
     advance(100);
@@ -42,9 +42,9 @@ TEST_F(Form8Test, LongBlockLoggedWithOneSplit)
     EXPECT_EQ(source(), rx_data + text.left(36) + QStringLiteral("\n") + text.mid(36) + QStringLiteral("\n"));
 }
 
-TEST_F(Form8Test, ModesSevenAndEightGatherTransparentDataToo)
+TEST_F(Tq52CommWindowTest, ModesSevenAndEightGatherTransparentDataToo)
 {
-    open_form8(transparent, false);
+    open_tq52_comm_window(transparent, false);
     for (qint16 mode : {7, 8}) {
         shell::set_receive_mode(mode);
         module->deliver_transparent(QByteArray::fromHex("D7FA"));
@@ -54,9 +54,9 @@ TEST_F(Form8Test, ModesSevenAndEightGatherTransparentDataToo)
     }
 }
 
-TEST_F(Form8Test, SendingLeavesGatheredDataAlone)
+TEST_F(Tq52CommWindowTest, SendingLeavesGatheredDataAlone)
 {
-    open_form8(transparent, false);
+    open_tq52_comm_window(transparent, false);
     module->deliver_transparent(QByteArray::fromHex("4142"));
     advance(50);
     set_send(QStringLiteral("55:"));

@@ -1,6 +1,6 @@
 // The frames of Form1's write buttons, byte for byte from the boxes' texts,
 // and the boxes that refuse to build one.
-#include "form1_fixture.h"
+#include "settings_window_fixture.h"
 
 using platform::Answer;
 
@@ -12,14 +12,19 @@ struct AddressCase {
 };
 } // namespace
 
-TEST_F(Form1Test, TargetAddressFrames)
+TEST_F(Tq52SettingsWindowTest, TargetAddressFrames)
 {
-    open_form1();
+    open_tq52_settings_window();
     const AddressCase cases[] = {
-        {"0", "0", "D7F3010000"}, {"1", "2F", "D7F301012F"}, {"A", "0", "D7F3010A00"},
-        {"FF", "10", "D7F301FF10"}, {"12", "", nullptr},     {"", "3", nullptr},
+        {"0", "0", "D7F3010000"},
+        {"1", "2F", "D7F301012F"},
+        {"A", "0", "D7F3010A00"},
+        {"FF", "10", "D7F301FF10"},
+        {"12", "", nullptr},
+        {"", "3", nullptr},
         // A double-byte character is refused like an empty box.
-        {"中", "1", nullptr},       {"1", "A中", nullptr},
+        {"中", "1", nullptr},
+        {"1", "A中", nullptr},
     };
     for (const AddressCase& c : cases) {
         line.clear_writes();
@@ -35,13 +40,13 @@ TEST_F(Form1Test, TargetAddressFrames)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(Form1Test, HeartbeatFramesRoundHalfToEven)
+TEST_F(Tq52SettingsWindowTest, HeartbeatFramesRoundHalfToEven)
 {
-    open_form1();
+    open_tq52_settings_window();
     const std::pair<const char*, const char*> cases[] = {
-        {"300", "D7F60102EE"}, {"1", "D7F6010002"},   {"3", "D7F6010008"}, {"102", "D7F60100FF"},
-        {"103", "D7F6010102"}, {"0", "D7F6010000"},   {"9999", "D7F60161A6"},
-        {"5", "D7F601000C"},   {"7", "D7F6010012"},
+        {"300", "D7F60102EE"},  {"1", "D7F6010002"},   {"3", "D7F6010008"},
+        {"102", "D7F60100FF"},  {"103", "D7F6010102"}, {"0", "D7F6010000"},
+        {"9999", "D7F60161A6"}, {"5", "D7F601000C"},   {"7", "D7F6010012"},
     };
     for (auto [seconds, frame] : cases) {
         line.clear_writes();
@@ -52,9 +57,9 @@ TEST_F(Form1Test, HeartbeatFramesRoundHalfToEven)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-TEST_F(Form1Test, HeartbeatRefusedWhenEmptyOrNotANumber)
+TEST_F(Tq52SettingsWindowTest, HeartbeatRefusedWhenEmptyOrNotANumber)
 {
-    open_form1();
+    open_tq52_settings_window();
     for (const char* text : {"", "1中"}) {
         dialogs.clear_boxes();
         f->Text4->setText(QString::fromUtf8(text));
@@ -67,9 +72,9 @@ TEST_F(Form1Test, HeartbeatRefusedWhenEmptyOrNotANumber)
     }
 }
 
-TEST_F(Form1Test, BaudFrameForEveryRate)
+TEST_F(Tq52SettingsWindowTest, BaudFrameForEveryRate)
 {
-    open_form1();
+    open_tq52_settings_window();
     // The module answers at the old rate and moves; keep it deaf here so the
     // answers do not come into play.
     module->answering = false;
@@ -87,19 +92,19 @@ TEST_F(Form1Test, BaudFrameForEveryRate)
     EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("9600,n,8,1"));
 }
 
-TEST_F(Form1Test, BaudFrameForARateWithoutCode)
+TEST_F(Tq52SettingsWindowTest, BaudFrameForARateWithoutCode)
 {
-    open_form1(Task::OtherParams, QStringLiteral("115200,n,8,1"));
+    open_tq52_settings_window(Task::OtherParams, QStringLiteral("115200,n,8,1"));
     module->answering = false;
     // A port rate that the list does not hold shows as the list's text.
-    EXPECT_EQ(tq52::Form1::list_text(f->Combo7), QStringLiteral("115200bps"));
+    EXPECT_EQ(tq52::Tq52SettingsWindow::list_text(f->Combo7), QStringLiteral("115200bps"));
     click(f->Command1[8]);
     EXPECT_EQ(written(), std::vector<QString>{QStringLiteral("D7F20B")});
 }
 
-TEST_F(Form1Test, PassiveAddressFrames)
+TEST_F(Tq52SettingsWindowTest, PassiveAddressFrames)
 {
-    open_form1();
+    open_tq52_settings_window();
     pick(f->Combo1, QStringLiteral("被动方式"));
     const std::pair<int, const char*> cases[] = {
         {10, "D7E2013041"}, {255, "D7E2014646"}, {0, "D7E2013030"}, {31, "D7E2013146"}};
@@ -111,9 +116,9 @@ TEST_F(Form1Test, PassiveAddressFrames)
     }
 }
 
-TEST_F(Form1Test, ModuleStoresWhatIsWrittenAndReadsItBack)
+TEST_F(Tq52SettingsWindowTest, ModuleStoresWhatIsWrittenAndReadsItBack)
 {
-    open_form1();
+    open_tq52_settings_window();
     f->Text8->setText(QStringLiteral("3C"));
     f->Text1->setText(QStringLiteral("5"));
     click(f->Command1[6]);

@@ -1,7 +1,7 @@
 // The identity-address write: the wait window, the five answers of the module
 // with their boxes, the forced replacement of an address already held, and the
 // wait window giving up by itself.
-#include "form1_fixture.h"
+#include "settings_window_fixture.h"
 
 using platform::Answer;
 
@@ -13,7 +13,7 @@ struct ResultCase {
 };
 } // namespace
 
-TEST_F(Form1Test, IdentityWriteShowsWaitWindowUntilEachAnswer)
+TEST_F(Tq52SettingsWindowTest, IdentityWriteShowsWaitWindowUntilEachAnswer)
 {
     const ResultCase cases[] = {
         {0xFA, "模块身份地址设置成功", "系统提示"},
@@ -21,7 +21,7 @@ TEST_F(Form1Test, IdentityWriteShowsWaitWindowUntilEachAnswer)
         {0x0A, "对不起，您的模块没有上网", "错误提示"},
         {0x03, nullptr, nullptr},
     };
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     for (const ResultCase& c : cases) {
         line.clear_writes();
         dialogs.clear_boxes();
@@ -55,9 +55,9 @@ TEST_F(Form1Test, IdentityWriteShowsWaitWindowUntilEachAnswer)
     EXPECT_EQ(module->settings.identity.left(2), QByteArray::fromHex("012F"));
 }
 
-TEST_F(Form1Test, OccupiedAddressYesWritesForcedFrame200msLater)
+TEST_F(Tq52SettingsWindowTest, OccupiedAddressYesWritesForcedFrame200msLater)
 {
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     module->identity_write_result = 0x08;
     f->Text2->setText(QStringLiteral("A"));
     f->Text3->setText(QStringLiteral("0"));
@@ -89,9 +89,9 @@ TEST_F(Form1Test, OccupiedAddressYesWritesForcedFrame200msLater)
     EXPECT_EQ(module->settings.identity.left(2), QByteArray::fromHex("0A00"));
 }
 
-TEST_F(Form1Test, OccupiedAddressNoWritesNothing)
+TEST_F(Tq52SettingsWindowTest, OccupiedAddressNoWritesNothing)
 {
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     module->identity_write_result = 0x08;
     dialogs.answer_next(Answer::No);
     click(f->Command1[0]);
@@ -101,9 +101,9 @@ TEST_F(Form1Test, OccupiedAddressNoWritesNothing)
     EXPECT_EQ(dialogs.modals_shown.size(), 1u);
 }
 
-TEST_F(Form1Test, ForcedWriteWithEmptyBoxSendsNothing)
+TEST_F(Tq52SettingsWindowTest, ForcedWriteWithEmptyBoxSendsNothing)
 {
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     module->identity_write_result = 0x08;
     dialogs.answer_next([this](const harness::Box&) {
         f->Text3->clear();
@@ -115,9 +115,9 @@ TEST_F(Form1Test, ForcedWriteWithEmptyBoxSendsNothing)
     EXPECT_EQ(dialogs.modals_shown.size(), 1u);
 }
 
-TEST_F(Form1Test, IdentityWriteRefusedWithoutWindow)
+TEST_F(Tq52SettingsWindowTest, IdentityWriteRefusedWithoutWindow)
 {
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     for (const char* site : {"", "中"}) {
         f->Text2->setText(QStringLiteral("12"));
         f->Text3->setText(QString::fromUtf8(site));
@@ -127,9 +127,9 @@ TEST_F(Form1Test, IdentityWriteRefusedWithoutWindow)
     EXPECT_TRUE(dialogs.modals_shown.empty());
 }
 
-TEST_F(Form1Test, WaitWindowGivesUpAfter90Seconds)
+TEST_F(Tq52SettingsWindowTest, WaitWindowGivesUpAfter90Seconds)
 {
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     module->answering = false;
     const qint64 t0 = now();
     click(f->Command1[0]);
@@ -143,9 +143,9 @@ TEST_F(Form1Test, WaitWindowGivesUpAfter90Seconds)
     EXPECT_EQ(dialogs.boxes().size(), 2u);
 }
 
-TEST_F(Form1Test, UnknownResultClosesWaitWindowAndIsDropped)
+TEST_F(Tq52SettingsWindowTest, UnknownResultClosesWaitWindowAndIsDropped)
 {
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     module->answering = false;
     dialogs.on_modal(QStringLiteral("Form10"), [this](platform::Form*) { receive("D7F455"); });
     click(f->Command1[0]);

@@ -1,14 +1,14 @@
 // Form1's two layouts, its load, the cascade of the work-mode lists, the spins,
 // the keys of its boxes, the second identity-address pair and its exit.
-#include "form1_fixture.h"
+#include "settings_window_fixture.h"
 #include "platform/geometry.h"
 #include <QTest>
 
 using platform::Answer;
 
-TEST_F(Form1Test, OtherParametersLayout)
+TEST_F(Tq52SettingsWindowTest, OtherParametersLayout)
 {
-    open_form1(Task::OtherParams);
+    open_tq52_settings_window(Task::OtherParams);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("TQ52--其它参数设置"));
     EXPECT_EQ(f->Label3->text(), QStringLiteral("TQ52--其它参数设置"));
     EXPECT_EQ(f->frameWidget()->size(), QSize(platform::twips(11820), platform::twips(8280)));
@@ -25,7 +25,7 @@ TEST_F(Form1Test, OtherParametersLayout)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     for (int i : {2, 4, 5, 6, 8, 10})
         EXPECT_TRUE(f->Command1[i]->isEnabled()) << i;
-    EXPECT_EQ(tq52::Form1::list_text(f->Combo1), QStringLiteral("无"));
+    EXPECT_EQ(tq52::Tq52SettingsWindow::list_text(f->Combo1), QStringLiteral("无"));
     EXPECT_EQ(f->Text4->text(), QStringLiteral("300"));
     EXPECT_EQ(f->Text9->text(), QStringLiteral("0"));
     EXPECT_EQ(value(0), QStringLiteral("**:**:"));
@@ -34,9 +34,9 @@ TEST_F(Form1Test, OtherParametersLayout)
     EXPECT_TRUE(f->Label1[27]->isHidden());
 }
 
-TEST_F(Form1Test, AddressSetupLayout)
+TEST_F(Tq52SettingsWindowTest, AddressSetupLayout)
 {
-    open_form1(Task::AddressSetup);
+    open_tq52_settings_window(Task::AddressSetup);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("TQ52--身份地址设置"));
     EXPECT_EQ(f->Label3->text(), QStringLiteral("TQ52--身份地址设置"));
     for (QWidget* w : {(QWidget*)f->Text2, (QWidget*)f->Text3, (QWidget*)f->Command1[0], (QWidget*)f->Command1[4],
@@ -48,16 +48,16 @@ TEST_F(Form1Test, AddressSetupLayout)
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
 }
 
-TEST_F(Form1Test, RateListStartsAtThePortsRate)
+TEST_F(Tq52SettingsWindowTest, RateListStartsAtThePortsRate)
 {
-    open_form1(Task::OtherParams, QStringLiteral("14400,n,8,1"));
-    EXPECT_EQ(tq52::Form1::list_text(f->Combo7), QStringLiteral("14400bps"));
+    open_tq52_settings_window(Task::OtherParams, QStringLiteral("14400,n,8,1"));
+    EXPECT_EQ(tq52::Tq52SettingsWindow::list_text(f->Combo7), QStringLiteral("14400bps"));
     EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--14400,n,8,1"));
 }
 
-TEST_F(Form1Test, CascadeOfTheWorkModeLists)
+TEST_F(Tq52SettingsWindowTest, CascadeOfTheWorkModeLists)
 {
-    open_form1();
+    open_tq52_settings_window();
     pick(f->Combo1, QStringLiteral("主动方式"));
     EXPECT_TRUE(f->Combo2->isEnabled());
     EXPECT_TRUE(f->Combo2->styleSheet().isEmpty());
@@ -76,7 +76,7 @@ TEST_F(Form1Test, CascadeOfTheWorkModeLists)
     // Back to the passive mode undoes every later choice.
     pick(f->Combo1, QStringLiteral("被动方式"));
     for (QComboBox* c : {(QComboBox*)f->Combo2, (QComboBox*)f->Combo3, (QComboBox*)f->Combo4}) {
-        EXPECT_EQ(tq52::Form1::list_text(c), QStringLiteral("无"));
+        EXPECT_EQ(tq52::Tq52SettingsWindow::list_text(c), QStringLiteral("无"));
         EXPECT_FALSE(c->isEnabled());
         EXPECT_EQ(c->styleSheet(), QStringLiteral("background-color: rgb(224, 224, 224);"));
     }
@@ -98,16 +98,16 @@ TEST_F(Form1Test, CascadeOfTheWorkModeLists)
     pick(f->Combo4, QStringLiteral("BCD码"));
     pick(f->Combo3, QStringLiteral("方式1"));
     EXPECT_FALSE(f->Combo4->isEnabled());
-    EXPECT_EQ(tq52::Form1::list_text(f->Combo4), QStringLiteral("无"));
+    EXPECT_EQ(tq52::Tq52SettingsWindow::list_text(f->Combo4), QStringLiteral("无"));
     EXPECT_TRUE(f->Text5->text().isEmpty());
     pick(f->Combo2, QStringLiteral("格式传输"));
     EXPECT_FALSE(f->Combo3->isEnabled());
-    EXPECT_EQ(tq52::Form1::list_text(f->Combo3), QStringLiteral("无"));
+    EXPECT_EQ(tq52::Tq52SettingsWindow::list_text(f->Combo3), QStringLiteral("无"));
 }
 
-TEST_F(Form1Test, LengthSpinFollowsTheAddressType)
+TEST_F(Tq52SettingsWindowTest, LengthSpinFollowsTheAddressType)
 {
-    open_form1();
+    open_tq52_settings_window();
     pick(f->Combo1, QStringLiteral("主动方式"));
     pick(f->Combo2, QStringLiteral("透明传输"));
     pick(f->Combo3, QStringLiteral("方式2"));
@@ -138,9 +138,9 @@ TEST_F(Form1Test, LengthSpinFollowsTheAddressType)
     EXPECT_EQ(f->Text7->text(), QStringLiteral("10"));
 }
 
-TEST_F(Form1Test, PassiveAddressSpinShowsHex)
+TEST_F(Tq52SettingsWindowTest, PassiveAddressSpinShowsHex)
 {
-    open_form1();
+    open_tq52_settings_window();
     pick(f->Combo1, QStringLiteral("被动方式"));
     const std::pair<int, const char*> cases[] = {{10, "A"}, {255, "FF"}, {0, "0"}, {31, "1F"}};
     for (auto [v, text] : cases) {
@@ -151,9 +151,9 @@ TEST_F(Form1Test, PassiveAddressSpinShowsHex)
     EXPECT_EQ(f->Text9->text(), QStringLiteral("FF"));
 }
 
-TEST_F(Form1Test, KeysOfTheBoxesAndLists)
+TEST_F(Tq52SettingsWindowTest, KeysOfTheBoxesAndLists)
 {
-    open_form1();
+    open_tq52_settings_window();
     f->Text8->clear();
     QTest::keyClicks(f->Text8, QStringLiteral("a"));
     EXPECT_EQ(f->Text8->text(), QStringLiteral("A"));
@@ -170,14 +170,14 @@ TEST_F(Form1Test, KeysOfTheBoxesAndLists)
 
     pick(f->Combo1, QStringLiteral("主动方式"));
     QTest::keyClick(f->Combo1, Qt::Key_Down);
-    EXPECT_EQ(tq52::Form1::list_text(f->Combo1), QStringLiteral("主动方式"));
+    EXPECT_EQ(tq52::Tq52SettingsWindow::list_text(f->Combo1), QStringLiteral("主动方式"));
     QTest::keyClicks(f->Text5, QStringLiteral("9"));
     EXPECT_TRUE(f->Text5->text().isEmpty());
 }
 
-TEST_F(Form1Test, DoubleClickOnIdentityLabelTogglesSecondPair)
+TEST_F(Tq52SettingsWindowTest, DoubleClickOnIdentityLabelTogglesSecondPair)
 {
-    open_form1();
+    open_tq52_settings_window();
     QTest::mouseDClick(f->Label1[0], Qt::LeftButton);
     EXPECT_FALSE(f->Label1[27]->isHidden());
     EXPECT_EQ(f->Label1[0]->width(), platform::twips(975));
@@ -189,9 +189,9 @@ TEST_F(Form1Test, DoubleClickOnIdentityLabelTogglesSecondPair)
     EXPECT_TRUE(f->Label1[27]->isHidden());
 }
 
-TEST_F(Form1Test, ExitClosesThePort)
+TEST_F(Tq52SettingsWindowTest, ExitClosesThePort)
 {
-    open_form1();
+    open_tq52_settings_window();
     click(f->Command1[5]);
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_FALSE(line.is_open());

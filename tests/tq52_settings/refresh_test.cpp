@@ -1,7 +1,7 @@
 // The parameter refresh: one read per 100 ms tick, redirected and ended by
 // the module's answers, label by label, for a passive module and for active
 // modules in each transmission and method; a silent module.
-#include "form1_fixture.h"
+#include "settings_window_fixture.h"
 
 namespace {
 
@@ -16,8 +16,8 @@ const std::vector<ModuleKind>& kinds()
     static const std::vector<ModuleKind> k = {
         {"passive", 0x00, 0x80, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7E203"}},
         {"format", 0x80, 0x80, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903"}},
-        {"method 1", 0x80, 0x00, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7F303"}},
-        {"method 2", 0x80, 0x00, 0x00, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7E103"}},
+        {"method1", 0x80, 0x00, 0x80, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7F303"}},
+        {"method2", 0x80, 0x00, 0x00, {"D7F404", "D7F603", "D7EC", "D7F803", "D7F903", "D7FB03", "D7E103"}},
     };
     return k;
 }
@@ -32,7 +32,7 @@ std::vector<QString> strings(const std::vector<const char*>& v)
 
 } // namespace
 
-class Refresh : public Form1Test {
+class Refresh : public Tq52SettingsWindowTest {
 protected:
     void run_refresh(const ModuleKind& k)
     {
@@ -58,7 +58,7 @@ class RefreshOf : public Refresh, public ::testing::WithParamInterface<size_t> {
 TEST_P(RefreshOf, ModuleLabelByLabel)
 {
     const ModuleKind& k = kinds()[GetParam()];
-    open_form1();
+    open_tq52_settings_window();
     // The second pair is not masked again by the refresh.
     f->Label1[27]->setText(QStringLiteral("77:77:"));
     run_refresh(k);
@@ -95,11 +95,12 @@ TEST_P(RefreshOf, ModuleLabelByLabel)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(EachKind, RefreshOf, ::testing::Range<size_t>(0, 4));
+INSTANTIATE_TEST_SUITE_P(EachKind, RefreshOf, ::testing::Range<size_t>(0, 4),
+                         [](const auto& info) { return std::string(kinds()[info.param].name); });
 
 TEST_F(Refresh, AnswersSplitAcrossReceiveEvents)
 {
-    open_form1();
+    open_tq52_settings_window();
     module->split_after = 2;
     module->split_gap_ms = 20;
     run_refresh(kinds()[3]);
@@ -110,7 +111,7 @@ TEST_F(Refresh, AnswersSplitAcrossReceiveEvents)
 
 TEST_F(Refresh, SilentModuleEightFramesMasksKept)
 {
-    open_form1();
+    open_tq52_settings_window();
     module->answering = false;
     run_refresh(kinds()[0]);
     EXPECT_EQ(written(), strings({"D7F404", "D7F603", "D7EC", "D7F803", "D7E203", "D7F903", "D7FB03", "D7E103"}));
@@ -123,7 +124,7 @@ TEST_F(Refresh, SilentModuleEightFramesMasksKept)
 
 TEST_F(Refresh, TargetAddressNeverAnsweredStillEnds)
 {
-    open_form1();
+    open_tq52_settings_window();
     module->silent_code = 0xF3;
     run_refresh(kinds()[2]);
     // After the unanswered target query the baud rate is read, and the
@@ -143,7 +144,7 @@ TEST_F(Refresh, TargetAddressNeverAnsweredStillEnds)
 
 TEST_F(Refresh, ClosingTheWindowEndsIt)
 {
-    open_form1();
+    open_tq52_settings_window();
     module->answering = false;
     click(f->Command1[4]);
     advance(250);
@@ -159,7 +160,7 @@ TEST_F(Refresh, ClosingTheWindowEndsIt)
 
 TEST_F(Refresh, BaudAnswerDuringRefreshChangesOnlyTheLabelAndPort)
 {
-    open_form1();
+    open_tq52_settings_window();
     module->answering = false;
     click(f->Command1[4]);
     advance(100);
@@ -174,7 +175,7 @@ TEST_F(Refresh, BaudAnswerDuringRefreshChangesOnlyTheLabelAndPort)
 
 TEST_F(Refresh, WorkModeWriteKeepsItsOwnStep)
 {
-    open_form1();
+    open_tq52_settings_window();
     module->answering = false;
     pick(f->Combo1, QStringLiteral("主动方式"));
     pick(f->Combo2, QStringLiteral("格式传输"));

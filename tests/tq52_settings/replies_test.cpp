@@ -1,7 +1,7 @@
 // rx_settings_reply on its own: what each reply writes into Form1, the status
 // boxes, dropped codes and values, and the baud-rate acknowledgement that
 // moves the PC's port.
-#include "form1_fixture.h"
+#include "settings_window_fixture.h"
 
 namespace {
 struct LabelCase {
@@ -16,9 +16,9 @@ struct BoxCase {
 };
 } // namespace
 
-TEST_F(Form1Test, RepliesFillTheValueLabels)
+TEST_F(Tq52SettingsWindowTest, RepliesFillTheValueLabels)
 {
-    open_form1();
+    open_tq52_settings_window();
     const LabelCase cases[] = {
         {"D7F60002EE", 3, "300秒"},
         {"D7F60002EF", 3, "300.4秒"},
@@ -58,9 +58,9 @@ TEST_F(Form1Test, RepliesFillTheValueLabels)
     EXPECT_TRUE(value(9).startsWith(QStringLiteral("TA52V2.10A")));
 }
 
-TEST_F(Form1Test, RepliesByteByByteWithNoiseBetween)
+TEST_F(Tq52SettingsWindowTest, RepliesByteByByteWithNoiseBetween)
 {
-    open_form1();
+    open_tq52_settings_window();
     const QByteArray stream = QByteArray::fromHex("00D7F4031234567F11D7F60002EF"
                                                   "D6D7EC5441353256322E31304142FF"
                                                   "D7E10001040A03D7F80001D7F2FFD7E2004142");
@@ -79,9 +79,9 @@ TEST_F(Form1Test, RepliesByteByByteWithNoiseBetween)
     EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("模块波特率    设置完成"));
 }
 
-TEST_F(Form1Test, RepliesHandledWhileAStatusBoxIsOpen)
+TEST_F(Tq52SettingsWindowTest, RepliesHandledWhileAStatusBoxIsOpen)
 {
-    open_form1();
+    open_tq52_settings_window();
     dialogs.answer_next([this](const harness::Box&) {
         receive("D7F60002EE");
         EXPECT_EQ(value(3), QStringLiteral("300秒"));
@@ -93,9 +93,9 @@ TEST_F(Form1Test, RepliesHandledWhileAStatusBoxIsOpen)
     EXPECT_EQ(dialogs.boxes().size(), 1u);
 }
 
-TEST_F(Form1Test, StatusReportsShowTheirBoxes)
+TEST_F(Tq52SettingsWindowTest, StatusReportsShowTheirBoxes)
 {
-    open_form1();
+    open_tq52_settings_window();
     const BoxCase cases[] = {
         {"D7FD01", "模块初始化已经完成，您可以接收和发射数据了", "提示信息"},
         {"D7FD0702", "模块通信有故障，可能是没有登陆网络，请等待", "提示信息"},
@@ -117,9 +117,9 @@ TEST_F(Form1Test, StatusReportsShowTheirBoxes)
     }
 }
 
-TEST_F(Form1Test, ReplyEndingTheRefreshActsAlsoWithoutOne)
+TEST_F(Tq52SettingsWindowTest, ReplyEndingTheRefreshActsAlsoWithoutOne)
 {
-    open_form1();
+    open_tq52_settings_window();
     f->Command1[4]->setEnabled(false);
     shell::shared.param_step = 5;
     receive("D7E2003030");
@@ -127,9 +127,9 @@ TEST_F(Form1Test, ReplyEndingTheRefreshActsAlsoWithoutOne)
     EXPECT_EQ(shell::shared.param_step, 0);
 }
 
-TEST_F(Form1Test, BaudAcknowledgementMovesThePort)
+TEST_F(Tq52SettingsWindowTest, BaudAcknowledgementMovesThePort)
 {
-    open_form1();
+    open_tq52_settings_window();
     pick(f->Combo7, QStringLiteral("19200bps"));
     click(f->Command1[8]);
     advance(50);
@@ -146,9 +146,9 @@ TEST_F(Form1Test, BaudAcknowledgementMovesThePort)
     EXPECT_EQ(value(9), QString::fromLatin1(module->version));
 }
 
-TEST_F(Form1Test, BaudAcknowledgementOfEachCode)
+TEST_F(Tq52SettingsWindowTest, BaudAcknowledgementOfEachCode)
 {
-    open_form1();
+    open_tq52_settings_window();
     const std::pair<const char*, const char*> cases[] = {
         {"03", "1200"},  {"04", "2400"},  {"05", "4800"},  {"06", "9600"},
         {"07", "14400"}, {"08", "19200"}, {"09", "38400"}, {"0A", "57600"},
@@ -165,9 +165,9 @@ TEST_F(Form1Test, BaudAcknowledgementOfEachCode)
     }
 }
 
-TEST_F(Form1Test, BaudCodeWithoutRateLeavesThePort)
+TEST_F(Tq52SettingsWindowTest, BaudCodeWithoutRateLeavesThePort)
 {
-    open_form1();
+    open_tq52_settings_window();
     dialogs.clear_boxes();
     receive("D7F200");
     EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("9600,n,8,1"));
@@ -180,9 +180,9 @@ TEST_F(Form1Test, BaudCodeWithoutRateLeavesThePort)
     EXPECT_EQ(value(2), QString());
 }
 
-TEST_F(Form1Test, BaudCode115200IsFollowedLikeTheOtherRates)
+TEST_F(Tq52SettingsWindowTest, BaudCode115200IsFollowedLikeTheOtherRates)
 {
-    open_form1();
+    open_tq52_settings_window();
     dialogs.clear_boxes();
     receive("D7F20B");
     EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("115200,n,8,1"));

@@ -1,21 +1,21 @@
 // From the TQ52 work-mode dialog to the settings window and back from the
 // module: the handshake opens Form1 and a refresh and a write go through it.
-#include "form1_fixture.h"
-#include "shell/form5.h"
+#include "settings_window_fixture.h"
+#include "legacy_connect/tq52_dialog.h"
 #include <QRadioButton>
 
-TEST_F(Form1Test, HandshakeOpensForm1AndTheModuleAnswersIt)
+TEST_F(Tq52SettingsWindowTest, HandshakeOpensForm1AndTheModuleAnswersIt)
 {
     module = &line.plug<modsim::Tq52>();
     module->mode = 0; // setting mode
     module->work_mode = 0;
     start_to_welcome();
-    auto* dialog = new shell::Form5;
+    auto* dialog = new shell::Tq52Dialog;
     dialog->show();
     dialog->Option3->setChecked(true);
     click(dialog->Command1[0]);
     advance(3000);
-    f = form<tq52::Form1>(QStringLiteral("Form1"));
+    f = form<tq52::Tq52SettingsWindow>(QStringLiteral("Form1"));
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("TQ52--其它参数设置"));
     EXPECT_EQ(shell::shared.receive_mode, 1);

@@ -1,6 +1,7 @@
 // The work-mode write: one frame per 100 ms tick for each combination of the
 // lists, and the refusals when a needed choice is missing.
-#include "form1_fixture.h"
+#include "settings_window_fixture.h"
+#include "harness/case_names.h"
 
 namespace {
 
@@ -13,12 +14,12 @@ struct WriteCase {
 
 } // namespace
 
-class WorkModeWrite : public Form1Test, public ::testing::WithParamInterface<WriteCase> {};
+class WorkModeWrite : public Tq52SettingsWindowTest, public ::testing::WithParamInterface<WriteCase> {};
 
 TEST_P(WorkModeWrite, FramesForTheChoices)
 {
     const WriteCase& c = GetParam();
-    open_form1();
+    open_tq52_settings_window();
     QComboBox* lists[] = {f->Combo1, f->Combo2, f->Combo3, f->Combo4};
     for (size_t i = 0; i < c.picks.size(); ++i)
         pick(lists[i], QString::fromUtf8(c.picks[i]));
@@ -46,19 +47,31 @@ TEST_P(WorkModeWrite, FramesForTheChoices)
 
 INSTANTIATE_TEST_SUITE_P(
     Combinations, WorkModeWrite,
-    ::testing::Values(
-        WriteCase{"passive", {"被动方式"}, 0, 0, 0, {"D7F80100"}},
-        WriteCase{"format", {"主动方式", "格式传输"}, 0, 0, 0, {"D7F80180", "D7F90180"}},
-        WriteCase{"method1", {"主动方式", "透明传输", "方式1"}, 0, 0, 0, {"D7F80180", "D7F90100", "D7FB0180"}},
-        WriteCase{"ascii", {"主动方式", "透明传输", "方式2", "16进制ASCII"}, 3, 2, 10,
-                  {"D7F80180", "D7F90100", "D7FB0100", "D7E10103020A00"}},
-        WriteCase{"binary", {"主动方式", "透明传输", "方式2", "二进制"}, 255, 2, 1,
-                  {"D7F80180", "D7F90100", "D7FB0100", "D7E101FF020101"}},
-        WriteCase{"bcd", {"主动方式", "透明传输", "方式2", "BCD码"}, 1, 1, 1,
-                  {"D7F80180", "D7F90100", "D7FB0100", "D7E10101010102"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Values(WriteCase{"passive", {"被动方式"}, 0, 0, 0, {"D7F80100"}},
+                      WriteCase{"format", {"主动方式", "格式传输"}, 0, 0, 0, {"D7F80180", "D7F90180"}},
+                      WriteCase{
+                          "method1", {"主动方式", "透明传输", "方式1"}, 0, 0, 0, {"D7F80180", "D7F90100", "D7FB0180"}},
+                      WriteCase{"ascii",
+                                {"主动方式", "透明传输", "方式2", "16进制ASCII"},
+                                3,
+                                2,
+                                10,
+                                {"D7F80180", "D7F90100", "D7FB0100", "D7E10103020A00"}},
+                      WriteCase{"binary",
+                                {"主动方式", "透明传输", "方式2", "二进制"},
+                                255,
+                                2,
+                                1,
+                                {"D7F80180", "D7F90100", "D7FB0100", "D7E101FF020101"}},
+                      WriteCase{"bcd",
+                                {"主动方式", "透明传输", "方式2", "BCD码"},
+                                1,
+                                1,
+                                1,
+                                {"D7F80180", "D7F90100", "D7FB0100", "D7E10101010102"}}),
+    harness::row_name);
 
-TEST_F(Form1Test, WorkModeWriteRefusedWhenAChoiceIsMissing)
+TEST_F(Tq52SettingsWindowTest, WorkModeWriteRefusedWhenAChoiceIsMissing)
 {
     struct Refusal {
         const char* name;
@@ -70,7 +83,7 @@ TEST_F(Form1Test, WorkModeWriteRefusedWhenAChoiceIsMissing)
         {"method missing", {"主动方式", "透明传输"}},
         {"type missing", {"主动方式", "透明传输", "方式2"}},
     };
-    open_form1();
+    open_tq52_settings_window();
     QComboBox* lists[] = {f->Combo1, f->Combo2, f->Combo3, f->Combo4};
     for (const Refusal& r : cases) {
         dialogs.clear_boxes();

@@ -43,7 +43,7 @@ void Module::parse()
             continue;
         }
         if (could_match)
-            return; // wait for the rest of a frame
+            return;          // wait for the rest of a frame
         inbox_.remove(0, 1); // noise
     }
 }

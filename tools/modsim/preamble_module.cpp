@@ -21,16 +21,16 @@ PreambleModule::PreambleModule(Environment& env, quint8 mode) : Module(env), net
                   reply(frame(code::status, payload));
               }});
     add_rule({read(code::work_mode), 10, [this](const QByteArray&) { answer_query(code::work_mode, work_mode); }});
-    add_rule({read(code::transmission), 10,
-              [this](const QByteArray&) { answer_query(code::transmission, transmission); }});
-    add_rule({read(code::gprs_option), 10,
-              [this](const QByteArray&) { answer_query(code::gprs_option, gprs_option); }});
+    add_rule(
+        {read(code::transmission), 10, [this](const QByteArray&) { answer_query(code::transmission, transmission); }});
+    add_rule(
+        {read(code::gprs_option), 10, [this](const QByteArray&) { answer_query(code::gprs_option, gprs_option); }});
     add_rule({read(code::net_mode), 10, [this](const QByteArray&) { answer_query(code::net_mode, net_mode); }});
     add_rule({read(code::version), 10,
               [this](const QByteArray&) { reply(frame(code::version, version.leftJustified(12, '\0', true))); }});
     for (quint8 c : {code::net_mode, code::link_mode})
-        add_rule({protocol::preamble_command_frame(c, sub::write), 11,
-                  [this](const QByteArray& f) { switch_mode(f); }});
+        add_rule(
+            {protocol::preamble_command_frame(c, sub::write), 11, [this](const QByteArray& f) { switch_mode(f); }});
 }
 
 void PreambleModule::answer_query(quint8 c, quint8 v)

@@ -17,13 +17,11 @@ Tq52::Tq52(Environment& env) : Module(env)
                   reply(d7_short_frame(code::status).append(char(status)).append(char(mode)));
               }});
     // Work-mode read D7 F8 03: D7 F8, 03, work mode.
-    add_rule({d7_command_frame(code::work_mode, sub::read), 3, [this](const QByteArray& f) {
-                  reply(f + char(work_mode));
-              }});
+    add_rule(
+        {d7_command_frame(code::work_mode, sub::read), 3, [this](const QByteArray& f) { reply(f + char(work_mode)); }});
     // Transmission read D7 F9 03: D7 F9, 03, transmission.
-    add_rule({d7_command_frame(code::transmission, sub::read), 3, [this](const QByteArray& f) {
-                  reply(f + char(transmission));
-              }});
+    add_rule({d7_command_frame(code::transmission, sub::read), 3,
+              [this](const QByteArray& f) { reply(f + char(transmission)); }});
     // Version read D7 EC: D7 EC and the 11 characters of the version.
     add_rule({d7_short_frame(code::version), 2, [this](const QByteArray&) {
                   reply(d7_short_frame(code::version).append(version.left(11).leftJustified(11, ' ')));

@@ -36,11 +36,11 @@ public:
     // the layout D7, code, an uninterpreted 00, the values; work_mode,
     // transmission and version above are among them.
     struct Settings {
-        QByteArray identity = QByteArray::fromHex("00010203"); // two address pairs
-        QByteArray target = QByteArray::fromHex("0000");       // project, site
-        QByteArray passive_address = "00";                     // two characters
-        quint16 heartbeat = 750;                               // units of 0.4 s
-        quint8 method = 0x80;                                  // 0 method 2
+        QByteArray identity = QByteArray::fromHex("00010203");      // two address pairs
+        QByteArray target = QByteArray::fromHex("0000");            // project, site
+        QByteArray passive_address = "00";                          // two characters
+        quint16 heartbeat = 750;                                    // units of 0.4 s
+        quint8 method = 0x80;                                       // 0 method 2
         QByteArray address_rules = QByteArray::fromHex("01040A00"); // start, length, max, type
         quint8 baud_code = 6;
     } settings;

@@ -93,8 +93,8 @@ void Tq52::answer_passive(const QByteArray& f)
         return;
     }
     const int inner = one_byte_lengths() ? 5 : 6;
-    if (body.size() < inner || body.left(2) != protocol::d7_short_frame(code::data)
-        || length_at(body, 4, one_byte_lengths()) != body.size() - inner) {
+    if (body.size() < inner || body.left(2) != protocol::d7_short_frame(code::data) ||
+        length_at(body, 4, one_byte_lengths()) != body.size() - inner) {
         reply(bare_answer(passive::format_error));
         return;
     }

@@ -28,7 +28,9 @@ void Tq52::answer(quint8 c, const QByteArray& values, bool with_pad)
 void Tq52::add_settings_rules()
 {
     Settings& s = settings;
-    auto heartbeat_bytes = [&s] { return QByteArray().append(char(s.heartbeat >> 8)).append(char(s.heartbeat & 0xFF)); };
+    auto heartbeat_bytes = [&s] {
+        return QByteArray().append(char(s.heartbeat >> 8)).append(char(s.heartbeat & 0xFF));
+    };
     auto identity_read = [this, &s](const QByteArray&) {
         answer(code::identity_address, one(identity::address_follows) + s.identity, false);
     };
@@ -41,8 +43,8 @@ void Tq52::add_settings_rules()
               [this, heartbeat_bytes](const QByteArray&) { answer(code::heartbeat, heartbeat_bytes()); }});
     add_rule({command(code::passive_address, sub::read), 3,
               [this, &s](const QByteArray&) { answer(code::passive_address, s.passive_address); }});
-    add_rule({command(code::method, sub::read), 3,
-              [this, &s](const QByteArray&) { answer(code::method, one(s.method)); }});
+    add_rule(
+        {command(code::method, sub::read), 3, [this, &s](const QByteArray&) { answer(code::method, one(s.method)); }});
     add_rule({command(code::address_rules, sub::read), 3,
               [this, &s](const QByteArray&) { answer(code::address_rules, s.address_rules); }});
     add_rule({command(code::target_address, sub::read), 3,

@@ -1,0 +1,59 @@
+#include "connect_steps.h"
+#include "shell/main_window.h"
+#include "shell/receive_mode.h"
+#include "shell/shared.h"
+#include "shell/windows.h"
+#include "platform/dialogs.h"
+
+namespace shell {
+
+namespace {
+quint32 status_answers = 0;
+
+void report_module_works()
+{
+    platform::msgBox(QStringLiteral("您的模块可以正常工作了"), platform::Buttons::Ok, platform::Icon::Information,
+                     QStringLiteral("系统提示"));
+}
+} // namespace
+
+void end_status_wait()
+{
+    mainWin()->Timer4->setEnabled(false);
+    mainWin()->Timer7->setEnabled(false);
+    shared.baud_step = 1;
+    ++status_answers;
+}
+
+quint32 status_answer_count() { return status_answers; }
+
+void start_mode_queries()
+{
+    MainWindow* w = mainWin();
+    w->MSComm1.setDTREnable(true);
+    shared.mode_query_step = 0;
+    shared.detected_mode = 0;
+    w->Timer6->setEnabled(true);
+}
+
+void open_settings_window()
+{
+    unload_window(QStringLiteral("Form5"));
+    mainWin()->MSComm1.setDTREnable(true);
+    set_receive_mode(1);
+    show_child(QStringLiteral("Form1"), 0, 0, 8280, 11820);
+    report_module_works();
+}
+
+void open_comm_window(qint16 mode)
+{
+    MainWindow* w = mainWin();
+    w->Timer6->setEnabled(false);
+    w->MSComm1.setDTREnable(false);
+    unload_window(QStringLiteral("Form5"));
+    set_receive_mode(mode);
+    show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
+    report_module_works();
+}
+
+} // namespace shell

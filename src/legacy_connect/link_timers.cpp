@@ -1,0 +1,156 @@
+#include "link_timers.h"
+#include "connect_steps.h"
+#include "tq52_dialog.h"
+#include "protocol/d7_codes.h"
+#include "protocol/frames.h"
+#include "shell/main_window.h"
+#include "shell/port_open.h"
+#include "shell/receive_mode.h"
+#include "shell/shared.h"
+#include "shell/status.h"
+#include "shell/windows.h"
+#include "platform/dialogs.h"
+
+namespace shell {
+
+namespace {
+
+using namespace protocol;
+using namespace protocol::d7;
+
+// A tick that finds the port closed (its device failed, say) ends the
+// handshake without touching the port: the link timers stop and the dialog
+// comes back.
+bool port_closed(MainWindow* w)
+{
+    if (w->MSComm1.PortOpen())
+        return false;
+    for (platform::Timer* t : {w->Timer2, w->Timer3, w->Timer4, w->Timer5, w->Timer6, w->Timer7})
+        t->setEnabled(false);
+    give_back_tq52_dialog();
+    return true;
+}
+
+void send_status_query(MainWindow* w)
+{
+    w->Timer2->setEnabled(false);
+    if (port_closed(w))
+        return;
+    // A later start that sets no interval of its own fires after 5 s.
+    w->Timer2->setInterval(5000);
+    shared.io_bytes = d7_short_frame(code::status_query);
+    w->MSComm1.Output(shared.io_bytes);
+    w->Timer4->setEnabled(true);
+}
+
+void status_watchdog(MainWindow* w)
+{
+    w->Timer4->setEnabled(false);
+    platform::CommPort& port = w->MSComm1;
+    if (port_closed(w))
+        return;
+    port.Input();
+    shared.parse_state = 0;
+    const quint32 answers = status_answer_count();
+    const platform::Answer answer =
+        platform::msgBox(QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？"),
+                         platform::Buttons::YesNo, platform::Icon::None, QStringLiteral("系统提示"));
+    // A status answer that came while the question was open has taken the
+    // handshake on, and a port closed meanwhile has ended it: either way the
+    // answer no longer applies.
+    if (status_answer_count() != answers || !port.PortOpen())
+        return;
+    if (answer == platform::Answer::No) {
+        set_read_length(1000);
+        close_port_if_open();
+        give_back_tq52_dialog();
+        return;
+    }
+    w->Timer7->setEnabled(true);
+    set_read_length(1);
+    port.setDTREnable(true);
+    shared.baud_step = 1;
+}
+
+void baud_search(MainWindow* w)
+{
+    if (port_closed(w))
+        return;
+    platform::CommPort& port = w->MSComm1;
+    const QByteArray query = d7_short_frame(code::status_query);
+    if (shared.baud_step >= 1 && shared.baud_step <= 8) {
+        // The eight rates of the dialogs' list, 1200 to 57600 bit/s.
+        port.setSettings(rate_settings(legacy_rate_entries().at(shared.baud_step - 1)));
+        ++shared.baud_step;
+        show_port_in_use();
+        // Noise heard at a wrong rate must not leave the parser inside a
+        // frame, nor leave the payload watchdog to close the port under the
+        // search.
+        expect_field(0, 1);
+        w->Timer5->setEnabled(false);
+        port.Output(query);
+    } else if (shared.baud_step == 9) {
+        shared.baud_step = 1;
+        set_read_length(1000);
+        give_back_tq52_dialog();
+        close_port_if_open();
+        w->Timer7->setEnabled(false);
+        report_baud_search_failed();
+    }
+}
+
+void payload_watchdog(MainWindow* w)
+{
+    w->Timer5->setEnabled(false);
+    close_port_if_open();
+    give_back_tq52_dialog();
+}
+
+void mode_queries(MainWindow* w)
+{
+    if (port_closed(w))
+        return;
+    switch (shared.mode_query_step) {
+    case 0:
+        shared.mode_query_step = 1;
+        w->MSComm1.Output(d7_command_frame(code::work_mode, sub::read));
+        break;
+    case 1:
+        shared.mode_query_step = 2;
+        w->MSComm1.Output(d7_command_frame(code::transmission, sub::read));
+        break;
+    case 2:
+        shared.mode_query_step = 3;
+        w->MSComm1.Output(d7_short_frame(code::version));
+        break;
+    case 3:
+        // The answers would have stopped the queries by now: no window opens.
+        w->Timer6->setEnabled(false);
+        give_back_tq52_dialog();
+        break;
+    default:
+        break;
+    }
+}
+
+void open_restart_wait(MainWindow* w)
+{
+    w->Timer3->setEnabled(false);
+    if (port_closed(w))
+        return;
+    show_modal(QStringLiteral("Form11"));
+}
+
+} // namespace
+
+void attach_legacy_link_timers(MainWindow* w)
+{
+    w->Timer2->onTick = [w] { send_status_query(w); };
+    w->Timer3->onTick = [w] { open_restart_wait(w); };
+    w->Timer4->onTick = [w] { status_watchdog(w); };
+    w->Timer5->onTick = [w] { payload_watchdog(w); };
+    w->Timer6->onTick = [w] { mode_queries(w); };
+    w->Timer7->onTick = [w] { baud_search(w); };
+}
+
+} // namespace shell

@@ -1,0 +1,57 @@
+#include "tq53_dialog.h"
+#include "shell/main_window.h"
+#include "shell/receive_mode.h"
+#include "shell/shared.h"
+#include "shell/windows.h"
+#include "platform/controls.h"
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace shell {
+
+using platform::place;
+
+Tq53Dialog::Tq53Dialog() : PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), 3840, 4080)
+{
+    Option1 = place(new QRadioButton(QStringLiteral("服务器端测试"), this), {480, 240, 2640, 360});
+    Option3 = place(new QRadioButton(QStringLiteral("客户端测试"), this), {480, 720, 2640, 360});
+    Option2 = place(new QRadioButton(QStringLiteral("客户端设置"), this), {480, 1200, 2640, 360});
+
+    Frame1 = place(new QGroupBox(QStringLiteral("串口设置"), this), {120, 1680, 3600, 1440}, QStringLiteral("Frame1"));
+    add_port_lists(Frame1, 300);
+    Frame1->setEnabled(false);
+
+    const auto buttons =
+        add_buttons(3360, QStringLiteral("确定"), QStringLiteral("Command1"), QStringLiteral("Command2"));
+    Command1 = buttons[0];
+    Command2 = buttons[1];
+
+    // The server test uses the network only: the port lists do not apply.
+    connect(Option1, &QRadioButton::clicked, this, [this] { Frame1->setEnabled(false); });
+    connect(Option2, &QRadioButton::clicked, this, [this] { Frame1->setEnabled(true); });
+    connect(Option3, &QRadioButton::clicked, this, [this] { Frame1->setEnabled(true); });
+    centreOn(nullptr);
+}
+
+void Tq53Dialog::confirm()
+{
+    if (Option1->isChecked()) {
+        shared.tq53_work_mode = 0;
+    } else {
+        const bool settings = Option2->isChecked();
+        shared.tq53_work_mode = settings ? 1 : 2;
+        set_receive_mode(settings ? 2 : 3);
+        if (!open_port(platform::Icon::Information))
+            return;
+        // No option chosen: the client test, with DTR as it was.
+        if (settings)
+            mainWin()->MSComm1.setDTREnable(true);
+        else if (Option3->isChecked())
+            mainWin()->MSComm1.setDTREnable(false);
+    }
+    unload();
+    show_child(QStringLiteral("Form2"), 0, 0, 8280, 11500);
+}
+
+} // namespace shell

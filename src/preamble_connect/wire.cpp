@@ -1,0 +1,22 @@
+#include "wire.h"
+#include "connect_reply.h"
+#include "link_timers.h"
+#include "preamble_mode_dialog.h"
+#include "restart_reply.h"
+#include "restart_window.h"
+#include "shell/dispatcher.h"
+#include "shell/main_window.h"
+#include "shell/windows.h"
+
+namespace shell::preamble {
+
+void wire()
+{
+    register_window(QStringLiteral("Form14"), [] { return new PreambleModeDialog; });
+    register_window(QStringLiteral("Form19"), [] { return new RestartWindow; });
+    register_reply_handler(QStringLiteral("rx_preamble_connect_reply"), rx_preamble_connect_reply);
+    register_reply_handler(QStringLiteral("rx_restart_reply"), rx_restart_reply);
+    register_startup_hook(attach_link_timers);
+}
+
+} // namespace shell::preamble

@@ -1,0 +1,144 @@
+#include "address_calculator.h"
+#include "hex_box.h"
+#include "main_window.h"
+#include "shared.h"
+#include "windows.h"
+#include "protocol/hex_text.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace shell {
+
+namespace {
+const QStringList encodings{QStringLiteral("ASCII"), QStringLiteral("十六进制"), QStringLiteral("BCD码")};
+const QString out_of_range = QStringLiteral("超出范围");
+} // namespace
+
+AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
+{
+    setControlBox(false);
+    using platform::place;
+    auto label = [this](const QString& text, int left, int top) {
+        return place(new QLabel(text, this), {left, top, 1200, 300});
+    };
+    QLabel* station = label(QStringLiteral("对方站号"), 240, 300);
+    QLabel* encoding = label(QStringLiteral("编码方式"), 240, 900);
+    QLabel* group = label(QStringLiteral("组内模块数"), 240, 1500);
+    QLabel* list = label(QStringLiteral("可以利用的号码"), 3600, 120);
+
+    const QString text1 = QStringLiteral("Text1");
+    Text1[station_box] = place(new HexBox(this), {1560, 240, 1200, 360}, platform::itemName(text1, 4));
+    Text1[station_box]->setMaxLength(6);
+    Text1[encoding_box] = place(new ReadOnlyKeysBox(this), {1560, 840, 1200, 360}, platform::itemName(text1, 3));
+    VScroll4 = place(new QScrollBar(Qt::Vertical, this), {2760, 840, 255, 360});
+    VScroll4->setRange(1, 3);
+    Text1[group_size_box] = place(new ReadOnlyKeysBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
+    VScroll3 = place(new QScrollBar(Qt::Vertical, this), {2760, 1440, 255, 360});
+    VScroll3->setRange(1, 255);
+    VScroll3->setInvertedAppearance(true);
+    VScroll3->setInvertedControls(true);
+    platform::nameAfterCaption(Text1[station_box], station);
+    platform::nameAfterCaption(Text1[encoding_box], encoding);
+    platform::nameAfterCaption(VScroll4, encoding);
+    platform::nameAfterCaption(Text1[group_size_box], group);
+    platform::nameAfterCaption(VScroll3, group);
+
+    Text2 = place(new QPlainTextEdit(this), {3600, 420, 3240, 2880}, QStringLiteral("Text2"));
+    Text2->setReadOnly(true);
+    Text2->setStyleSheet(QStringLiteral("background: #c0c0c0"));
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    platform::nameAfterCaption(Text2, list);
+
+    Command1[convert_button] = place(new QPushButton(QStringLiteral("转换"), this), {480, 2400, 1095, 495});
+    Command1[convert_button]->setDefault(true);
+    Command1[convert_button]->setAutoDefault(true);
+    Command1[exit_button] = place(new QPushButton(QStringLiteral("退出"), this), {1920, 2400, 1095, 495});
+
+    connect(VScroll3, &QScrollBar::valueChanged, this,
+            [this](int v) { Text1[group_size_box]->setText(QString::number(v)); });
+    connect(VScroll4, &QScrollBar::valueChanged, this,
+            [this](int v) { Text1[encoding_box]->setText(encodings.value(v - 1)); });
+    connect(Command1[convert_button], &QPushButton::clicked, this, [this] { convert(); });
+    connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
+        Text2->clear();
+        unload();
+    });
+}
+
+AddressCalculator* AddressCalculator::open_variant(bool k_variant)
+{
+    auto* f = platform::findForm<AddressCalculator>(QStringLiteral("Form9"));
+    if (!f) {
+        f = new AddressCalculator;
+        mainWin()->addChild(f);
+    }
+    f->setTwipsSize(7260, 4650);
+    f->setWindowTitle(k_variant ? QStringLiteral("为用户计算地址K") : QStringLiteral("为用户计算地址"));
+    shared.address_calc_k = k_variant;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
+        mainWin()->workspace()->setActiveSubWindow(sub);
+    return f;
+}
+
+QString AddressCalculator::encode_line(quint32 v, const QString& encoding)
+{
+    const quint32 hi = v / 256;
+    const quint32 lo = v % 256;
+    if (encoding == encodings[0]) {
+        if (v > 0xFFFF)
+            return out_of_range;
+        QString line;
+        for (QChar digit : QStringLiteral("%1").arg(v, 4, 16, QLatin1Char('0')).toUpper())
+            line += protocol::byte_to_hex(quint8(digit.unicode())) + QLatin1Char(':');
+        return line;
+    }
+    if (encoding == encodings[1]) {
+        if (v > 0xFFFF)
+            return out_of_range;
+        return protocol::byte_to_hex(quint8(hi)) + QLatin1Char(':') + protocol::byte_to_hex(quint8(lo)) +
+               QLatin1Char(':');
+    }
+    if (v > 9999)
+        return out_of_range;
+    const quint8 high = quint8((v / 1000) * 16 + (v / 100) % 10);
+    const quint8 low = quint8(((v / 10) % 10) * 16 + v % 10);
+    return protocol::byte_to_hex(high) + QLatin1Char(':') + protocol::byte_to_hex(low) + QLatin1Char(':');
+}
+
+void AddressCalculator::convert()
+{
+    Text2->clear();
+    const QString station = Text1[station_box]->text();
+    if (station.size() != 6) {
+        platform::msgBox(QStringLiteral("发射区没有需要发射的数据，请重新输入"), platform::Buttons::Ok,
+                         platform::Icon::None, QStringLiteral("错误提示"));
+        return;
+    }
+    bool ok = false;
+    const quint32 n = Text1[group_size_box]->text().toUInt(&ok);
+    if (!ok || n == 0) {
+        platform::msgBox(QStringLiteral("请先用滚动条选择组内模块数"), platform::Buttons::Ok, platform::Icon::None,
+                         QStringLiteral("错误提示"));
+        return;
+    }
+    auto digit = [&](int position) {
+        return quint32(protocol::hex_char_value(protocol::char_code(station, position - 1)));
+    };
+    const quint32 s = shared.address_calc_k ? 256 * digit(2) + 16 * digit(4) + digit(5) : 16 * digit(4) + digit(5);
+    const QString encoding = Text1[encoding_box]->text();
+    if (!encodings.contains(encoding))
+        return;
+    QString list;
+    quint32 v = s * n;
+    for (quint32 i = 0; i < n; ++i, --v)
+        list += encode_line(v, encoding) + QStringLiteral("\r\n");
+    Text2->setPlainText(list);
+}
+
+} // namespace shell

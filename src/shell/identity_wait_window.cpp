@@ -1,0 +1,40 @@
+#include "identity_wait_window.h"
+#include "main_window.h"
+#include "progress_text.h"
+#include "platform/controls.h"
+#include "platform/dialogs.h"
+#include <QLabel>
+#include <QPointer>
+
+namespace shell {
+
+namespace {
+// Ticks of 500 ms in 90 s.
+constexpr int timeout_ticks = 180;
+} // namespace
+
+IdentityWaitWindow::IdentityWaitWindow() : platform::Form(QStringLiteral("Form10"))
+{
+    setWindowTitle(QStringLiteral("正在与数据中心联系......请稍候"));
+    makeFixedDialog(3465, 465);
+    Label1 = platform::place(new QLabel(this), {0, 0, 3465, 465}, QStringLiteral("Label1"), progress_name());
+    Timer1 = new platform::Timer(this, 500, true);
+    Timer1->onTick = [this] { tick(); };
+    centreOn(mainWin());
+}
+
+void IdentityWaitWindow::tick()
+{
+    advance_progress(progress_, Label1);
+    if (++count_ != timeout_ticks)
+        return;
+    // The awaited answer may still come while the box is open and unload the
+    // window; unloading it again then does nothing.
+    QPointer<IdentityWaitWindow> self(this);
+    platform::msgBox(QStringLiteral("连接超时，可能是网络忙。请少后再试"), platform::Buttons::Ok,
+                     platform::Icon::Information, QStringLiteral("网络出错！"));
+    if (self)
+        self->unload();
+}
+
+} // namespace shell

@@ -1,0 +1,109 @@
+#pragma once
+// The TQ52 communication window: the engineer plays the field device, sends
+// user data the way the module's work mode wants them, reads what the module
+// delivers and reads the module's settings back (the parameter refresh). Its
+// reply handlers write it through its CommView.
+#include "parameter_labels.h"
+#include "legacy_engine/comm_view.h"
+#include "platform/form.h"
+#include "platform/timer.h"
+#include "shell/text_area.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace tq52 {
+
+class Tq52CommWindow : public platform::Form, public ParameterLabels<legacy::CommView> {
+    Q_OBJECT
+public:
+    // Text1(i): the three areas and the three address boxes.
+    enum TextItem : int {
+        source_text = 0,
+        receive_text = 1,
+        send_text = 2,
+        receiver_box = 3,
+        sender_box = 4,
+        module_box = 5,
+    };
+    // Command1(i) by what it does.
+    enum ButtonItem : int {
+        send_button = 0,
+        read_button = 1,
+        exit_button = 2,
+        memory_check_button = 3,
+        refresh_button = 4,
+    };
+    // Label2(i): the captions and the title.
+    enum CaptionItem : int { module_caption = 3, source_caption = 5, title_caption = 6 };
+
+    // The load: reads receive_mode (4 passive, 5 format, 6 transparent).
+    Tq52CommWindow();
+
+    // Text1(0) source area (frame log), (1) receive area: long-text areas;
+    // (2) send area: a multi-line box. Text1(3) receiver address, (4) sender
+    // address, (5) module address: one-line boxes of at most 6 characters.
+    std::array<QWidget*, 6> Text1{};
+    shell::TextArea* area(int item) const { return static_cast<shell::TextArea*>(Text1[size_t(item)]); }
+    QPlainTextEdit* send_area() const { return static_cast<QPlainTextEdit*>(Text1[send_text]); }
+    QLineEdit* box(int item) const { return static_cast<QLineEdit*>(Text1[size_t(item)]); }
+
+    // Captions: (0) 接收区, (1) 发送方地址, (2) 发送区, (3) 模块地址,
+    // (4) 接收方地址, (5) 源码区, (6) the title.
+    std::array<QLabel*, 7> Label2{};
+    // Value labels 0-9, 27, 30, 33, 34 and their name labels; the other
+    // items are empty.
+    std::array<QLabel*, 36> Label1{};
+    // (0) 发送数据, (1) 读取数据, (2) 退出, (3) 判断内存, (4) 参数刷新.
+    std::array<QPushButton*, 5> Command1{};
+    QGroupBox* Frame5;
+    // Shows received transparent data once the line has been quiet.
+    platform::Timer* Timer1;
+    // The parameter refresh, one query per tick.
+    platform::Timer* Timer3;
+
+    // The send paths of the work modes; each writes its frame in one write
+    // and returns whether it went out.
+    bool send_passive();
+    bool send_format();
+    bool send_transparent();
+
+    // Ends a running parameter refresh and gives the window's receive mode
+    // back.
+    void end_refresh() override;
+    // The rest of the comm view: the frame log (Text1(0)), the receive area
+    // (Text1(1)), the sender address (Text1(4)) and the display timer Timer1.
+    void log_frame(const QString& prefix, const QString& text) override;
+    void show_received(const QString& text) override;
+    void show_sender(const QString& address) override;
+    void restart_display_timer(int quiet_ms) override;
+
+protected:
+    void onUnload() override;
+    QLabel* value_label(int index) const override { return Label1[size_t(index)]; }
+
+private:
+    void build_layout();
+    void lay_out_for_mode(qint16 mode);
+    void update_byte_count();
+    // The identity address's value label narrows and shows its last two bytes
+    // beside it, or widens back and hides them.
+    void toggle_second_half();
+    void show_transparent_block();
+
+    void send_data_click();
+    void read_click();
+    void memory_check_click();
+    void exit_click();
+
+    void refresh_click();
+    void refresh_tick();
+
+    bool refreshing_ = false;
+};
+
+} // namespace tq52

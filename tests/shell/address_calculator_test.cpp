@@ -1,0 +1,120 @@
+#include "harness/program.h"
+#include "shell/address_calculator.h"
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace harness;
+
+class Calculator : public ProgramTest {
+protected:
+    void open(bool k)
+    {
+        start_to_welcome();
+        (k ? main()->calc_address_k : main()->calc_address)->trigger();
+        calc = form<shell::AddressCalculator>("Form9");
+        ASSERT_NE(calc, nullptr);
+    }
+    // Fills the form as the user does: station typed, spins moved.
+    QStringList convert(const QString& station, int group, int encoding)
+    {
+        calc->Text1[4]->clear();
+        QTest::keyClicks(calc->Text1[4], station);
+        if (group > 0)
+            calc->VScroll3->setValue(group);
+        if (encoding > 0)
+            calc->VScroll4->setValue(encoding);
+        click(calc->Command1[0]);
+        return calc->Text2->toPlainText().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
+    }
+    shell::AddressCalculator* calc = nullptr;
+};
+
+TEST_F(Calculator, LoadsEmptyWithSpinsAtOne)
+{
+    open(false);
+    for (int i : {2, 3, 4})
+        EXPECT_TRUE(calc->Text1[size_t(i)]->text().isEmpty());
+    EXPECT_EQ(calc->VScroll3->value(), 1);
+    EXPECT_EQ(calc->VScroll4->value(), 1);
+    EXPECT_TRUE(calc->Command1[0]->isDefault());
+}
+
+TEST_F(Calculator, NormalVariantListsInTheThreeEncodings)
+{
+    open(false);
+    EXPECT_EQ(convert(QStringLiteral("0005"), 3, 2), (QStringList{"00:0F:", "00:0E:", "00:0D:"}));
+    EXPECT_EQ(calc->Text1[3]->text(), QStringLiteral("十六进制"));
+    EXPECT_EQ(calc->Text1[2]->text(), QStringLiteral("3"));
+    EXPECT_EQ(convert(QStringLiteral("0005"), 3, 3), (QStringList{"00:15:", "00:14:", "00:13:"}));
+    // ASCII sits at spin position 1: move away and back so its word shows.
+    EXPECT_EQ(convert(QStringLiteral("0005"), 3, 1), (QStringList{"30:30:30:46:", "30:30:30:45:", "30:30:30:44:"}));
+    EXPECT_EQ(calc->Text1[3]->text(), QStringLiteral("ASCII"));
+    // Only the second byte counts.
+    EXPECT_EQ(convert(QStringLiteral("ff05"), 3, 2), convert(QStringLiteral("0005"), 3, 2));
+}
+
+TEST_F(Calculator, KVariantTakesThreeDigits)
+{
+    open(true);
+    EXPECT_EQ(convert(QStringLiteral("0123"), 2, 2), (QStringList{"02:46:", "02:45:"}));
+    EXPECT_EQ(convert(QStringLiteral("0123"), 2, 3), (QStringList{"05:82:", "05:81:"}));
+    EXPECT_EQ(convert(QStringLiteral("0123"), 2, 1), (QStringList{"30:32:34:36:", "30:32:34:35:"}));
+}
+
+TEST_F(Calculator, StationBoxFiltersKeysAndAddsColons)
+{
+    open(false);
+    QTest::keyClicks(calc->Text1[4], QStringLiteral("1g2 :ab"));
+    EXPECT_EQ(calc->Text1[4]->text(), QStringLiteral("12:AB:"));
+    QTest::keyClick(calc->Text1[4], Qt::Key_Backspace);
+    EXPECT_EQ(calc->Text1[4]->text(), QStringLiteral("12:AB"));
+    QTest::keyClicks(calc->Text1[4], QStringLiteral("99"));
+    EXPECT_EQ(calc->Text1[4]->text().size(), 6); // at most 6 characters
+    QTest::keyClicks(calc->Text1[2], QStringLiteral("7"));
+    EXPECT_TRUE(calc->Text1[2]->text().isEmpty());
+}
+
+TEST_F(Calculator, RefusalsAndLimits)
+{
+    open(false);
+    // No group size chosen yet: a message, no list, no crash.
+    EXPECT_TRUE(convert(QStringLiteral("0005"), 0, 2).isEmpty());
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+
+    dialogs.clear_boxes();
+    EXPECT_TRUE(convert(QStringLiteral("123"), 2, 2).isEmpty()); // "12:3"
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("发射区没有需要发射的数据，请重新输入"));
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("错误提示"));
+    EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::None);
+
+    // 255 x 255 does not fit four BCD digits; the largest lines say so.
+    const QStringList bcd = convert(QStringLiteral("00FF"), 255, 3);
+    ASSERT_EQ(bcd.size(), 255);
+    EXPECT_EQ(bcd.first(), QStringLiteral("超出范围"));
+    EXPECT_EQ(bcd.last(), QStringLiteral("超出范围")); // 64771 > 9999 too
+
+    // A second conversion replaces the list.
+    EXPECT_EQ(convert(QStringLiteral("0001"), 1, 2), (QStringList{"00:01:"}));
+}
+
+TEST_F(Calculator, KVariantBeyondTwoBytesAndStationZero)
+{
+    open(true);
+    const QStringList big = convert(QStringLiteral("0FFF"), 255, 2);
+    ASSERT_EQ(big.size(), 255);
+    EXPECT_EQ(big.first(), QStringLiteral("超出范围"));
+    const QStringList zero = convert(QStringLiteral("0000"), 2, 2);
+    EXPECT_EQ(zero, (QStringList{"00:00:", "超出范围"}));
+}
+
+TEST_F(Calculator, ExitEmptiesAndUnloads)
+{
+    open(false);
+    convert(QStringLiteral("0005"), 3, 2);
+    click(calc->Command1[1]);
+    EXPECT_EQ(form("Form9"), nullptr);
+}

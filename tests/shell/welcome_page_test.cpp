@@ -1,0 +1,73 @@
+#include "harness/program.h"
+#include "shell/welcome_page.h"
+#include "shell/windows.h"
+#include <QMouseEvent>
+#include <QTest>
+
+using namespace harness;
+
+class Welcome : public ProgramTest {
+protected:
+    void SetUp() override
+    {
+        start_to_welcome();
+        page = form<shell::WelcomePage>("Form3");
+        ASSERT_NE(page, nullptr);
+    }
+    shell::WelcomePage* page = nullptr;
+};
+
+TEST_F(Welcome, ModelLabelsShowTipAndHandOnMouseOverAndOpenTheirDialog)
+{
+    struct Row {
+        shell::ModelLabel* label;
+        const char* text;
+        const char* tip;
+        const char* dialog;
+    };
+    const Row rows[] = {
+        {page->Label1, "TQ52系列测试程序", "单击进入 TQ52 测试，用户不需要固定IP地址", "Form5"},
+        {page->Label2, "TQ53系列测试程序", "单击进入 TQ53 测试，需要固定IP地址", "Form4"},
+        {page->Label4, "TQ54系列测试程序", "单击进入 TQ54 测试，需要有固定域名或动态域名", "Form13"},
+        {page->Label6, "TQ31E/TQ52E系列测试程序", "单击进入 有省电功能TQ31/TQ52 测试，用户不需要固定IP地址", "Form14"},
+    };
+    for (const Row& r : rows) {
+        const QString dialog = QString::fromUtf8(r.dialog);
+        // A stand-in dialog that closes itself, so the modal show returns.
+        shell::register_window(dialog, [dialog] { return new platform::Form(dialog); });
+        dialogs.on_modal(dialog, [](platform::Form* f) { f->unload(); });
+
+        EXPECT_EQ(r.label->text(), QString::fromUtf8(r.text));
+        EXPECT_TRUE(r.label->toolTip().isEmpty());
+        QTest::mouseMove(r.label, QPoint(5, 5));
+        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(r.label, &move);
+        EXPECT_EQ(r.label->toolTip(), QString::fromUtf8(r.tip));
+        EXPECT_EQ(r.label->cursor().shape(), Qt::PointingHandCursor);
+
+        QTest::mouseClick(r.label, Qt::LeftButton, {}, QPoint(5, 5));
+        ASSERT_FALSE(dialogs.modals_shown.empty());
+        EXPECT_EQ(dialogs.modals_shown.back(), dialog);
+    }
+    EXPECT_EQ(dialogs.modals_shown.size(), 4u);
+}
+
+TEST_F(Welcome, LoadRaisesDtrForTheFirstOpen)
+{
+    EXPECT_TRUE(main()->MSComm1.DTREnable());
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+}
+
+TEST_F(Welcome, PaintedBandsGrowDarkerBlueDownwards)
+{
+    EXPECT_EQ(shell::WelcomePage::band_colour(0), QColor(250, 250, 255));
+    EXPECT_EQ(shell::WelcomePage::band_colour(3), QColor(244, 244, 255));
+    EXPECT_EQ(shell::WelcomePage::band_colour(79), QColor(92, 92, 184));
+    EXPECT_EQ(shell::WelcomePage::band_height(552), 8); // 6.9 + 1 = 7.9
+    EXPECT_EQ(shell::WelcomePage::band_height(120), 2); // 1.5 + 1 = 2.5, half to even
+    EXPECT_EQ(shell::WelcomePage::band_height(280), 4); // 3.5 + 1 = 4.5, half to even
+
+    const QImage shot = page->grab().toImage();
+    EXPECT_EQ(shot.pixelColor(shot.width() - 2, 1), QColor(250, 250, 255));
+    EXPECT_LT(shot.pixelColor(shot.width() - 2, shot.height() - 2).red(), 200);
+}
