@@ -136,7 +136,8 @@ TEST_P(WrapLikeATextBox, BytesShownAsHexWrapAsTheirText)
 }
 
 // The source area's and the receive area's widths, and a narrow one.
-INSTANTIATE_TEST_SUITE_P(Widths, WrapLikeATextBox, ::testing::Values(337.0, 361.0, 90.0));
+INSTANTIATE_TEST_SUITE_P(Widths, WrapLikeATextBox, ::testing::Values(337.0, 361.0, 90.0),
+                         [](const auto& info) { return "Width" + std::to_string(int(info.param)); });
 
 TEST(WrappedText, PiecesAndEditsGiveTheLinesOfTheWholeText)
 {
