@@ -11,6 +11,7 @@
 // tq53_test_window_settings.cpp: tab 1, the five setting commands and the
 // read-back. tq53_test_window_serial.cpp: tab 2, sending the send area and
 // showing received data. tq53_test_window_network.cpp: tab 0.
+#include "password_box.h"
 #include "legacy_engine/tq53_views.h"
 #include "platform/form.h"
 #include "platform/timer.h"
@@ -26,8 +27,6 @@
 #include <map>
 
 namespace tq53 {
-
-class PasswordBox;
 
 class Tq53TestWindow : public platform::Form, public legacy::Tq53SettingsView, public legacy::Tq53DataView {
     Q_OBJECT
