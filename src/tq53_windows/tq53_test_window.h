@@ -149,16 +149,14 @@ private:
     void show_value_masks();
 
     void single_send();
-    void choose_send_mode(int choice);
+    // The send area's sample text of a send mode.
+    static QString send_sample(int choice);
     void show_received_block();
     // A key typed into either serial area while hexadecimal sending is
     // chosen; true when it has been handled.
     bool type_into_send_area(QChar typed);
 
     void network_lock();
-
-    // The send mode last chosen: a click on it again keeps the send area.
-    int send_mode_ = hex_choice;
 };
 
 } // namespace tq53

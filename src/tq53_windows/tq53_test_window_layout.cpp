@@ -200,8 +200,13 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
         shell::close_port_if_open();
         unload();
     });
+    // Only a change of send mode replaces the send area: a click on the mode
+    // already chosen keeps what was typed.
     for (int i = 0; i < 2; ++i)
-        connect(Option2[size_t(i)], &QRadioButton::clicked, this, [this, i] { choose_send_mode(i); });
+        connect(Option2[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Text4[send_area]->setPlainText(send_sample(i));
+        });
 }
 
 } // namespace tq53
