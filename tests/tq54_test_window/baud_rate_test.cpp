@@ -76,3 +76,25 @@ TEST_F(Tq54WindowTest, BaudWriteStartsFromACleanParser)
     EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("4800,n,8,1"));
     EXPECT_EQ(shared.parse_state, 0);
 }
+
+// A baud-rate write during a read-back: its 200 ms end the wait for answers
+// until the read-back's next tick, so an answer that comes between is data.
+TEST_F(Tq54WindowTest, BaudWriteDuringAReadBackLeavesAGapOfData)
+{
+    open_form12();
+    module->reply_delay_ms = 100;
+    const qint64 t0 = now();
+    click(f12->Command5);
+    advance(250);
+    click(f12->Command2); // answered at 350 ms, within its 200 ms
+    advance(150);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("模块波特率  9600bps  设置完成"));
+    advance(850); // the protocol answer comes at 500 ms, after the wait ended at 450 ms
+    EXPECT_EQ(now() - t0, 1250);
+    EXPECT_EQ(received(), QStringLiteral("D7:F4:00:80:\n"));
+    EXPECT_EQ(f12->Label3->text(), QString());
+    EXPECT_EQ(f12->Label4->text(), QStringLiteral("2020"));
+    EXPECT_EQ(f12->Label5->text(), QStringLiteral("TQ54-V1.0  "));
+    EXPECT_EQ(domain(), QStringLiteral("tq54.example.net"));
+}
