@@ -6,6 +6,7 @@
 #include "preamble_module.h"
 #include "tq52.h"
 #include "tq53.h"
+#include "tq54.h"
 #include "protocol/preamble_codes.h"
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -79,7 +80,7 @@ int main(int argc, char* argv[])
     const bool not_on_network = args.contains(QStringLiteral("--not-on-network"));
     const bool setting_mode = args.contains(QStringLiteral("--setting-mode"));
     // --tq52e or --tq31e plays a module of the preamble family, --tq53 a
-    // TQ53, else a TQ52.
+    // TQ53, --tq54 a TQ54, else a TQ52.
     std::unique_ptr<modsim::Module> served;
     modsim::Tq52* tq52 = nullptr;
     if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
@@ -90,6 +91,10 @@ int main(int argc, char* argv[])
         served = std::move(m);
     } else if (args.contains(QStringLiteral("--tq53"))) {
         served = std::make_unique<modsim::Tq53>(env);
+    } else if (args.contains(QStringLiteral("--tq54"))) {
+        auto m = std::make_unique<modsim::Tq54>(env);
+        m->status = not_on_network ? 2 : 1;
+        served = std::move(m);
     } else {
         auto m = std::make_unique<modsim::Tq52>(env);
         m->status = not_on_network ? 2 : 1;
