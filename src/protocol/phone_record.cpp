@@ -33,7 +33,7 @@ bool phone_record_valid(const QByteArray& record)
 QByteArray phone_read_request(quint8 index_hi, quint8 index_lo)
 {
     QByteArray r = sync_preamble();
-    r.append(char(code::phone_table)).append(char(phone_op::entry));
+    r.append(char(code::phone_table)).append(char(phone_request::read));
     r.append(char(index_hi)).append(char(index_lo)).append(char(index_hi)).append(char(index_lo));
     return r;
 }

@@ -156,7 +156,7 @@ void Tq31eParamWindow::write_entry()
     const quint8 hi = pair(address, 1);
     const quint8 lo = pair(address, 4);
     last_written_ = std::make_pair(address, number);
-    write(phone_record(phone_op::write, hi, lo, hi, lo, digits));
+    write(phone_record(phone_request::write, hi, lo, hi, lo, digits));
 }
 
 void Tq31eParamWindow::read_single_entry()

@@ -140,6 +140,8 @@ void Tq31eParamWindow::build_power_saving_frame()
     auto* mode = new QButtonGroup(Frame10);
     mode->addButton(Option7);
     mode->addButton(Option8);
+    // Named apart from its group, whose title it shares.
+    Option5->setAccessibleName(QStringLiteral("模块省电"));
     Option5->setChecked(true);
     Option7->setChecked(true);
     Text11 = box(Frame10, "Text11", QStringLiteral("1000"), {4200, 480, 1335, 270});

@@ -36,12 +36,12 @@ struct Query {
     quint8 sub;
 };
 constexpr Query read_back_queries[] = {
-    {code::version, sub::read},           {code::restart_time, sub::read_restart_time},
-    {code::password_required, sub::read}, {code::sms_password, sub::read},
+    {code::version, sub::read},           {code::silence_restart, sub::read_restart_time},
+    {code::password_required, sub::read}, {code::password, sub::read},
     {code::work_mode, sub::read},         {code::passive_address, sub::read},
-    {code::transmission, sub::read},      {code::transparent_method, sub::read},
-    {code::receiver_number, sub::read},   {code::address_settings, sub::read},
-    {code::power_saving, sub::read},      {code::wake_delays, sub::read},
+    {code::transmission, sub::read},      {code::method, sub::read},
+    {code::receiver_number, sub::read},   {code::address_rules, sub::read},
+    {code::power_saving, sub::read},      {code::wake_times, sub::read},
     {code::wake_mode, sub::read},
 };
 
@@ -127,7 +127,7 @@ void Tq31eParamWindow::work_mode_tick()
         for (const QScrollBar* bar : {VS1, VS2, VS3})
             settings.append(char(-bar->value()));
         settings.append(char(address_type_code(Combo4->currentText())));
-        write(preamble_command_frame(code::address_settings, sub::write, settings));
+        write(preamble_command_frame(code::address_rules, sub::write, settings));
         write_step_ = 5;
         return;
     }
@@ -175,7 +175,7 @@ void Tq31eParamWindow::power_saving_tick()
         QByteArray delays;
         for (quint16 v : {*data, *idle})
             delays.append(char(v >> 8)).append(char(v & 0xFF));
-        write(preamble_command_frame(code::wake_delays, sub::write, delays));
+        write(preamble_command_frame(code::wake_times, sub::write, delays));
         write_step_ = 3;
         return;
     }

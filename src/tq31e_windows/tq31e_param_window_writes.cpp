@@ -66,7 +66,7 @@ void Tq31eParamWindow::write_sms_password()
     const std::optional<QByteArray> password = pairs(Text1->text(), {1, 4, 7, 10});
     if (!password)
         return refuse();
-    write(protocol::preamble_command_frame(code::sms_password, sub::write, *password));
+    write(protocol::preamble_command_frame(code::password, sub::write, *password));
 }
 
 void Tq31eParamWindow::write_receiver_number()
@@ -104,7 +104,7 @@ void Tq31eParamWindow::write_restart_time()
     QByteArray count;
     for (int shift : {24, 16, 8, 0})
         count.append(char((n >> shift) & 0xFF));
-    write(protocol::preamble_command_frame(code::restart_time, sub::write, count));
+    write(protocol::preamble_command_frame(code::silence_restart, sub::write, count));
 }
 
 void Tq31eParamWindow::write_module_type()

@@ -43,15 +43,15 @@ void Tq31e::add_parameter_rules()
             std::function<void(const QByteArray&)>([&field](const QByteArray& v) { field = quint8(v.at(0)); })};
     };
     const std::pair<quint8, std::pair<std::function<QByteArray()>, std::function<void(const QByteArray&)>>> fields[] = {
-        {code::restart_time, bytes(p.restart_time)},
+        {code::silence_restart, bytes(p.restart_time)},
         {code::password_required, byte(p.password_required)},
-        {code::sms_password, bytes(p.sms_password)},
+        {code::password, bytes(p.sms_password)},
         {code::passive_address, bytes(p.passive_address)},
-        {code::transparent_method, byte(p.transparent_method)},
+        {code::method, byte(p.transparent_method)},
         {code::receiver_number, bytes(p.receiver_number)},
-        {code::address_settings, bytes(p.address_settings)},
+        {code::address_rules, bytes(p.address_settings)},
         {code::power_saving, byte(p.power_saving)},
-        {code::wake_delays, bytes(p.wake_delays)},
+        {code::wake_times, bytes(p.wake_delays)},
         {code::wake_mode, byte(p.wake_mode)},
         {code::work_mode, byte(work_mode)},
         {code::transmission, byte(transmission)},
@@ -59,7 +59,7 @@ void Tq31e::add_parameter_rules()
     for (const auto& [c, access] : fields) {
         const auto [get, set] = access;
         const int length = int(get().size());
-        const quint8 read_sub = c == code::restart_time ? sub::read_restart_time : sub::read;
+        const quint8 read_sub = c == code::silence_restart ? sub::read_restart_time : sub::read;
         // Work mode and transmission are read by the connect section's rules.
         if (c != code::work_mode && c != code::transmission)
             add_rule({command(c, read_sub), command_head, [this, c, read_sub, get](const QByteArray&) {

@@ -21,7 +21,7 @@ QByteArray head(quint8 operation)
 
 void Tq31e::add_phone_table_rules()
 {
-    add_rule({head(phone_op::write), phone_record_length, [this](const QByteArray& f) {
+    add_rule({head(phone_request::write), phone_record_length, [this](const QByteArray& f) {
                   // A record whose CRC does not hold is not taken.
                   if (!phone_record_valid(f))
                       return;
@@ -32,19 +32,19 @@ void Tq31e::add_phone_table_rules()
                   else
                       phones.entries[index] = number;
                   const quint16 echoed = phones.answer_address >= 0 ? quint16(phones.answer_address) : index;
-                  QByteArray answer = head(phone_op::write);
+                  QByteArray answer = head(phone::write_answer);
                   for (int i = 0; i < 2; ++i)
                       answer.append(char(echoed >> 8)).append(char(echoed & 0xFF));
                   reply(answer);
               }});
-    add_rule({head(phone_op::entry), phone_read_request_length, [this](const QByteArray& f) {
+    add_rule({head(phone_request::read), phone_read_request_length, [this](const QByteArray& f) {
                   const quint8 hi = quint8(f.at(10));
                   const quint8 lo = quint8(f.at(11));
                   const quint16 index = quint16(hi << 8 | lo);
                   const auto it = phones.entries.find(index);
                   const QByteArray number =
                       it != phones.entries.end() ? it->second : QByteArray(number_length, char(phone_empty_byte));
-                  QByteArray record = phone_record(phone_op::entry, hi, lo, hi, lo, number);
+                  QByteArray record = phone_record(phone::record, hi, lo, hi, lo, number);
                   if (phones.bad_crc_index == index)
                       std::swap(record[phone_record_crc_at], record[phone_record_crc_at + 1]);
                   reply(record);
