@@ -20,9 +20,7 @@ QByteArray phone_record(quint8 operation, quint8 addr_hi, quint8 addr_lo, quint8
     r.append(char(code::phone_table)).append(char(operation));
     r.append(char(addr_hi)).append(char(addr_lo)).append(char(extra_hi)).append(char(extra_lo));
     r.append(number.leftJustified(number_length, '\0', true));
-    const quint16 crc = calc_crc16(r, phone_record_crc_at);
-    r.append(char(crc & 0xFF)).append(char(crc >> 8));
-    return r;
+    return r + crc16_low_first(r, phone_record_crc_at);
 }
 
 bool phone_record_valid(const QByteArray& record)

@@ -1,31 +1,12 @@
 #pragma once
-// The codes of the TQ31E's parameters and of its address-to-phone table in
-// the preamble command family. A parameter is written with sub::write and
-// read with sub::read, the restart time with sub::read_restart_time.
+// What the TQ31E's parameter window sends beyond the codes of
+// preamble_codes.h: the restart time's read sub-code and the requests and
+// records of the address-to-phone table. A parameter is written with
+// sub::write and read with sub::read, the restart time with
+// sub::read_restart_time.
 #include "preamble_codes.h"
 
 namespace protocol::preamble {
-
-namespace code {
-constexpr quint8 password_required = 0xA1;
-constexpr quint8 receiver_number = 0xA2; // the number short messages go to
-constexpr quint8 silence_restart = 0xA3; // restart time without messages, in 5 ms
-constexpr quint8 wake_times = 0xD2;      // data and idle time after wake-up, in 0.4 s
-constexpr quint8 power_saving = 0xD3;
-constexpr quint8 phone_table = 0xD4; // the address-to-phone table
-constexpr quint8 wake_mode = 0xDB;   // mode after wake-up
-constexpr quint8 address_rules = 0xE1;
-constexpr quint8 passive_address = 0xE2;
-constexpr quint8 password = 0xF1; // the short-message password
-constexpr quint8 baud = 0xF2;
-constexpr quint8 method = 0xFB; // sub-mode of transparent transmission
-} // namespace code
-
-// The operation byte of an address-to-phone reply.
-namespace phone {
-constexpr quint8 record = 0x01;       // a table entry: four bytes, then eight
-constexpr quint8 write_answer = 0x02; // the answer to a table write: four bytes
-} // namespace phone
 
 namespace sub {
 constexpr quint8 read_restart_time = 0x02;

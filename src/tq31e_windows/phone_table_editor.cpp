@@ -4,7 +4,7 @@
 // what the module returns or confirms into the grid and phone_table.
 #include "leading_number.h"
 #include "tq31e_param_window.h"
-#include "tq31e_replies/phone_table.h"
+#include "preamble_engine/phone_table.h"
 #include "protocol/hex_text.h"
 #include "protocol/phone_record.h"
 #include "protocol/tq31e_codes.h"
@@ -141,7 +141,7 @@ void Tq31eParamWindow::write_entry()
         return;
     }
     // An erase may be sent again: only numbers count as duplicates.
-    if (number != erase_number && phone_number_stored(number)) {
+    if (number != erase_number && preamble::phone_number_stored(number)) {
         system_notice(QStringLiteral("电话号码有重复，请检查电话号码"));
         return;
     }
@@ -190,7 +190,7 @@ void Tq31eParamWindow::toggle_range_read()
     shell::shared.phone_read_index = qint16(*first - 1);
     Timer4->setEnabled(true);
     shell::shared.phone_grid_row = 1;
-    clear_phone_table();
+    preamble::clear_phone_table();
     Disable_Command();
     Command13->setEnabled(true);
 }

@@ -14,7 +14,7 @@
 #include "phone_grid_model.h"
 #include "platform/form.h"
 #include "platform/timer.h"
-#include "tq31e_replies/settings_view.h"
+#include "preamble_engine/tq31e_settings_view.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -27,7 +27,7 @@
 
 namespace tq31e {
 
-class Tq31eParamWindow : public platform::Form, public SettingsView {
+class Tq31eParamWindow : public platform::Form, public preamble::Tq31eSettingsView {
     Q_OBJECT
 public:
     Tq31eParamWindow();

@@ -3,7 +3,7 @@
 // timing, progress and button lock, and the refusals that send nothing.
 #include "param_window_fixture.h"
 #include "harness/case_names.h"
-#include "tq31e_replies/phone_table.h"
+#include "preamble_engine/phone_table.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ TEST_F(Tq31eWindowTest, NumberAlreadyInThePhoneTableIsRefusedButAnEraseIsNot)
 {
     open_window();
     module->answering = false;
-    tq31e::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
-    tq31e::store_phone_entry(QStringLiteral("00:03:"), QStringLiteral("FFFFFFFFFFF"));
+    preamble::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
+    preamble::store_phone_entry(QStringLiteral("00:03:"), QStringLiteral("FFFFFFFFFFF"));
     f->Text9->setText(QStringLiteral("13800138000"));
     click(f->Command11);
     EXPECT_TRUE(written().empty());
@@ -95,7 +95,7 @@ TEST_F(Tq31eWindowTest, RangeReadRequestsEachIndexEvery200Ms)
 {
     open_window();
     module->answering = false;
-    tq31e::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
+    preamble::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
     f->Text12->setText(QStringLiteral("10"));
     const qint64 t0 = now();
     click(f->Command13);
@@ -140,7 +140,7 @@ TEST_F(Tq31eWindowTest, RangeReadPausedAndStartedAgainBeginsFromTheStart)
     EXPECT_EQ(written().size(), 2u);
     // Started again: the table emptied, the first request after the timer's
     // working interval, from Text10 again.
-    tq31e::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
+    preamble::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
     line.clear_writes();
     const qint64 t0 = now();
     click(f->Command13);

@@ -6,11 +6,11 @@
 #include <optional>
 #include <utility>
 
-namespace tq31e {
+namespace preamble {
 
-class SettingsView {
+class Tq31eSettingsView {
 public:
-    virtual ~SettingsView() = default;
+    virtual ~Tq31eSettingsView() = default;
 
     virtual void show_port_rate(const QString& text) = 0;                             // Label7
     virtual void show_version(const QString& text) = 0;                               // Label8
@@ -35,4 +35,4 @@ public:
     virtual std::optional<std::pair<QString, QString>> last_written_entry() const = 0;
 };
 
-} // namespace tq31e
+} // namespace preamble
