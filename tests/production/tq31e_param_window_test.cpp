@@ -50,8 +50,19 @@ TEST_F(ProductionTest, WelcomePageToTheTq31eParameterWindowAndATableWrite)
             form17()->Text9->setText(QStringLiteral("13800138000"));
             form17()->Command11->click();
         });
-    ASSERT_TRUE(wait_until([&] { return driver.finished() && module_sent(sync_hex + QStringLiteral("D40200050005")); }))
-        << driver.waiting_for().toStdString();
+    // The module confirms with the address; the box is Qt's own.
+    script_answer(QStringLiteral("模块的电话号码与地址配置正确"));
+    ASSERT_TRUE(wait_until([&] {
+        return driver.finished() && form17()->grid_model->text(1, 2) == QStringLiteral("13800138000");
+    })) << driver.waiting_for().toStdString();
+    EXPECT_TRUE(module_sent(sync_hex + QStringLiteral("D40200050005")));
+    EXPECT_EQ(form17()->grid_model->text(1, 1), QStringLiteral("00:05:"));
+    EXPECT_EQ(
+        main()
+            ->db.lookup(QStringLiteral("phone_table"), QStringLiteral("phone_number"), QStringLiteral("13800138000"))
+            .size(),
+        1);
+    EXPECT_EQ(watcher.boxes_titled(QStringLiteral("正确提示！！")), 1);
     EXPECT_EQ(shell::shared.receive_mode, 17);
     EXPECT_EQ(form17()->windowTitle(), QStringLiteral("TQ31E通信"));
     EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
