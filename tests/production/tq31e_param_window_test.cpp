@@ -2,6 +2,7 @@
 // page through the work-mode dialog against termbench-modsim --tq31e, and its
 // work-mode question under Qt's own box while the sequence ticks beneath.
 #include "production_fixture.h"
+#include "texts.h"
 #include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
@@ -99,4 +100,29 @@ TEST_F(ProductionTest, WorkFormQuestionStaysSingleWhileTheSequenceTicksBeneath)
                module_sent(sync_hex + QStringLiteral("F90100")) && form17()->Command5->isEnabled();
     })) << driver.waiting_for().toStdString();
     EXPECT_EQ(watcher.boxes_titled(QStringLiteral("提示信息")), 1);
+}
+
+TEST_F(ProductionTest, ModuleUnpluggedMidRangeReadGivesOneBoxAndTheButtonsBack)
+{
+    start_module({QStringLiteral("--tq31e")});
+    start_program();
+    platform::CommPort& port = main()->MSComm1;
+    port.setCommPort(1);
+    port.setSettings(QStringLiteral("9600,n,8,1"));
+    port.setPortOpen(true);
+    shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+    ASSERT_NE(form17(), nullptr);
+    form17()->Text12->setText(QStringLiteral("20"));
+    driver.then(
+        QStringLiteral("the window"), [] { return form17()->isVisible(); }, [] { form17()->Command13->click(); });
+    driver.then(
+        QStringLiteral("the third request"), [] { return form17()->Label28->text() == QStringLiteral("读3"); },
+        [&] { command(QStringLiteral("hangup")); });
+    script_answer(port_error_title);
+    ASSERT_TRUE(wait_until(
+        [&] { return driver.finished() && form17()->Command13->text() == QStringLiteral("开始读取"); }, 15000))
+        << driver.waiting_for().toStdString();
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+    EXPECT_TRUE(form17()->Command8->isEnabled());
 }

@@ -223,3 +223,24 @@ TEST_F(PhoneTableTest, BytesArrivingUnderTheConfirmationStartANewFrame)
                             {QStringLiteral("00:05:"), QStringLiteral("13800138000")},
                             {}}));
 }
+
+TEST_F(PhoneTableTest, LineHangingUpMidRangeReadEndsItWithoutWrites)
+{
+    open_window();
+    f->Text12->setText(QStringLiteral("5"));
+    click(f->Command13);
+    advance(300);
+    EXPECT_EQ(written().size(), 2u);
+    line.hang_up(QStringLiteral("device removed"));
+    advance(1000);
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
+    // The ticks went on against the closed port and ended the read.
+    EXPECT_EQ(written().size(), 2u);
+    EXPECT_EQ(f->Command13->text(), QStringLiteral("开始读取"));
+    EXPECT_EQ(buttons_enabled(), all(true));
+    click(f->Command10);
+    EXPECT_EQ(form(QStringLiteral("Form17")), nullptr);
+    EXPECT_EQ(panel(1), QStringLiteral("未使用"));
+}
