@@ -131,9 +131,9 @@ void Tq31eParamWindow::build_power_saving_frame()
 {
     Frame10 = place(new QGroupBox(QStringLiteral("省电"), this), {360, 1320, 7935, 855}, QStringLiteral("Frame10"));
     Option5 = option(Frame10, "Option5", QStringLiteral("省电"), 120, 360);
-    Option6 = option(Frame10, "Option6", QStringLiteral("不省电"), 1080, 360);
-    Option7 = option(Frame10, "Option7", QStringLiteral("模式1"), 2160, 360);
-    Option8 = option(Frame10, "Option8", QStringLiteral("模式2"), 3120, 360);
+    Option6 = option(Frame10, "Option6", QStringLiteral("不省电"), 960, 360);
+    Option7 = option(Frame10, "Option7", QStringLiteral("模式1"), 1920, 360);
+    Option8 = option(Frame10, "Option8", QStringLiteral("模式2"), 2760, 360);
     auto* saving = new QButtonGroup(Frame10);
     saving->addButton(Option5);
     saving->addButton(Option6);
@@ -144,11 +144,11 @@ void Tq31eParamWindow::build_power_saving_frame()
     Option5->setAccessibleName(QStringLiteral("模块省电"));
     Option5->setChecked(true);
     Option7->setChecked(true);
-    Text11 = box(Frame10, "Text11", QStringLiteral("1000"), {4200, 480, 1335, 270});
-    Text13 = box(Frame10, "Text13", QStringLiteral("10000"), {5640, 480, 1335, 270});
-    caption(Frame10, QStringLiteral("醒后数据研时(ms)"), 4200, 220, Text11);
-    caption(Frame10, QStringLiteral("醒后空闲延时(ms)"), 5640, 220, Text13);
-    Command14 = button(Frame10, "Command14", QStringLiteral("确定"), {7000, 360, 855, 375});
+    Text11 = box(Frame10, "Text11", QStringLiteral("1000"), {3480, 480, 1455, 270});
+    Text13 = box(Frame10, "Text13", QStringLiteral("10000"), {5280, 480, 1455, 270});
+    caption(Frame10, QStringLiteral("醒后数据研时(ms)"), 3480, 200, Text11);
+    caption(Frame10, QStringLiteral("醒后空闲延时(ms)"), 5280, 200, Text13);
+    Command14 = button(Frame10, "Command14", QStringLiteral("确定"), {7020, 450, 855, 375});
 }
 
 void Tq31eParamWindow::build_write_frames()
@@ -212,8 +212,9 @@ void Tq31eParamWindow::build_value_frame()
                       platform::itemName(QStringLiteral("Frame2"), 1));
     QGroupBox* g = Frame2[1];
     // Framed labels with dark red text, each right of its right-aligned caption.
-    auto value = [this, g](QLabel*& l, const char* name, const QString& text, int left, int top, QLabel* cap) {
-        l = place(new QLabel(text, g), {left, top, 1695, 270}, QLatin1String(name));
+    auto value = [this, g](QLabel*& l, const char* name, const QString& text, int left, int top, QLabel* cap,
+                           int width = 1695) {
+        l = place(new QLabel(text, g), {left, top, width, 270}, QLatin1String(name));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));
         platform::nameAfterCaption(l, cap);
@@ -262,7 +263,7 @@ void Tq31eParamWindow::build_value_frame()
     }
     QLabel* restart = row_caption(QStringLiteral("重起时间："), QStringLiteral("Label11"), 120, top);
     value(Label12, "Label12", QStringLiteral("********"), 1560, top, restart);
-    value(Label13, "Label13", QString(), 1560, top + pitch, restart);
+    value(Label13, "Label13", QString(), 1200, top + pitch, restart, 2055);
     Label13->setAccessibleName(QStringLiteral("重起时间（秒）"));
 
     Command8 = button(g, "Command8", QStringLiteral("刷新"), {360, 5640, 1095, 375});
