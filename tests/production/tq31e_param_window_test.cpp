@@ -13,6 +13,22 @@
 
 using namespace production;
 
+// The parameter window over the open port, as the work-mode dialog leaves it,
+// against termbench-modsim --tq31e.
+class Tq31eWindowProductionTest : public ProductionTest {
+protected:
+    void open_form17()
+    {
+        start_module({QStringLiteral("--tq31e")});
+        start_program();
+        platform::CommPort& port = main()->MSComm1;
+        port.setCommPort(1);
+        port.setSettings(QStringLiteral("9600,n,8,1"));
+        port.setPortOpen(true);
+        shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+    }
+};
+
 namespace {
 const QString sync_hex = QStringLiteral("1F2F3F4F5F6F7F8F");
 tq31e::Tq31eParamWindow* form17() { return platform::findForm<tq31e::Tq31eParamWindow>(QStringLiteral("Form17")); }
@@ -69,15 +85,9 @@ TEST_F(ProductionTest, WelcomePageToTheTq31eParameterWindowAndATableWrite)
     EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
 }
 
-TEST_F(ProductionTest, WorkFormQuestionStaysSingleWhileTheSequenceTicksBeneath)
+TEST_F(Tq31eWindowProductionTest, WorkFormQuestionStaysSingleWhileTheSequenceTicksBeneath)
 {
-    start_module({QStringLiteral("--tq31e")});
-    start_program();
-    platform::CommPort& port = main()->MSComm1;
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("9600,n,8,1"));
-    port.setPortOpen(true);
-    shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+    open_form17();
     ASSERT_NE(form17(), nullptr);
     const QString question = QStringLiteral("你必须选择需要的工作方式");
     QElapsedTimer open_for;
@@ -102,15 +112,9 @@ TEST_F(ProductionTest, WorkFormQuestionStaysSingleWhileTheSequenceTicksBeneath)
     EXPECT_EQ(watcher.boxes_titled(QStringLiteral("提示信息")), 1);
 }
 
-TEST_F(ProductionTest, ModuleUnpluggedMidRangeReadGivesOneBoxAndTheButtonsBack)
+TEST_F(Tq31eWindowProductionTest, ModuleUnpluggedMidRangeReadGivesOneBoxAndTheButtonsBack)
 {
-    start_module({QStringLiteral("--tq31e")});
-    start_program();
-    platform::CommPort& port = main()->MSComm1;
-    port.setCommPort(1);
-    port.setSettings(QStringLiteral("9600,n,8,1"));
-    port.setPortOpen(true);
-    shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+    open_form17();
     ASSERT_NE(form17(), nullptr);
     form17()->Text12->setText(QStringLiteral("20"));
     driver.then(
