@@ -5,7 +5,6 @@
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "shell/windows.h"
-#include <QMenu>
 
 namespace app {
 
@@ -61,19 +60,6 @@ void wire_power_saving_windows()
         [] {
             shell::set_receive_mode(17);
             shell::show_port_in_use();
-        });
-    // TQ31E short-message terminal.
-    register_placeholder(
-        "TQ31E", [] { return QStringLiteral("TQ31E设置"); },
-        [] {
-            shell::mainWin()->sms_Manner->menuAction()->setVisible(true);
-            shell::set_receive_mode(18);
-            shell::show_port_in_use();
-        },
-        [] {
-            shell::mainWin()->sms_Manner->menuAction()->setVisible(false);
-            shell::show_port_unused();
-            close_port();
         });
 }
 

@@ -11,6 +11,7 @@
 #include "shell/windows.h"
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
+#include "tq31e_terminal/wire.h"
 #include "tq54_connect/tq54_dialog.h"
 
 namespace app {
@@ -38,6 +39,7 @@ void wire_termbench()
     shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage; });
     shell::preamble::wire();
     wire_power_saving_windows();
+    tq31e::wire_terminal();
     shell::register_wait_windows();
     shell::wire_legacy_connect();
     shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });

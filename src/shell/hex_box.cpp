@@ -51,7 +51,7 @@ HexArea::HexArea(QWidget* parent) : QPlainTextEdit(parent) { setContextMenuPolic
 
 void HexArea::keyPressEvent(QKeyEvent* event)
 {
-    if (passes_through(event)) {
+    if (passes_through(event) || (filtering_ && !filtering_())) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
@@ -110,8 +110,13 @@ void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     const QChar c = filtered_char(event, filter_);
-    if (!c.isNull())
-        insert(QString(c));
+    if (c.isNull())
+        return;
+    insert(QString(c));
+    if (colon_after_pairs_ && text().size() % 3 == 2) {
+        end(false);
+        insert(QStringLiteral(":"));
+    }
 }
 
 void KeylessCombo::keyPressEvent(QKeyEvent* event) { event->accept(); }

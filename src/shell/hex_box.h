@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 
 namespace shell {
 
@@ -20,14 +21,20 @@ protected:
 };
 
 // A multi-line area with the same key entry: accepted characters go to the
-// end of the text, a ":" follows each pair of digits.
+// end of the text, a ":" follows each pair of digits. An area whose entry
+// depends on a choice elsewhere takes keys as a plain text box while its
+// filtering condition does not hold.
 class HexArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit HexArea(QWidget* parent = nullptr);
+    void setFiltering(std::function<bool()> when) { filtering_ = std::move(when); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<bool()> filtering_;
 };
 
 // A long-text area (TextArea) with the same key entry: the receive area of a
@@ -55,12 +62,17 @@ class FilteredKeyBox : public QLineEdit {
 public:
     using KeyFilter = void (*)(qint16&);
     FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent = nullptr);
+    // A ":" follows each pair of characters: once a typed character makes
+    // the length two more than a multiple of three, the caret goes to the
+    // end and ":" is put there.
+    void setColonAfterPairs(bool on) { colon_after_pairs_ = on; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     KeyFilter filter_;
+    bool colon_after_pairs_ = false;
 };
 
 // A list that can be changed only by picking an item: every key is swallowed.

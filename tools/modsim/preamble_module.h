@@ -4,8 +4,11 @@
 // which it acknowledges before it restarts.
 #include "module.h"
 #include "protocol/preamble_codes.h"
+#include <memory>
 
 namespace modsim {
+
+class SmsTerminal;
 
 class PreambleModule : public Module {
 public:
@@ -48,7 +51,13 @@ public:
 // The short-message edition, found in short-message mode.
 class Tq31e : public PreambleModule {
 public:
-    explicit Tq31e(Environment& env) : PreambleModule(env, 2) {}
+    explicit Tq31e(Environment& env);
+    ~Tq31e() override;
+    // Its short-message traffic (sms_terminal.h).
+    SmsTerminal& sms() { return *sms_; }
+
+private:
+    std::unique_ptr<SmsTerminal> sms_;
 };
 
 } // namespace modsim
