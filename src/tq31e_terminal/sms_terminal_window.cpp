@@ -18,6 +18,8 @@ using shell::shared;
 namespace {
 // A frame log line longer than 44 characters is cut after its 45th.
 constexpr shell::LogSplit split_after_45{44, 45};
+// A block is shown once the line has been quiet this long.
+constexpr int block_quiet_ms = 200;
 } // namespace
 
 SmsTerminalWindow::SmsTerminalWindow() : platform::Form(QStringLiteral("TQ31E"))
@@ -101,6 +103,42 @@ void SmsTerminalWindow::reset_value_labels()
 void SmsTerminalWindow::log_line(const QString& prefix, const QString& hex_text)
 {
     shell::append_log_line(area(log_text), prefix, hex_text, split_after_45);
+}
+
+void SmsTerminalWindow::log_received(const QString& hex_text) { log_line(shell::log_received, hex_text); }
+
+void SmsTerminalWindow::restart_block_timer()
+{
+    rTimer->setEnabled(false);
+    rTimer->setInterval(block_quiet_ms);
+    rTimer->setEnabled(true);
+}
+
+void SmsTerminalWindow::show_version(const QString& rate, const QString& version)
+{
+    value[7]->setText(rate);
+    value[8]->setText(version);
+}
+
+void SmsTerminalWindow::show_passive_address(const QString& hex_text)
+{
+    value[9]->setText(hex_text);
+    Text2->setText(hex_text);
+}
+
+void SmsTerminalWindow::show_restart_time(const QString& bytes, const QString& seconds)
+{
+    value[16]->setText(bytes);
+    value[17]->setText(seconds);
+}
+
+void SmsTerminalWindow::show_address_rules(const QString& start, const QString& length, const QString& largest,
+                                           const QString& type)
+{
+    value[12]->setText(start);
+    value[13]->setText(length);
+    value[14]->setText(largest);
+    value[15]->setText(type);
 }
 
 void SmsTerminalWindow::onUnload()

@@ -5,20 +5,21 @@
 // message decoded by the chosen manner, and reads the module's parameters
 // back into the frame 系统设置.
 #include "sms_text.h"
+#include "preamble_engine/tq31e_terminal_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "shell/text_area.h"
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <array>
 
 class QGroupBox;
-class QLabel;
 class QPushButton;
 
 namespace tq31e {
 
-class SmsTerminalWindow : public platform::Form {
+class SmsTerminalWindow : public platform::Form, public preamble::Tq31eTerminalView {
     Q_OBJECT
 public:
     // Text1(i) by role.
@@ -78,7 +79,24 @@ public:
     void log_line(const QString& prefix, const QString& hex_text);
     // Shows the block gathered in rx_hex_text: its log line, the sender and
     // the message, then empties it.
-    void show_block();
+    void show_block() override;
+
+    // The receiver's view: 系统设置's value labels and the traffic.
+    void show_work_mode(const QString& word) override { value[3]->setText(word); }
+    void show_transmission(const QString& word) override { value[4]->setText(word); }
+    void show_receiver_number(const QString& number) override { value[6]->setText(number); }
+    void show_password_required(const QString& word) override { value[10]->setText(word); }
+    void show_password(const QString& hex_text) override { value[5]->setText(hex_text); }
+    void show_version(const QString& rate, const QString& version) override;
+    void show_passive_address(const QString& hex_text) override;
+    void show_restart_time(const QString& bytes, const QString& seconds) override;
+    void show_address_rules(const QString& start, const QString& length, const QString& largest,
+                            const QString& type) override;
+    void show_power_saving(const QString& word) override { value[18]->setText(word); }
+    void show_wake_times(const QString& times) override { value[19]->setText(times); }
+    void show_wake_mode(const QString& word) override { value[20]->setText(word); }
+    void log_received(const QString& hex_text) override;
+    void restart_block_timer() override;
 
 protected:
     void onUnload() override;

@@ -17,23 +17,10 @@ using shell::shared;
 
 namespace {
 
-namespace code {
-using namespace protocol::preamble::code;
-constexpr quint8 restart_time = 0xA3;
-constexpr quint8 password_required = 0xA1;
-constexpr quint8 password = 0xF1;
-constexpr quint8 passive_address = 0xE2;
-constexpr quint8 transparent_method = 0xFB;
-constexpr quint8 receiver_number = 0xA2;
-constexpr quint8 address_rules = 0xE1;
-constexpr quint8 power_saving = 0xD3;
-constexpr quint8 wake_times = 0xD2;
-constexpr quint8 wake_mode = 0xDB;
-} // namespace code
-namespace sub {
-using namespace protocol::preamble::sub;
-constexpr quint8 read_restart_time = 0x02;
-} // namespace sub
+namespace code = protocol::preamble::code;
+namespace sub = protocol::preamble::sub;
+// The restart time is read with the sub-code of a forced write.
+constexpr quint8 read_restart_time = sub::forced_write;
 
 constexpr int pause_ms = 2000;
 constexpr int first_query_ms = 100;
@@ -48,10 +35,10 @@ struct Query {
 
 // The query of each step, 0 to 12.
 const Query queries[] = {
-    {code::version, sub::read},           {code::restart_time, sub::read_restart_time},
+    {code::version, sub::read},           {code::silence_restart, read_restart_time},
     {code::password_required, sub::read}, {code::password, sub::read},
     {code::work_mode, sub::read},         {code::passive_address, sub::read},
-    {code::transmission, sub::read},      {code::transparent_method, sub::read},
+    {code::transmission, sub::read},      {code::method, sub::read},
     {code::receiver_number, sub::read},   {code::address_rules, sub::read},
     {code::power_saving, sub::read},      {code::wake_times, sub::read},
     {code::wake_mode, sub::read},

@@ -1,5 +1,6 @@
 #include "wire.h"
 #include "sms_terminal_window.h"
+#include "preamble_engine/rx_tq31e_terminal.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
@@ -33,6 +34,7 @@ void add_sample_item(shell::MainWindow* w)
 void wire_terminal()
 {
     shell::register_window(QStringLiteral("TQ31E"), [] { return new SmsTerminalWindow; });
+    preamble::register_rx_tq31e_terminal();
     shell::register_startup_hook(add_sample_item);
 }
 
