@@ -79,8 +79,11 @@ void SmsTerminalWindow::build_layout()
     caption(1, QStringLiteral("接收区"), {120, 1200});
     caption(2, QStringLiteral("源码区"), {6120, 1200});
     caption(3, QStringLiteral("发送区"), {120, 4440});
-    for (int item : {1, 2, 3})
+    // The larger captions take the size of their text in their own font.
+    for (int item : {1, 2, 3}) {
         Label1[size_t(item)]->setFont(caption_font);
+        Label1[size_t(item)]->adjustSize();
+    }
     caption(4, QStringLiteral("发送方电话号码"), {2640, 1200});
     caption(5, QStringLiteral("接收方电话号码"), {2400, 4440});
     Label11 = place(new QLabel(QStringLiteral("模块地址"), this), {2880, 4080}, QStringLiteral("Label11"));
