@@ -1,4 +1,5 @@
 #include "sms_text.h"
+#include "legacy_engine/tq52_values.h"
 #include "protocol/hex_text.h"
 #include "protocol/sms_frame.h"
 #include "platform/text.h"
@@ -65,23 +66,6 @@ QString decode_wide(const QByteArray& block, qsizetype first, qsizetype last)
     return text;
 }
 
-QString decode_single(const QByteArray& block, qsizetype first, qsizetype last)
-{
-    QString text;
-    text.reserve(last - first + 1);
-    for (qsizetype i = first; i <= last; ++i) {
-        const quint8 b = quint8(block.at(i));
-        if (b < 0x80)
-            text += QLatin1Char(char(b));
-        else {
-            // A lead byte alone decodes to nothing.
-            const QString c = platform::fromCp936(QByteArray(1, char(b)));
-            text += c.isEmpty() ? QString(QChar(QChar::ReplacementCharacter)) : c;
-        }
-    }
-    return text;
-}
-
 } // namespace
 
 QString decode_message(const QByteArray& block, qsizetype first, qsizetype last, Manner manner)
@@ -94,7 +78,7 @@ QString decode_message(const QByteArray& block, qsizetype first, qsizetype last,
     case Manner::chinese:
         return decode_wide(block, first, last);
     case Manner::english:
-        return decode_single(block, first, last);
+        return legacy::single_byte_text(block.mid(first, last - first + 1));
     case Manner::hex:
         break;
     }
