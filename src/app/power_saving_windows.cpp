@@ -6,7 +6,6 @@
 #include "shell/status.h"
 #include "shell/windows.h"
 #include "tq31e_windows/tq31e_param_window.h"
-#include <QMenu>
 
 namespace app {
 
@@ -58,19 +57,6 @@ void wire_power_saving_windows()
         });
     // TQ31E parameters.
     shell::register_window(QStringLiteral("Form17"), [] { return new tq31e::Tq31eParamWindow; });
-    // TQ31E short-message terminal.
-    register_placeholder(
-        "TQ31E", [] { return QStringLiteral("TQ31E设置"); },
-        [] {
-            shell::mainWin()->sms_Manner->menuAction()->setVisible(true);
-            shell::set_receive_mode(18);
-            shell::show_port_in_use();
-        },
-        [] {
-            shell::mainWin()->sms_Manner->menuAction()->setVisible(false);
-            shell::show_port_unused();
-            close_port();
-        });
 }
 
 } // namespace app

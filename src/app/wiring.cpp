@@ -10,6 +10,7 @@
 #include "shell/windows.h"
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
+#include "tq31e_terminal/wire.h"
 #include "tq53_windows/wire.h"
 #include "tq54_connect/tq54_dialog.h"
 #include "tq54_windows/rx_tq54_reply.h"
@@ -23,6 +24,7 @@ void wire_termbench()
     shell::preamble::wire();
     wire_power_saving_windows();
     preamble::register_rx_tq31e_settings_reply();
+    tq31e::wire_terminal();
     shell::register_wait_windows();
     shell::wire_legacy_connect();
     shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });

@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "real_clock.h"
+#include <QThread>
 #include <QTimer>
 
 namespace platform {
@@ -52,5 +53,7 @@ void RealClock::cancel(quint64 id)
         t->deleteLater();
     }
 }
+
+void RealClock::pause(qint64 ms) { QThread::msleep(quint64(qMax<qint64>(0, ms))); }
 
 } // namespace platform

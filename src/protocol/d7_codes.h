@@ -26,6 +26,7 @@ constexpr quint8 method = 0xFB; // transparent method
 constexpr quint8 status = 0xFD; // status report
 constexpr quint8 status_query = 0xFE;
 constexpr quint8 not_on_network = 0xFF; // a format send found no network
+constexpr quint8 send_failed = 0xFC;    // a format send failed
 } // namespace code
 
 // Sub-codes of a command.

@@ -9,22 +9,24 @@ const QString log_rx_data = QStringLiteral("接收数据：  ");
 const QString log_rx_cmd = QStringLiteral("接收命令：  ");
 const QString log_tx_data = QStringLiteral("发射数据：  ");
 const QString log_tx_cmd = QStringLiteral("发射命令：  ");
+const QString log_sent = QStringLiteral("发射  ");
+const QString log_received = QStringLiteral("接收  ");
 
 namespace {
-constexpr int log_split = 36;
+constexpr int log_split = split_after_36.split_at;
 // The bytes whose hex_colon_text fills those characters.
 constexpr int log_split_bytes = log_split / 3;
 const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
-void append_log_line(TextArea* area, const QString& prefix, const QString& text)
+void append_log_line(TextArea* area, const QString& prefix, const QString& text, LogSplit split)
 {
     if (!area)
         return;
-    if (text.size() <= log_split)
+    if (text.size() <= split.one_line_most)
         area->appendAtEnd(prefix + text + crlf);
     else
-        area->appendAtEnd(prefix + text.left(log_split) + crlf + text.mid(log_split) + crlf);
+        area->appendAtEnd(prefix + text.left(split.split_at) + crlf + text.mid(split.split_at) + crlf);
 }
 
 void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes)

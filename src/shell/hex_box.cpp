@@ -46,7 +46,7 @@ HexArea::HexArea(QWidget* parent) : QPlainTextEdit(parent) { setContextMenuPolic
 
 void HexArea::keyPressEvent(QKeyEvent* event)
 {
-    if (passes_through(event)) {
+    if (passes_through(event) || (filtering_ && !filtering_())) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
@@ -108,6 +108,10 @@ void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
     if (c.isNull())
         return;
     insert(QString(c));
+    if (colon_after_pairs_ && text().size() % 3 == 2) {
+        end(false);
+        insert(QStringLiteral(":"));
+    }
     typed();
 }
 

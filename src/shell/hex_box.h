@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <functional>
 
 class QKeyEvent;
 
@@ -32,14 +33,20 @@ protected:
 };
 
 // A multi-line area with the same key entry: accepted characters go to the
-// end of the text, a ":" follows each pair of digits.
+// end of the text, a ":" follows each pair of digits. An area whose entry
+// depends on a choice elsewhere takes keys as a plain text box while its
+// filtering condition does not hold.
 class HexArea : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit HexArea(QWidget* parent = nullptr);
+    void setFiltering(std::function<bool()> when) { filtering_ = std::move(when); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    std::function<bool()> filtering_;
 };
 
 // A long-text area (TextArea) with the same key entry: the receive area of a
@@ -67,6 +74,10 @@ class FilteredKeyBox : public QLineEdit {
 public:
     using KeyFilter = shell::KeyFilter;
     FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent = nullptr);
+    // A ":" follows each pair of characters: once a typed character makes
+    // the length two more than a multiple of three, the caret goes to the
+    // end and ":" is put there.
+    void setColonAfterPairs(bool on) { colon_after_pairs_ = on; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -75,6 +86,7 @@ protected:
 
 private:
     KeyFilter filter_;
+    bool colon_after_pairs_ = false;
 };
 
 // A list that can be changed only by picking an item: every key is swallowed.

@@ -4,6 +4,7 @@
 #include "protocol/frames.h"
 #include "protocol/hex_text.h"
 #include "shell/frame_log.h"
+#include "shell/input_refusals.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/status.h"
@@ -11,27 +12,11 @@
 
 namespace tq52 {
 
+using shell::error_box;
+using shell::refuse_double_byte;
 using shell::shared;
 
 namespace {
-
-void error_box(const QString& text)
-{
-    platform::msgBox(text, platform::Buttons::Ok, platform::Icon::None, QStringLiteral("错误提示"));
-}
-
-// A character outside the single-byte range has no place in a frame: the
-// send stops before anything is written and the user is told why.
-bool refuse_double_byte(std::initializer_list<QString> texts)
-{
-    for (const QString& t : texts) {
-        if (protocol::has_double_byte(t)) {
-            error_box(QStringLiteral("输入的数据中有汉字等双字节字符，无法组成发射帧，请重新输入"));
-            return true;
-        }
-    }
-    return false;
-}
 
 // The open port, or nullptr: a send to a closed port ends silently.
 platform::CommPort* open_port()

@@ -1,4 +1,5 @@
 #include "preamble_module.h"
+#include "sms_terminal.h"
 #include "protocol/frames.h"
 
 namespace modsim {
@@ -53,5 +54,7 @@ void PreambleModule::switch_mode(const QByteArray& request)
     answering = false;
     env_.after(restart_ms, [this] { answering = true; });
 }
+
+Tq31e::~Tq31e() = default;
 
 } // namespace modsim

@@ -5,8 +5,11 @@
 #include "module.h"
 #include "tq31e_parameters.h"
 #include "protocol/preamble_codes.h"
+#include <memory>
 
 namespace modsim {
+
+class SmsTerminal;
 
 class PreambleModule : public Module {
 public:
@@ -50,15 +53,18 @@ public:
 class Tq31e : public PreambleModule {
 public:
     explicit Tq31e(Environment& env);
+    ~Tq31e() override;
 
-    // Its parameters (tq31e_parameters.cpp) and address-to-phone table
-    // (tq31e_phone_table.cpp).
+    // Its parameters (tq31e_parameters.cpp), address-to-phone table
+    // (tq31e_phone_table.cpp) and short-message traffic (sms_terminal.h).
     Tq31eParameters parameters;
     Tq31ePhoneTable phones;
+    SmsTerminal& sms() { return *sms_; }
 
 private:
     void add_parameter_rules();
     void add_phone_table_rules();
+    std::unique_ptr<SmsTerminal> sms_;
 };
 
 } // namespace modsim

@@ -2,6 +2,7 @@
 // write is acknowledged at the old rate before the module moves to the new
 // one.
 #include "preamble_module.h"
+#include "sms_terminal.h"
 #include "protocol/baud_code.h"
 #include "protocol/frames.h"
 #include "protocol/tq31e_codes.h"
@@ -16,7 +17,7 @@ QByteArray command(quint8 c, quint8 sub_code) { return protocol::preamble_comman
 constexpr int command_head = 10;
 } // namespace
 
-Tq31e::Tq31e(Environment& env) : PreambleModule(env, value::short_message)
+Tq31e::Tq31e(Environment& env) : PreambleModule(env, value::short_message), sms_(std::make_unique<SmsTerminal>(*this))
 {
     add_parameter_rules();
     add_phone_table_rules();

@@ -1,0 +1,85 @@
+// The parameter read-back of 系统设置: after 刷新 and a pause of 2000 ms with
+// DTR low, Timer5 asks one parameter per tick; the terminal's receiver stores
+// the step of the next query with each answer, and a tick that finds no query
+// to send (the last answer is in, or an answer did not come) ends it.
+#include "sms_terminal_window.h"
+#include "protocol/frames.h"
+#include "protocol/preamble_codes.h"
+#include "shell/main_window.h"
+#include "shell/shared.h"
+#include "platform/clock.h"
+#include <QCoreApplication>
+#include <QPushButton>
+
+namespace tq31e {
+
+using shell::shared;
+
+namespace {
+
+namespace code = protocol::preamble::code;
+namespace sub = protocol::preamble::sub;
+// The restart time is read with the sub-code of a forced write.
+constexpr quint8 read_restart_time = sub::forced_write;
+
+constexpr int pause_ms = 2000;
+constexpr int first_query_ms = 100;
+constexpr int query_interval_ms = 400;
+// A query is out and its answer has not come.
+constexpr qint16 query_out = 100;
+
+struct Query {
+    quint8 code;
+    quint8 sub_code;
+};
+
+// The query of each step, 0 to 12.
+const Query queries[] = {
+    {code::version, sub::read},           {code::silence_restart, read_restart_time},
+    {code::password_required, sub::read}, {code::password, sub::read},
+    {code::work_mode, sub::read},         {code::passive_address, sub::read},
+    {code::transmission, sub::read},      {code::method, sub::read},
+    {code::receiver_number, sub::read},   {code::address_rules, sub::read},
+    {code::power_saving, sub::read},      {code::wake_times, sub::read},
+    {code::wake_mode, sub::read},
+};
+
+} // namespace
+
+void SmsTerminalWindow::readback_click()
+{
+    shared.sms_param_read_active = true;
+    shared.sms_param_step = 0;
+    reset_value_labels();
+    platform::CommPort& port = shell::mainWin()->MSComm1;
+    port.setDTREnable(false);
+    Command2->setEnabled(false);
+    QCoreApplication::processEvents();
+    platform::clock().pause(pause_ms);
+    if (isUnloaded())
+        return;
+    Timer5->setInterval(first_query_ms);
+    Timer5->setEnabled(true);
+}
+
+void SmsTerminalWindow::readback_tick()
+{
+    Timer5->setEnabled(false);
+    Timer5->setInterval(query_interval_ms);
+    Timer5->setEnabled(true);
+    platform::CommPort& port = shell::mainWin()->MSComm1;
+    const qint16 step = shared.sms_param_step;
+    if (step >= 0 && step < qint16(std::size(queries))) {
+        shared.io_bytes = protocol::preamble_command_frame(queries[step].code, queries[step].sub_code);
+        port.Output(shared.io_bytes);
+        shared.sms_param_step = query_out;
+        return;
+    }
+    Timer5->setEnabled(false);
+    port.setDTREnable(true);
+    Command2->setEnabled(true);
+    shared.sms_param_read_active = false;
+    shared.sms_param_step = query_out;
+}
+
+} // namespace tq31e
