@@ -112,6 +112,8 @@ void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
     const QChar c = filtered_char(event, filter_);
     if (!c.isNull())
         insert(QString(c));
+    else if (dropped_key_clears_selection_ && hasSelectedText())
+        del();
 }
 
 void KeylessCombo::keyPressEvent(QKeyEvent* event) { event->accept(); }

@@ -55,12 +55,16 @@ class FilteredKeyBox : public QLineEdit {
 public:
     using KeyFilter = void (*)(qint16&);
     FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent = nullptr);
+    // A key that the filter drops still takes the selection away, as if it
+    // had been typed over it.
+    void setDroppedKeyClearsSelection(bool on) { dropped_key_clears_selection_ = on; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     KeyFilter filter_;
+    bool dropped_key_clears_selection_ = false;
 };
 
 // A list that can be changed only by picking an item: every key is swallowed.

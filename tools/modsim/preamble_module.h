@@ -3,6 +3,7 @@
 // dialog asks it: the status report, the mode answers, and the mode switches,
 // which it acknowledges before it restarts.
 #include "module.h"
+#include "tq52e_settings.h"
 #include "protocol/preamble_codes.h"
 
 namespace modsim {
@@ -42,7 +43,9 @@ private:
 // The GPRS edition, found in GPRS mode.
 class Tq52e : public PreambleModule {
 public:
-    explicit Tq52e(Environment& env) : PreambleModule(env, 1) {}
+    explicit Tq52e(Environment& env) : PreambleModule(env, 1), settings(*this, env) {}
+    // What its settings window writes and reads (tq52e_settings.h).
+    Tq52eSettings settings;
 };
 
 // The short-message edition, found in short-message mode.
