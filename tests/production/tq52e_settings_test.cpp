@@ -16,7 +16,7 @@ namespace {
 
 using Settings = tq52e::Tq52eSettingsWindow;
 
-Settings* settings_window() { return ProductionTest::form<Settings>(QStringLiteral("Form15")); }
+Settings* settings_window() { return platform::findForm<Settings>(QStringLiteral("Form15")); }
 
 // Idle: no box or modal window open and every sequence over.
 bool idle(Settings* f) { return f && !QApplication::activeModalWidget() && f->Command1.at(5)->isEnabled(); }
@@ -39,6 +39,7 @@ protected:
                 return d && d->isVisible() && d->isActiveWindow();
             },
             [] { form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
+        script_answer(QStringLiteral("请确认您的模块信号指示灯已经不在闪烁"));
         driver.then(
             QStringLiteral("the task offered"),
             [task] {
@@ -79,25 +80,28 @@ TEST_F(Tq52eSettingsLine, ReadBackBoxesAndUnplugging)
     driver.then(
         QStringLiteral("the heartbeat shown under the box"),
         [] { return settings_window()->Label1.at(3)->text() == QStringLiteral("3600秒"); },
-        [] {
-            press(open_box(QStringLiteral("模块初始化已经完成，您可以设置参数了")), QMessageBox::Ok);
-        });
+        [] { press(open_box(QStringLiteral("模块初始化已经完成，您可以设置参数了")), QMessageBox::Ok); });
     // A read-back runs as the module goes away.
+    QStringList read_back;
     driver.then(
         QStringLiteral("the box closed"), [] { return idle(settings_window()); },
-        [this] {
-            settings_window()->Command1.at(4)->click();
+        [this, &read_back] {
+            Settings* f = settings_window();
+            read_back = {f->Label1.at(4)->text(), f->Label8->text(), f->Label5->text()};
+            f->Command1.at(4)->click();
             command(QStringLiteral("hangup"));
         });
     script_answer(port_error_title);
     driver.then(QStringLiteral("the buttons back"), [] { return idle(settings_window()); });
-    ASSERT_TRUE(wait_until([&] { return driver.finished(); }, 20000)) << driver.waiting_for().toStdString();
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); }, 20000))
+        << driver.waiting_for().toStdString() << module_output.join(QLatin1Char(' ')).toStdString();
 
     Settings* f = settings_window();
     EXPECT_EQ(f->windowTitle(), QStringLiteral("TQ52E--其它参数设置"));
-    EXPECT_EQ(f->Label1.at(4)->text(), QStringLiteral("主动方式"));
-    EXPECT_EQ(f->Label8->text(), QStringLiteral(".8s   10s"));
-    EXPECT_EQ(f->Label5->text(), QStringLiteral("5"));
+    EXPECT_EQ(read_back, (QStringList{QStringLiteral("主动方式"), QStringLiteral(".8s   10s"), QStringLiteral("5")}));
+    // The read-back the hang-up cut short ended with the buttons back.
+    EXPECT_EQ(f->Label1.at(4)->text(), QStringLiteral("********"));
+    EXPECT_TRUE(f->Command1.at(4)->isEnabled());
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
