@@ -2,6 +2,7 @@
 #include "parameter_replies.h"
 #include "settings_reply_boxes.h"
 #include "settings_view.h"
+#include "status_report.h"
 #include "tq52_values.h"
 #include "shell/d7_handler.h"
 #include "shell/shared.h"
@@ -22,9 +23,7 @@ D7Table settings_table()
         .end_refresh = end_settings_refresh,
         .on_passive_mode = [] { shell::shared.param_read_active = false; },
     });
-    r.status = [](const QByteArray& b) {
-        return status_report(b, QStringLiteral("模块初始化已经完成，您可以接收和发射数据了"));
-    };
+    r.status = status_report;
     r.identity_result = [](const QByteArray& b) {
         return identity_result(b, tq52_identity_address_state, [] {
             if (SettingsView* v = settings_view())

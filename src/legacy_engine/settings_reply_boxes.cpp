@@ -22,22 +22,6 @@ void box(const QString& text, const QString& title)
 
 } // namespace
 
-Outcome status_report(const QByteArray& b, const QString& initialised_text)
-{
-    switch (quint8(b.at(0))) {
-    case 1:
-        return Outcome::end([initialised_text] { box(initialised_text, QStringLiteral("提示信息")); });
-    case 2:
-        return Outcome::end(
-            [] { box(QStringLiteral("模块通信有故障，可能是没有登陆网络，请等待"), QStringLiteral("提示信息")); });
-    case 3:
-        return Outcome::end(
-            [] { box(QStringLiteral("模块通信故障，本模块现在无法通信，请等待……"), QStringLiteral("错误提示")); });
-    default:
-        return Outcome::stay();
-    }
-}
-
 Outcome identity_result(const QByteArray& b, qint16 address_state, std::function<void()> force)
 {
     // The answer to the identity-address write has come: the wait is over,

@@ -1,16 +1,13 @@
 #pragma once
 // What the settings windows' handlers of both command families do alike: the
-// boxes of a status report and of the answer to an identity-address write,
-// and the port that follows a baud-rate answer.
+// boxes of the answer to an identity-address write, and the port that
+// follows a baud-rate answer (the status report: status_report.h).
 #include "protocol/reply_fields.h"
 #include <QString>
 #include <functional>
 
 namespace legacy {
 
-// A status report: 1 brings initialised_text, 2 and 3 their fault boxes; any
-// other value is dropped and the next byte read as the status.
-protocol::Outcome status_report(const QByteArray& payload, const QString& initialised_text);
 // The result byte of an identity-address answer. The wait window Form10
 // closes whatever it says; the address of a read follows in the field of
 // address_state; the other results bring their boxes, and Yes to the

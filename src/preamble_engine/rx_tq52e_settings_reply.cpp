@@ -4,6 +4,7 @@
 #include "tq52e_read_steps.h"
 #include "tq52e_settings_view.h"
 #include "legacy_engine/settings_reply_boxes.h"
+#include "legacy_engine/status_report.h"
 #include "legacy_engine/tq52_values.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
@@ -74,7 +75,7 @@ std::vector<CodeReader> readers()
     using P = const QByteArray&;
     return {
         {code::status,
-         [](P b) { return legacy::status_report(b, QStringLiteral("模块初始化已经完成，您可以设置参数了")); }},
+         [](P b) { return legacy::status_report_saying(b, QStringLiteral("模块初始化已经完成，您可以设置参数了")); }},
         {code::version,
          shows([](V& v, P p) { v.show_version(legacy::version_text(p.mid(1, 11))); }, then(step::heartbeat))},
         {code::passive_address,
