@@ -279,6 +279,8 @@ void Tq52eSettingsWindow::build_power_saving_frame()
         return place(new QRadioButton(text, Frame9), {left, top, 900, 300}, QLatin1String(name));
     };
     Option3 = option("Option3", QStringLiteral("省电"), 120, 360);
+    // Its caption is its frame's title: named by the state it chooses.
+    Option3->setAccessibleName(QStringLiteral("有省电"));
     Option4 = option("Option4", QStringLiteral("不省电"), 1020, 360);
     Option7 = option("Option7", QStringLiteral("模式1"), 120, 840);
     Option8 = option("Option8", QStringLiteral("模式2"), 1020, 840);
