@@ -1,5 +1,7 @@
 #include "power_saving_windows.h"
 #include "placeholder_window.h"
+#include "preamble_engine/rx_tq52e_settings_reply.h"
+#include "tq52e_windows/tq52e_settings_window.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
@@ -28,20 +30,8 @@ void register_placeholder(const char* name, std::function<QString()> caption, st
 void wire_power_saving_windows()
 {
     // TQ52E settings.
-    register_placeholder(
-        "Form15",
-        [] {
-            return shared.want_other_params ? QStringLiteral("TQ52E--其它参数设置")
-                                            : QStringLiteral("TQ52E--身份地址设置");
-        },
-        [] {
-            shell::set_receive_mode(16);
-            shell::show_port_in_use();
-        },
-        [] {
-            close_port();
-            shell::show_port_unused();
-        });
+    shell::register_window(QStringLiteral("Form15"), [] { return new tq52e::Tq52eSettingsWindow; });
+    preamble::register_rx_tq52e_settings_reply();
     // TQ52E communication.
     register_placeholder(
         "Form16", [] { return QStringLiteral("TQ52-通信"); },

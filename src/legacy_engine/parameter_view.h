@@ -7,7 +7,8 @@
 
 namespace legacy {
 
-class ParameterView {
+// The values of the display, which the TQ52E settings window shows too.
+class ParameterDisplay {
 public:
     // The identity address (project, site) as hex_colon_text, and its second
     // address pair.
@@ -24,6 +25,13 @@ public:
     // Address start position, length, group maximum and type.
     virtual void show_address_rules(const QString& start, const QString& length, const QString& group_maximum,
                                     const QString& type) = 0;
+
+protected:
+    ~ParameterDisplay() = default;
+};
+
+class ParameterView : public ParameterDisplay {
+public:
     // The window's parameter refresh has had its last answer.
     virtual void end_refresh() = 0;
 

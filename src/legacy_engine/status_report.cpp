@@ -14,10 +14,14 @@ void box(const QString& text, const QString& title)
 
 Outcome status_report(const QByteArray& status)
 {
+    return status_report_saying(status, QStringLiteral("模块初始化已经完成，您可以接收和发射数据了"));
+}
+
+Outcome status_report_saying(const QByteArray& status, const QString& initialised_text)
+{
     switch (quint8(status.at(0))) {
     case 1:
-        return Outcome::end(
-            [] { box(QStringLiteral("模块初始化已经完成，您可以接收和发射数据了"), QStringLiteral("提示信息")); });
+        return Outcome::end([initialised_text] { box(initialised_text, QStringLiteral("提示信息")); });
     case 2:
         return Outcome::end(
             [] { box(QStringLiteral("模块通信有故障，可能是没有登陆网络，请等待"), QStringLiteral("提示信息")); });

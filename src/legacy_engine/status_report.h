@@ -7,5 +7,8 @@
 namespace legacy {
 
 protocol::d7::Outcome status_report(const QByteArray& status);
+// The same with the words of state 1 given: the TQ52E settings window's
+// handler says that the parameters can now be set.
+protocol::d7::Outcome status_report_saying(const QByteArray& status, const QString& initialised_text);
 
 } // namespace legacy

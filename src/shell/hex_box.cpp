@@ -105,8 +105,11 @@ void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     const QChar c = filtered_char(event, filter_);
-    if (c.isNull())
+    if (c.isNull()) {
+        if (dropped_key_clears_selection_ && hasSelectedText())
+            del();
         return;
+    }
     insert(QString(c));
     if (colon_after_pairs_ && text().size() % 3 == 2) {
         end(false);

@@ -78,6 +78,9 @@ public:
     // the length two more than a multiple of three, the caret goes to the
     // end and ":" is put there.
     void setColonAfterPairs(bool on) { colon_after_pairs_ = on; }
+    // A key that the filter drops still takes the selection away, as if it
+    // had been typed over it.
+    void setDroppedKeyClearsSelection(bool on) { dropped_key_clears_selection_ = on; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -87,6 +90,7 @@ protected:
 private:
     KeyFilter filter_;
     bool colon_after_pairs_ = false;
+    bool dropped_key_clears_selection_ = false;
 };
 
 // A list that can be changed only by picking an item: every key is swallowed.

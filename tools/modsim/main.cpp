@@ -86,7 +86,7 @@ int main(int argc, char* argv[])
     if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
         std::unique_ptr<modsim::PreambleModule> m;
         if (args.contains(QStringLiteral("--tq52e")))
-            m = std::make_unique<modsim::PreambleModule>(env, 1);
+            m = std::make_unique<modsim::Tq52e>(env);
         else
             m = std::make_unique<modsim::Tq31e>(env);
         m->logged_on = not_on_network ? 0 : 1;

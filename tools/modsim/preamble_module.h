@@ -4,6 +4,7 @@
 // which it acknowledges before it restarts.
 #include "module.h"
 #include "tq31e_parameters.h"
+#include "tq52e_settings.h"
 #include "protocol/preamble_codes.h"
 #include <memory>
 
@@ -46,7 +47,9 @@ private:
 // The GPRS edition, found in GPRS mode.
 class Tq52e : public PreambleModule {
 public:
-    explicit Tq52e(Environment& env) : PreambleModule(env, 1) {}
+    explicit Tq52e(Environment& env) : PreambleModule(env, 1), settings(*this, env) {}
+    // What its settings window writes and reads (tq52e_settings.h).
+    Tq52eSettings settings;
 };
 
 // The short-message edition, found in short-message mode.
