@@ -42,19 +42,6 @@ void wire_power_saving_windows()
             close_port();
             shell::show_port_unused();
         });
-    // TQ52E communication.
-    register_placeholder(
-        "Form16", [] { return QStringLiteral("TQ52-通信"); },
-        [] {
-            shared.form16_open = true;
-            shell::set_receive_mode(15);
-            shell::show_port_in_use();
-        },
-        [] {
-            close_port();
-            shell::show_port_unused();
-            shared.form16_open = false;
-        });
     // TQ31E parameters.
     register_placeholder(
         "Form17", [] { return QStringLiteral("TQ31E通信"); },

@@ -12,6 +12,8 @@
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
 #include "tq54_connect/tq54_dialog.h"
+#include "tq52e_comm_window/tq52e_comm_window.h"
+#include "tq52e_receiver/rx_tq52e_comm.h"
 
 namespace app {
 
@@ -49,6 +51,8 @@ void wire_termbench()
     legacy::register_rx_format_data();
     legacy::register_rx_transparent_data();
     legacy::register_rx_refresh_reply();
+    shell::register_window(QStringLiteral("Form16"), [] { return new tq52e::Tq52eCommWindow; });
+    tq52e::register_rx_tq52e_comm();
 }
 
 } // namespace app

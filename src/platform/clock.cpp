@@ -1,5 +1,6 @@
 #include "clock.h"
 #include "real_clock.h"
+#include <QThread>
 #include <QTimer>
 
 namespace platform {
@@ -52,5 +53,9 @@ void RealClock::cancel(quint64 id)
         t->deleteLater();
     }
 }
+
+// The thread sleeps: the event loop does not run, bytes wait in the system's
+// buffer and timers fire late.
+void RealClock::pause(qint64 ms) { QThread::msleep(ulong(qMax<qint64>(0, ms))); }
 
 } // namespace platform

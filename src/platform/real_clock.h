@@ -16,6 +16,7 @@ public:
     qint64 nowMs() const override;
     quint64 schedule(qint64 delayMs, std::function<void()> fn) override;
     void cancel(quint64 id) override;
+    void pause(qint64 ms) override;
 
 private:
     QElapsedTimer elapsed_;

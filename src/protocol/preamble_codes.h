@@ -16,6 +16,17 @@ constexpr quint8 work_mode = 0xF8;
 constexpr quint8 transmission = 0xF9;
 constexpr quint8 status = 0xFD; // status report
 constexpr quint8 status_query = 0xFE;
+// The settings of a TQ52E.
+constexpr quint8 identity_address = 0xF4;
+constexpr quint8 heartbeat = 0xF6;
+constexpr quint8 restart_count = 0xE4;
+constexpr quint8 power_saving = 0xD3;
+constexpr quint8 wake_times = 0xD2; // data and idle time after waking
+constexpr quint8 wake_mode = 0xDB;  // mode after waking
+constexpr quint8 passive_address = 0xE2;
+constexpr quint8 target_address = 0xF3;
+constexpr quint8 method = 0xFB; // transparent method
+constexpr quint8 address_rules = 0xE1;
 } // namespace code
 
 namespace sub {

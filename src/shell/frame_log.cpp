@@ -11,29 +11,28 @@ const QString log_tx_data = QStringLiteral("发射数据：  ");
 const QString log_tx_cmd = QStringLiteral("发射命令：  ");
 
 namespace {
-constexpr int log_split = 36;
-// The bytes whose hex_colon_text fills those characters.
-constexpr int log_split_bytes = log_split / 3;
 const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
-void append_log_line(TextArea* area, const QString& prefix, const QString& text)
+void append_log_line(TextArea* area, const QString& prefix, const QString& text, int split_after)
 {
     if (!area)
         return;
-    if (text.size() <= log_split)
+    if (text.size() <= split_after)
         area->appendAtEnd(prefix + text + crlf);
     else
-        area->appendAtEnd(prefix + text.left(log_split) + crlf + text.mid(log_split) + crlf);
+        area->appendAtEnd(prefix + text.left(split_after) + crlf + text.mid(split_after) + crlf);
 }
 
-void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes)
+void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes, int split_after)
 {
     if (!area)
         return;
-    area->appendAtEnd(prefix + protocol::to_hex_colon_text(bytes.mid(0, log_split_bytes)) + crlf);
-    if (bytes.size() > log_split_bytes)
-        area->appendAtEnd(pieces_of({hex_colon_pieces(bytes, log_split_bytes), pieces_of(crlf)}));
+    // The bytes whose hex_colon_text fills the first line.
+    const int split_bytes = split_after / 3;
+    area->appendAtEnd(prefix + protocol::to_hex_colon_text(bytes.mid(0, split_bytes)) + crlf);
+    if (bytes.size() > split_bytes)
+        area->appendAtEnd(pieces_of({hex_colon_pieces(bytes, split_bytes), pieces_of(crlf)}));
 }
 
 } // namespace shell

@@ -4,51 +4,18 @@
 #include "protocol/frames.h"
 #include "protocol/hex_text.h"
 #include "shell/frame_log.h"
-#include "shell/main_window.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
-#include "platform/dialogs.h"
 
 namespace tq52 {
 
 using shell::shared;
 
-namespace {
-
-void error_box(const QString& text)
-{
-    platform::msgBox(text, platform::Buttons::Ok, platform::Icon::None, QStringLiteral("错误提示"));
-}
-
-// A character outside the single-byte range has no place in a frame: the
-// send stops before anything is written and the user is told why.
-bool refuse_double_byte(std::initializer_list<QString> texts)
-{
-    for (const QString& t : texts) {
-        if (protocol::has_double_byte(t)) {
-            error_box(QStringLiteral("输入的数据中有汉字等双字节字符，无法组成发射帧，请重新输入"));
-            return true;
-        }
-    }
-    return false;
-}
-
-// The open port, or nullptr: a send to a closed port ends silently.
-platform::CommPort* open_port()
-{
-    platform::CommPort& port = shell::mainWin()->MSComm1;
-    return port.PortOpen() ? &port : nullptr;
-}
-
-bool module_address_ok(const QString& text)
-{
-    if (text.size() == 6)
-        return true;
-    error_box(QStringLiteral("您输入的模块地址有误，请重新输入"));
-    return false;
-}
-
-} // namespace
+using shell::error_box;
+using shell::module_address_ok;
+using shell::open_port;
+using shell::refuse_double_byte;
 
 void Tq52CommWindow::send_data_click()
 {

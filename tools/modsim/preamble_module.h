@@ -3,6 +3,7 @@
 // dialog asks it: the status report, the mode answers, and the mode switches,
 // which it acknowledges before it restarts.
 #include "module.h"
+#include "tq52e_data.h"
 #include "protocol/preamble_codes.h"
 
 namespace modsim {
@@ -43,6 +44,8 @@ private:
 class Tq52e : public PreambleModule {
 public:
     explicit Tq52e(Environment& env) : PreambleModule(env, 1) {}
+    // Its data traffic in communication mode.
+    Tq52eData data{*this};
 };
 
 // The short-message edition, found in short-message mode.
