@@ -17,7 +17,8 @@ using platform::place;
 
 // A caption and the value label beside it: an item of Label1, or, when
 // value_item is -1, a label of its own (Label3 to Label6), the window's
-// member value_label of that name.
+// member value_label of that name, with its mask (the masks of Label1 are
+// those of tq52::ParameterLabels).
 struct PanelRow {
     int caption_item;
     const char* caption;
@@ -36,27 +37,26 @@ constexpr int right_width = 1095;
 constexpr int value_height = 255;
 
 const PanelRow rows[] = {
-    {11, "模块身份地址", 120, 360, 0, nullptr, nullptr, left_width, "**:**:"},
-    {21, "心跳时间", 120, 690, 3, nullptr, nullptr, left_width, "***"},
-    {29, "软件版本", 120, 1020, 9, nullptr, nullptr, left_width, "***********"},
-    {22, "工作方式", 120, 1350, 4, nullptr, nullptr, left_width, "********"},
-    {28, "被动方式地址", 120, 1680, 30, nullptr, nullptr, left_width, "**:**:"},
-    {10, "模块目标地址", 120, 2020, 1, nullptr, nullptr, left_width, "**:**:"},
+    {11, "模块身份地址", 120, 360, 0, nullptr, nullptr, left_width, nullptr},
+    {21, "心跳时间", 120, 690, 3, nullptr, nullptr, left_width, nullptr},
+    {29, "软件版本", 120, 1020, 9, nullptr, nullptr, left_width, nullptr},
+    {22, "工作方式", 120, 1350, 4, nullptr, nullptr, left_width, nullptr},
+    {28, "被动方式地址", 120, 1680, 30, nullptr, nullptr, left_width, nullptr},
+    {10, "模块目标地址", 120, 2020, 1, nullptr, nullptr, left_width, nullptr},
     {31, "模块重起", 120, 2360, -1, &Tq52eCommWindow::Label3, "Label3", left_width, "**"},
     {12, "模块省电", 120, 2680, -1, &Tq52eCommWindow::Label5, "Label5", left_width, "**"},
     {13, "醒后延时", 120, 3000, -1, &Tq52eCommWindow::Label4, "Label4", 2295, "**"},
     {14, "醒后模式", 2880, 240, -1, &Tq52eCommWindow::Label6, "Label6", right_width, "********"},
-    {23, "串口数据格式", 2880, 600, 5, nullptr, nullptr, right_width, "********"},
-    {24, "透明模式", 2880, 960, 6, nullptr, nullptr, right_width, "********"},
-    {25, "地址开始位置", 2880, 1320, 7, nullptr, nullptr, right_width, "********"},
-    {26, "地址长度", 2880, 1680, 8, nullptr, nullptr, right_width, "********"},
-    {32, "组内最大数", 2880, 2040, 33, nullptr, nullptr, right_width, "********"},
-    {35, "地址类型", 2880, 2400, 34, nullptr, nullptr, right_width, "********"},
+    {23, "串口数据格式", 2880, 600, 5, nullptr, nullptr, right_width, nullptr},
+    {24, "透明模式", 2880, 960, 6, nullptr, nullptr, right_width, nullptr},
+    {25, "地址开始位置", 2880, 1320, 7, nullptr, nullptr, right_width, nullptr},
+    {26, "地址长度", 2880, 1680, 8, nullptr, nullptr, right_width, nullptr},
+    {32, "组内最大数", 2880, 2040, 33, nullptr, nullptr, right_width, nullptr},
+    {35, "地址类型", 2880, 2400, 34, nullptr, nullptr, right_width, nullptr},
 };
 
 // The baud rate's value label lies hidden below the panel's captions.
 constexpr int baud_item = 2;
-const char* const baud_mask = "******";
 // The identity address's second pair, hidden until a double click.
 constexpr int second_pair_item = 27;
 
@@ -101,17 +101,23 @@ void Tq52eCommWindow::build_parameter_panel()
     style_value(baud);
     baud->hide();
     Label1[baud_item] = baud;
-    show_value_masks();
+    show_all_masks();
 
     Command1[refresh_button] = place(new QPushButton(QStringLiteral("参数刷新"), Frame5), {4080, 2760, 1095, 375},
                                      itemName(QStringLiteral("Command1"), refresh_button));
 }
 
-void Tq52eCommWindow::show_value_masks()
+void Tq52eCommWindow::show_all_masks()
 {
+    show_value_masks(false);
     for (const PanelRow& r : rows)
-        (r.value_item >= 0 ? Label1[size_t(r.value_item)] : this->*r.value_label)->setText(text_of(r.mask));
-    Label1[baud_item]->setText(text_of(baud_mask));
+        if (r.value_item < 0)
+            (this->*r.value_label)->setText(text_of(r.mask));
 }
+
+void Tq52eCommWindow::show_restart_count(const QString& text) { Label3->setText(text); }
+void Tq52eCommWindow::show_power_saving(const QString& text) { Label5->setText(text); }
+void Tq52eCommWindow::show_wake_times(const QString& text) { Label4->setText(text); }
+void Tq52eCommWindow::show_wake_mode(const QString& text) { Label6->setText(text); }
 
 } // namespace tq52e

@@ -95,6 +95,12 @@ void Tq52eCommWindow::log_request(const QString& module, const QString& rest)
     shell::append_log_line(area(source_text), log_sent_prefix, QStringLiteral("24:") + module + rest, log_split);
 }
 
+void Tq52eCommWindow::show_passive_address(const QString& text)
+{
+    ParameterLabels::show_passive_address(text);
+    box(module_box)->setText(text);
+}
+
 void Tq52eCommWindow::log_answer(const QByteArray& frame)
 {
     shell::append_log_line(area(source_text), log_received_prefix, protocol::to_hex_colon_text(frame), log_split);
@@ -155,8 +161,7 @@ void Tq52eCommWindow::onUnload()
     if (!shell::mainWin())
         return;
     // A read-back ends with the window.
-    if (reading_back_)
-        end_read_back();
+    end_refresh();
     shell::close_port_if_open();
     shell::show_port_unused();
 }

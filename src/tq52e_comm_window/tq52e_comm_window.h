@@ -10,6 +10,7 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "shell/comm_window_controls.h"
+#include "tq52_windows/parameter_labels.h"
 #include "tq52e_receiver/comm_view.h"
 #include <array>
 
@@ -19,7 +20,9 @@ class QPushButton;
 
 namespace tq52e {
 
-class Tq52eCommWindow : public platform::Form, public shell::CommWindowControls, public CommView {
+class Tq52eCommWindow : public platform::Form,
+                        public shell::CommWindowControls,
+                        public tq52::ParameterLabels<CommView> {
     Q_OBJECT
 public:
     // Label2(i): the captions and the title.
@@ -52,13 +55,22 @@ public:
     // The parameter read-back, one query per tick.
     platform::Timer* Timer3 = nullptr;
 
-    // CommView.
+    // The rest of the comm view: the passive-mode address goes into the
+    // module-address box too; the labels of the power-saving settings.
+    void show_passive_address(const QString& text) override;
+    void show_restart_count(const QString& text) override;
+    void show_power_saving(const QString& text) override;
+    void show_wake_times(const QString& text) override;
+    void show_wake_mode(const QString& text) override;
+    // Ends a running read-back.
+    void end_refresh() override;
     void log_answer(const QByteArray& frame) override;
     void start_block(const QByteArray& head) override;
     void add_to_block(const QByteArray& bytes) override;
 
 protected:
     void onUnload() override;
+    QLabel* value_label(int index) const override { return Label1[size_t(index)]; }
 
 private:
     void build_layout();
@@ -67,7 +79,7 @@ private:
     void toggle_second_pair();
     // Every value label back to its mask; the second address pair keeps its
     // text.
-    void show_value_masks();
+    void show_all_masks();
 
     // A button's click: the button is disabled while its command runs.
     void on_click(int button, void (Tq52eCommWindow::*command)());

@@ -35,7 +35,7 @@ constexpr quint8 step_codes[] = {
 
 void Tq52eCommWindow::start_read_back()
 {
-    show_value_masks();
+    show_all_masks();
     Command1[refresh_button]->setEnabled(false);
     if (!pause_before_command())
         return;
@@ -62,6 +62,12 @@ void Tq52eCommWindow::read_back_tick()
     shared.io_bytes = protocol::preamble_command_frame(step_codes[step], protocol::preamble::sub::read);
     port->Output(shared.io_bytes);
     shared.param_step = step_waiting;
+}
+
+void Tq52eCommWindow::end_refresh()
+{
+    if (reading_back_)
+        end_read_back();
 }
 
 void Tq52eCommWindow::end_read_back()

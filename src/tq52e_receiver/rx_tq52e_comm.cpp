@@ -1,10 +1,11 @@
 // The receiver of the TQ52E communication window. Each pass of its loop picks
 // its half by param_read_active: the module's parameter replies during a
-// read-back, else the data traffic of the module's work mode. A position
-// that one half left means nothing to the other, so the parser starts
-// between frames whenever the half changes.
+// read-back (on the preamble engine), else the data traffic of the module's
+// work mode. A position that one half left means nothing to the other, so
+// the parser starts between frames whenever the half changes.
 #include "rx_tq52e_comm.h"
 #include "comm_view.h"
+#include "settings_replies.h"
 #include "protocol/tq52e_data_reader.h"
 #include "shell/dispatcher.h"
 #include "shell/reply_port.h"
@@ -50,7 +51,22 @@ public:
     }
 };
 
+// The port as the settings half sees it: no byte waits for it once the
+// read-back flag is down (a box of its own may have let a timer lower it),
+// so that the engine stops at the end of a field and the data half goes on.
+class SettingsPort final : public protocol::Port {
+public:
+    explicit SettingsPort(protocol::Port& port) : port_(port) {}
+    int bytes_waiting() const override { return shared.param_read_active ? port_.bytes_waiting() : 0; }
+    QByteArray read(int n) override { return port_.read(n); }
+    void set_read_length(int n) override { port_.set_read_length(n); }
+
+private:
+    protocol::Port& port_;
+};
+
 struct Receiver {
+    protocol::preamble::PreambleEngine settings{settings_reply_table()};
     protocol::tq52e::DataReader data;
     WindowSink sink;
     // The half of the last pass: true the parameter replies.
@@ -63,28 +79,28 @@ Receiver& receiver()
     return r;
 }
 
-// One pass of the settings half; false when its field is not all there.
-bool settings_step(protocol::ReplyInput& in)
-{
-    // Until the parameter replies are read here, a read-back's answers are
-    // dropped byte by byte.
-    return in.take(1).has_value();
-}
-
 void rx_tq52e_comm()
 {
     Receiver& r = receiver();
-    shell::ReplyEvent event;
-    protocol::ReplyInput& in = event.input();
+    shell::ReplyPort port;
+    SettingsPort settings_port(port);
+    protocol::ReplyInput in(port, shared.parse_state);
+    protocol::ReplyInput settings_in(settings_port, shared.parse_state);
     while (in.waiting() != 0) {
         const bool settings = shared.param_read_active;
         if (settings != r.settings_half) {
             r.settings_half = settings;
             in.expect(0, 1);
         }
-        const bool read = settings ? settings_step(in) : r.data.step(in, data_layout(), shared.passive_cmd, r.sink);
-        if (!read)
+        if (settings) {
+            // The engine reads every field that is all there; it stops early
+            // only when the flag went down under it.
+            r.settings.run(settings_in);
+            if (shared.param_read_active)
+                return;
+        } else if (!r.data.step(in, data_layout(), shared.passive_cmd, r.sink)) {
             return;
+        }
     }
 }
 
