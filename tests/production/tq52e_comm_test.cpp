@@ -104,3 +104,34 @@ TEST_F(Tq52eCommProduction, LineHangingUpUnderTheWindowClosesThePortOnce)
     EXPECT_LT(t.elapsed(), 1000);
     EXPECT_TRUE(frame_log().isEmpty());
 }
+
+TEST_F(Tq52eCommProduction, StatusBoxOfTheReadBackLetsDataThroughBeneathIt)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    script_open_form16();
+    driver.then(
+        QStringLiteral("the communication window"), [] { return comm_window() && comm_window()->isVisible(); },
+        [] { comm_window()->Command1[Tq52eCommWindow::refresh_button]->click(); });
+    // While the read-back runs, the module reports itself ready.
+    driver.then(
+        QStringLiteral("the read-back running"), [] { return shell::shared.param_read_active; },
+        [this] { command(QStringLiteral("send 1F2F3F4F5F6F7F8FFD01")); });
+    const QString ready = QStringLiteral("模块初始化已经完成，您可以接收和发射数据了");
+    // Under the box the read-back ends (its next tick finds no answer), and
+    // an answer that arrives then is data.
+    driver.then(
+        QStringLiteral("the status box, the read-back ended beneath it"),
+        [ready] { return open_box(ready) != nullptr && !shell::shared.param_read_active; },
+        [this] { command(QStringLiteral("send D7FA")); });
+    driver.then(
+        QStringLiteral("the answer logged beneath the box"),
+        [ready] { return open_box(ready) && frame_log().contains(QStringLiteral("接收  D7:FA:")); },
+        [ready] { press(open_box(ready), QMessageBox::Ok); });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); }))
+        << driver.waiting_for().toStdString() << " / " << frame_log().toStdString();
+    EXPECT_EQ(frame_log(), QStringLiteral("接收  D7:FA:\n"));
+    EXPECT_FALSE(shell::shared.param_read_active);
+    EXPECT_EQ(watcher.boxes().size(), 2u); // the connect notice and the status box
+    EXPECT_TRUE(comm_window()->Command1[Tq52eCommWindow::refresh_button]->isEnabled());
+}

@@ -170,3 +170,22 @@ TEST_F(ReadBackAnswers, DataHalfTakesOverWhenTheFlagGoesDownUnderTheStatusBox)
     line.inject(reply(0xFD, "01") + QByteArray::fromHex("D7FA"));
     EXPECT_EQ(source(), QStringLiteral("接收  D7:FA:\n"));
 }
+
+TEST_F(ReadBackAnswers, ReadBackEndingUnderTheStatusBoxLetsDataThroughBeneathIt)
+{
+    open_window(active_format);
+    module->answering = false;
+    press(4);
+    advance(100);
+    ASSERT_TRUE(shell::shared.param_read_active);
+    dialogs.answer_next([this](const harness::Box&) {
+        advance(400); // the next tick finds no answer and ends the read-back
+        EXPECT_FALSE(shell::shared.param_read_active);
+        line.inject(QByteArray::fromHex("D7FA"));
+        EXPECT_EQ(source(), QStringLiteral("接收  D7:FA:\n"));
+        return platform::Answer::Ok;
+    });
+    line.inject(reply(0xFD, "01"));
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(source(), QStringLiteral("接收  D7:FA:\n"));
+}
