@@ -1,7 +1,6 @@
 #pragma once
-// The TQ52E and TQ31E windows that the power-saving work-mode dialog opens,
-// with their reply handlers; the ones not built yet as empty windows that
-// take the port over as the real ones will.
+// The TQ52E settings and TQ31E parameter windows that the power-saving
+// work-mode dialog opens, with the TQ52E settings reply handler.
 namespace app {
 void wire_power_saving_windows();
 }

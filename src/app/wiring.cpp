@@ -13,6 +13,8 @@
 #include "tq31e_terminal/wire.h"
 #include "tq53_windows/wire.h"
 #include "tq54_connect/tq54_dialog.h"
+#include "tq52e_comm_window/tq52e_comm_window.h"
+#include "tq52e_receiver/rx_tq52e_comm.h"
 #include "tq54_windows/rx_tq54_reply.h"
 #include "tq54_windows/tq54_test_window.h"
 
@@ -38,6 +40,8 @@ void wire_termbench()
     tq53::wire_tq53_windows();
     shell::register_window(QStringLiteral("Form12"), [] { return new tq54::Tq54TestWindow; });
     tq54::register_rx_tq54_reply();
+    shell::register_window(QStringLiteral("Form16"), [] { return new tq52e::Tq52eCommWindow; });
+    tq52e::register_rx_tq52e_comm();
 }
 
 } // namespace app

@@ -54,6 +54,8 @@ void RealClock::cancel(quint64 id)
     }
 }
 
-void RealClock::pause(qint64 ms) { QThread::msleep(quint64(qMax<qint64>(0, ms))); }
+// The thread sleeps: the event loop does not run, bytes wait in the system's
+// buffer and timers fire late.
+void RealClock::pause(qint64 ms) { QThread::msleep(ulong(qMax<qint64>(0, ms))); }
 
 } // namespace platform

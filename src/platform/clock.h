@@ -14,8 +14,8 @@ public:
     // Runs fn once, delayMs from now. Returns an id for cancel().
     virtual quint64 schedule(qint64 delayMs, std::function<void()> fn) = 0;
     virtual void cancel(quint64 id) = 0;
-    // Holds the program for ms: nothing runs meanwhile, no timer, receive
-    // event or input; what fell due is handled once the pause is over.
+    // Holds the program up for ms: no timer ticks and no event is handled
+    // meanwhile; what falls due runs once it is over.
     virtual void pause(qint64 ms) = 0;
 };
 

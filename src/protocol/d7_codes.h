@@ -21,12 +21,12 @@ constexpr quint8 heartbeat = 0xF6;
 constexpr quint8 four_bytes = 0xF7; // no window asks; four bytes shown in hexadecimal
 constexpr quint8 work_mode = 0xF8;
 constexpr quint8 transmission = 0xF9;
-constexpr quint8 sent = 0xFA;   // a format send went out
-constexpr quint8 method = 0xFB; // transparent method
-constexpr quint8 status = 0xFD; // status report
+constexpr quint8 sent = 0xFA;        // a format send went out
+constexpr quint8 method = 0xFB;      // transparent method
+constexpr quint8 send_failed = 0xFC; // a format send failed (the power-saving modules)
+constexpr quint8 status = 0xFD;      // status report
 constexpr quint8 status_query = 0xFE;
 constexpr quint8 not_on_network = 0xFF; // a format send found no network
-constexpr quint8 send_failed = 0xFC;    // a format send failed
 } // namespace code
 
 // Sub-codes of a command.

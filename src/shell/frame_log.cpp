@@ -13,9 +13,6 @@ const QString log_sent = QStringLiteral("发射  ");
 const QString log_received = QStringLiteral("接收  ");
 
 namespace {
-constexpr int log_split = split_after_36.split_at;
-// The bytes whose hex_colon_text fills those characters.
-constexpr int log_split_bytes = log_split / 3;
 const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
@@ -29,13 +26,15 @@ void append_log_line(TextArea* area, const QString& prefix, const QString& text,
         area->appendAtEnd(prefix + text.left(split.split_at) + crlf + text.mid(split.split_at) + crlf);
 }
 
-void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes)
+void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes, LogSplit split)
 {
     if (!area)
         return;
-    area->appendAtEnd(prefix + protocol::to_hex_colon_text(bytes.mid(0, log_split_bytes)) + crlf);
-    if (bytes.size() > log_split_bytes)
-        area->appendAtEnd(pieces_of({hex_colon_pieces(bytes, log_split_bytes), pieces_of(crlf)}));
+    // The bytes whose hex_colon_text fills the first line.
+    const int split_bytes = split.split_at / 3;
+    area->appendAtEnd(prefix + protocol::to_hex_colon_text(bytes.mid(0, split_bytes)) + crlf);
+    if (bytes.size() > split_bytes)
+        area->appendAtEnd(pieces_of({hex_colon_pieces(bytes, split_bytes), pieces_of(crlf)}));
 }
 
 } // namespace shell

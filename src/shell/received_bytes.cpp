@@ -31,10 +31,13 @@ QByteArray ReceivedBytes::blockAt(qsizetype from) const
     return {};
 }
 
-TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from)
+TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from, qsizetype to)
 {
-    return [bytes, at = from](qsizetype) mutable {
-        TextPiece piece{{}, bytes.blockAt(at)};
+    const qsizetype end = to < 0 ? bytes.size() : qMin(to, bytes.size());
+    return [bytes, at = from, end](qsizetype) mutable {
+        TextPiece piece{{}, at < end ? bytes.blockAt(at) : QByteArray()};
+        if (piece.hex.size() > end - at)
+            piece.hex.truncate(end - at);
         at += piece.hex.size();
         return piece;
     };

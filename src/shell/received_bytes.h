@@ -26,8 +26,9 @@ private:
     qsizetype size_ = 0;
 };
 
-// Received bytes from byte `from` on as hex_colon_text, in pieces that share
-// the bytes (nothing is converted until it is looked at).
-TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from);
+// Received bytes from byte `from` on, up to byte `to` (the end when -1), as
+// hex_colon_text, in pieces that share the bytes (nothing is converted until
+// it is looked at).
+TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from, qsizetype to = -1);
 
 } // namespace shell

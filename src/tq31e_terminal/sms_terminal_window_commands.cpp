@@ -7,7 +7,7 @@
 #include "protocol/hex_text.h"
 #include "protocol/sms_frame.h"
 #include "shell/frame_log.h"
-#include "shell/input_refusals.h"
+#include "shell/send_checks.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"

@@ -70,14 +70,6 @@ void Tq52CommWindow::lay_out_for_mode(qint16 mode)
     Command1[memory_check_button]->setEnabled(passive);
 }
 
-void Tq52CommWindow::update_byte_count()
-{
-    // The document counts one character more than the text holds.
-    const int groups = (send_area()->document()->characterCount() - 1) / 3;
-    shared.send_byte_count = qint16(qMin(groups, 32767));
-    shell::show_send_count(shared.send_byte_count);
-}
-
 void Tq52CommWindow::log_frame(const QString& prefix, const QString& text)
 {
     shell::append_log_line(area(source_text), prefix, text);

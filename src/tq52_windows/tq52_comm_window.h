@@ -7,7 +7,7 @@
 #include "legacy_engine/comm_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
-#include "shell/text_area.h"
+#include "shell/comm_window_controls.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <array>
@@ -18,39 +18,16 @@ class QPushButton;
 
 namespace tq52 {
 
-class Tq52CommWindow : public platform::Form, public ParameterLabels<legacy::CommView> {
+class Tq52CommWindow : public platform::Form,
+                       public shell::CommWindowControls,
+                       public ParameterLabels<legacy::CommView> {
     Q_OBJECT
 public:
-    // Text1(i): the three areas and the three address boxes.
-    enum TextItem : int {
-        source_text = 0,
-        receive_text = 1,
-        send_text = 2,
-        receiver_box = 3,
-        sender_box = 4,
-        module_box = 5,
-    };
-    // Command1(i) by what it does.
-    enum ButtonItem : int {
-        send_button = 0,
-        read_button = 1,
-        exit_button = 2,
-        memory_check_button = 3,
-        refresh_button = 4,
-    };
     // Label2(i): the captions and the title.
     enum CaptionItem : int { module_caption = 3, source_caption = 5, title_caption = 6 };
 
     // The load: reads receive_mode (4 passive, 5 format, 6 transparent).
     Tq52CommWindow();
-
-    // Text1(0) source area (frame log), (1) receive area: long-text areas;
-    // (2) send area: a multi-line box. Text1(3) receiver address, (4) sender
-    // address, (5) module address: one-line boxes of at most 6 characters.
-    std::array<QWidget*, 6> Text1{};
-    shell::TextArea* area(int item) const { return static_cast<shell::TextArea*>(Text1[size_t(item)]); }
-    QPlainTextEdit* send_area() const { return static_cast<QPlainTextEdit*>(Text1[send_text]); }
-    QLineEdit* box(int item) const { return static_cast<QLineEdit*>(Text1[size_t(item)]); }
 
     // Captions: (0) 接收区, (1) 发送方地址, (2) 发送区, (3) 模块地址,
     // (4) 接收方地址, (5) 源码区, (6) the title.
@@ -58,8 +35,6 @@ public:
     // Value labels 0-9, 27, 30, 33, 34 and their name labels; the other
     // items are empty.
     std::array<QLabel*, 36> Label1{};
-    // (0) 发送数据, (1) 读取数据, (2) 退出, (3) 判断内存, (4) 参数刷新.
-    std::array<QPushButton*, 5> Command1{};
     QGroupBox* Frame5;
     // Shows received transparent data once the line has been quiet.
     platform::Timer* Timer1;
@@ -89,7 +64,6 @@ protected:
 private:
     void build_layout();
     void lay_out_for_mode(qint16 mode);
-    void update_byte_count();
     // The identity address's value label narrows and shows its last two bytes
     // beside it, or widens back and hides them.
     void toggle_second_half();

@@ -4,11 +4,9 @@
 #include "protocol/frames.h"
 #include "protocol/hex_text.h"
 #include "shell/frame_log.h"
-#include "shell/input_refusals.h"
-#include "shell/main_window.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
-#include "platform/dialogs.h"
 
 namespace tq52 {
 
@@ -16,24 +14,10 @@ using shell::error_box;
 using shell::refuse_double_byte;
 using shell::shared;
 
-namespace {
-
-// The open port, or nullptr: a send to a closed port ends silently.
-platform::CommPort* open_port()
-{
-    platform::CommPort& port = shell::mainWin()->MSComm1;
-    return port.PortOpen() ? &port : nullptr;
-}
-
-bool module_address_ok(const QString& text)
-{
-    if (text.size() == 6)
-        return true;
-    error_box(QStringLiteral("您输入的模块地址有误，请重新输入"));
-    return false;
-}
-
-} // namespace
+using shell::error_box;
+using shell::module_address_ok;
+using shell::open_port;
+using shell::refuse_double_byte;
 
 void Tq52CommWindow::send_data_click()
 {

@@ -1,9 +1,13 @@
-// Streams format and transparent data through the TQ52 communication window.
+// Streams format and transparent data through the TQ52 communication window
+// and the TQ52E communication window.
 //
-// BM_FormatStream and BM_TransparentStream run on the virtual clock and
-// report the cost per KB for stream sizes from 10 KB to 1 MB. The source
-// area keeps every frame's log line, so the cost per KB stays flat only if
-// appending to it never copies what it already holds.
+// BM_FormatStream and BM_TransparentStream (the TQ52's window) and
+// BM_Tq52eFormatStream and BM_Tq52eTransparentStream (the TQ52E's, which
+// gathers every kind of data into blocks that show once the line has been
+// quiet for 200 ms) run on the virtual clock and report the cost per KB for
+// stream sizes from 10 KB to 1 MB. The source area keeps every frame's log
+// line, so the cost per KB stays flat only if appending to it never copies
+// what it already holds.
 //
 // The BM_Live* benchmarks run the window on the real clock and Qt's real
 // event loop (see live_run.h for how they measure) and report per run:
@@ -22,6 +26,7 @@
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "tq52_windows/tq52_comm_window.h"
+#include "tq52e_comm_window/tq52e_comm_window.h"
 #include "platform/real_clock.h"
 #include <QApplication>
 #include <QTemporaryDir>
@@ -43,7 +48,39 @@ struct Program {
     // loop; the virtual clock then only serves the line.
     platform::RealClock real_clock;
 
+    // The TQ52's window in receive mode 4, 5 or 6.
     explicit Program(qint16 mode, bool live = false)
+    {
+        start(live);
+        shell::set_receive_mode(mode);
+        shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
+        if (live)
+            bench::run_loop_for(100);
+    }
+    // The TQ52E's window, for a module in active work mode with this
+    // transmission (0 transparent, 1 format).
+    static std::unique_ptr<Program> tq52e(quint8 transmission)
+    {
+        auto p = std::unique_ptr<Program>(new Program);
+        p->start(false);
+        shell::shared.module_work_mode[0] = 1;
+        shell::shared.module_transmission[0] = transmission;
+        shell::show_child(QStringLiteral("Form16"), 0, 0, 8205, 11820);
+        return p;
+    }
+    tq52::Tq52CommWindow* tq52_comm_window() const
+    {
+        return platform::findForm<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
+    }
+    ~Program()
+    {
+        window.reset();
+        harness::unwire_program();
+    }
+
+private:
+    Program() = default;
+    void start(bool live)
     {
         harness::wire_program(clock, dialogs);
         if (live)
@@ -55,19 +92,6 @@ struct Program {
         else
             clock.advance(100);
         window->MSComm1.setPortOpen(true);
-        shell::set_receive_mode(mode);
-        shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
-        if (live)
-            bench::run_loop_for(100);
-    }
-    tq52::Tq52CommWindow* tq52_comm_window() const
-    {
-        return platform::findForm<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
-    }
-    ~Program()
-    {
-        window.reset();
-        harness::unwire_program();
     }
 };
 
@@ -125,6 +149,55 @@ void BM_TransparentStream(benchmark::State& state)
             for (int c = 0; c < 1024 / 64; ++c)
                 p->line.inject(chunk);
             p->clock.advance(100);
+        }
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+    report(state, kb);
+}
+
+// The TQ52E's window: format data frames of 1000 bytes, each a block of its
+// own (the line quiet for 200 ms after it), shown in the receive area and
+// logged in the source area.
+void BM_Tq52eFormatStream(benchmark::State& state)
+{
+    const qint64 kb = state.range(0);
+    const QByteArray frame = format_frame(frame_data);
+    const qint64 frames = kb * 1024 / frame_data;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = Program::tq52e(1);
+        p->line.inject(frame); // the first block lays the areas out
+        p->clock.advance(200);
+        state.ResumeTiming();
+        for (qint64 i = 0; i < frames; ++i) {
+            p->line.inject(frame);
+            p->clock.advance(200);
+        }
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+    report(state, kb);
+}
+
+// The TQ52E's window: transparent data in blocks of 1 KB, arriving in chunks
+// of 64, each block shown once the line has been quiet for 200 ms.
+void BM_Tq52eTransparentStream(benchmark::State& state)
+{
+    const qint64 kb = state.range(0);
+    const QByteArray chunk(64, char(0x41));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto p = Program::tq52e(0);
+        p->line.inject(chunk); // the first block lays the areas out
+        p->clock.advance(200);
+        state.ResumeTiming();
+        for (qint64 k = 0; k < kb; ++k) {
+            for (int c = 0; c < 1024 / 64; ++c)
+                p->line.inject(chunk);
+            p->clock.advance(200);
         }
         state.PauseTiming();
         p.reset();
@@ -208,6 +281,8 @@ void BM_LiveFormat(benchmark::State& state)
 
 BENCHMARK(BM_FormatStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TransparentStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tq52eFormatStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Tq52eTransparentStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Unit(benchmark::kMillisecond);
 // KB of one continuous block: 100 KB, 1 MiB, 4 MiB.
 BENCHMARK(BM_LiveTransparent)->Arg(100)->Arg(1024)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
 // Data bytes a frame, KB of frames: 1 MiB of each size, and 10 MB of 1000-byte

@@ -58,6 +58,12 @@ public:
     void after(int ms, std::function<void()> fn) override;
     // Bytes arriving at the PC now, whatever the module (noise, a frame).
     void inject(const QByteArray& bytes);
+    // The same bytes one at a time, each delivered on its own.
+    void trickle(const QByteArray& bytes)
+    {
+        for (char c : bytes)
+            inject(QByteArray(1, c));
+    }
 
     bool is_open() const { return open_; }
     int baud() const { return baud_; }

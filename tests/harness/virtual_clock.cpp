@@ -44,6 +44,12 @@ bool VirtualClock::fireNext(qint64 until)
     return true;
 }
 
+void VirtualClock::pause(qint64 ms)
+{
+    if (!halted_)
+        now_ += qMax<qint64>(0, ms);
+}
+
 void VirtualClock::advance(qint64 ms)
 {
     const qint64 target = now_ + ms;

@@ -24,9 +24,9 @@ public:
     qint64 nowMs() const override { return now_; }
     quint64 schedule(qint64 delayMs, std::function<void()> fn) override;
     void cancel(quint64 id) override;
-    // Time moves on without firing anything; what fell due fires at the next
-    // advance, in order.
-    void pause(qint64 ms) override { now_ += qMax<qint64>(0, ms); }
+    // The clock moves on without firing anything; what fell due meanwhile
+    // fires, late, at the next advance.
+    void pause(qint64 ms) override;
 
     // Fires every event due up to now + ms, then stands at now + ms.
     void advance(qint64 ms);

@@ -1,5 +1,7 @@
 #include "harness/virtual_clock.h"
+#include "platform/real_clock.h"
 #include "platform/timer.h"
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -92,4 +94,34 @@ TEST_F(TimerTest, TimersOfAnUnloadedOwnerStop)
     platform::stopTimersOf(&owner);
     clock.advance(1000);
     EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(TimerTest, NothingFiresDuringAPauseAndWhatFellDueFiresAfterIt)
+{
+    Timer t(nullptr, 300, true);
+    std::vector<qint64> ticks;
+    t.onTick = [&] { ticks.push_back(clock.nowMs()); };
+    clock.advance(100);
+    clock.pause(2000);
+    EXPECT_TRUE(ticks.empty());
+    EXPECT_EQ(clock.nowMs(), 2100);
+    // The tick due at 300 comes late, once; the next is an interval later.
+    clock.advance(0);
+    EXPECT_EQ(ticks, (std::vector<qint64>{2100}));
+    clock.advance(300);
+    EXPECT_EQ(ticks, (std::vector<qint64>{2100, 2400}));
+}
+
+TEST(RealClockPause, HoldsTheThreadWithoutRunningTimers)
+{
+    platform::RealClock real;
+    platform::setClock(&real);
+    int fired = 0;
+    real.schedule(0, [&] { ++fired; });
+    QElapsedTimer t;
+    t.start();
+    real.pause(50);
+    EXPECT_GE(t.elapsed(), 50);
+    EXPECT_EQ(fired, 0);
+    platform::setClock(nullptr);
 }

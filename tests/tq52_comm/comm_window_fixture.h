@@ -54,11 +54,7 @@ protected:
         return t;
     }
     // Bytes arriving at the PC one at a time, each delivered on its own.
-    void trickle(const QByteArray& bytes)
-    {
-        for (char c : bytes)
-            line.inject(QByteArray(1, c));
-    }
+    void trickle(const QByteArray& bytes) { line.trickle(bytes); }
 
     modsim::Tq52* module = nullptr;
     tq52::Tq52CommWindow* f8 = nullptr;

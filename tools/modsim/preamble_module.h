@@ -5,6 +5,7 @@
 #include "module.h"
 #include "tq31e_parameters.h"
 #include "tq52e_settings.h"
+#include "tq52e_data.h"
 #include "protocol/preamble_codes.h"
 #include <memory>
 
@@ -50,6 +51,8 @@ public:
     explicit Tq52e(Environment& env) : PreambleModule(env, 1), settings(*this, env) {}
     // What its settings window writes and reads (tq52e_settings.h).
     Tq52eSettings settings;
+    // Its data traffic in communication mode.
+    Tq52eData data{*this};
 };
 
 // The short-message edition, found in short-message mode.

@@ -1,4 +1,5 @@
-#include "input_refusals.h"
+#include "send_checks.h"
+#include "main_window.h"
 #include "protocol/hex_text.h"
 #include "platform/dialogs.h"
 
@@ -18,6 +19,20 @@ bool refuse_double_byte(std::initializer_list<QString> texts)
         }
     }
     return false;
+}
+
+bool module_address_ok(const QString& text)
+{
+    if (text.size() == 6)
+        return true;
+    error_box(QStringLiteral("您输入的模块地址有误，请重新输入"));
+    return false;
+}
+
+platform::CommPort* open_port()
+{
+    platform::CommPort& port = mainWin()->MSComm1;
+    return port.PortOpen() ? &port : nullptr;
 }
 
 } // namespace shell

@@ -1,0 +1,15 @@
+#include "comm_window_controls.h"
+#include "shared.h"
+#include "status.h"
+
+namespace shell {
+
+void CommWindowControls::update_byte_count()
+{
+    // The document counts one character more than the text holds.
+    const int groups = (send_area()->document()->characterCount() - 1) / 3;
+    shared.send_byte_count = qint16(qMin(groups, 32767));
+    show_send_count(shared.send_byte_count);
+}
+
+} // namespace shell

@@ -1,0 +1,137 @@
+// The TQ52E communication window on the real back ends: from the welcome page
+// through the work-mode dialog of the power-saving modules to Form16, a format
+// send written after its pause and answered D7 FA by termbench-modsim on a
+// pseudo-terminal, and a line that hangs up under the open window.
+#include "production_fixture.h"
+#include "texts.h"
+#include "preamble_connect/preamble_mode_dialog.h"
+#include "shell/shared.h"
+#include "shell/welcome_page.h"
+#include "tq52e_comm_window/tq52e_comm_window.h"
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace production;
+using shell::preamble::PreambleModeDialog;
+using tq52e::Tq52eCommWindow;
+
+namespace {
+
+Tq52eCommWindow* comm_window() { return platform::findForm<Tq52eCommWindow>(QStringLiteral("Form16")); }
+
+QString frame_log()
+{
+    Tq52eCommWindow* w = comm_window();
+    return w ? w->area(Tq52eCommWindow::source_text)->toPlainText() : QString();
+}
+
+} // namespace
+
+class Tq52eCommProduction : public ProductionTest {
+protected:
+    // Script: the welcome page's power-saving entry, 连接 and its notice, and
+    // 进入 with the communication task once the handshake has offered it.
+    void script_open_form16()
+    {
+        driver.then(
+            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
+            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label6, Qt::LeftButton); });
+        driver.then(
+            QStringLiteral("the work-mode dialog, active"),
+            [] {
+                auto* d = form(QStringLiteral("Form14"));
+                return d && d->isVisible() && d->isActiveWindow();
+            },
+            [] { form<PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
+        script_answer(QStringLiteral("请确认您的模块信号指示灯"));
+        driver.then(
+            QStringLiteral("the communication task offered"),
+            [] {
+                auto* d = form<PreambleModeDialog>(QStringLiteral("Form14"));
+                return d && d->Option2->isChecked() && d->Command1[2]->isEnabled();
+            },
+            [] { form<PreambleModeDialog>(QStringLiteral("Form14"))->Command1[2]->click(); });
+    }
+};
+
+TEST_F(Tq52eCommProduction, FormatSendFromTheWelcomePageIsAnsweredSent)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    script_open_form16();
+    qint64 paused_ms = 0;
+    driver.then(
+        QStringLiteral("the communication window"), [] { return comm_window() && comm_window()->isVisible(); },
+        [&paused_ms] {
+            Tq52eCommWindow* w = comm_window();
+            w->box(Tq52eCommWindow::receiver_box)->setText(QStringLiteral("12:34:"));
+            w->send_area()->setPlainText(QStringLiteral("41:42:"));
+            QElapsedTimer t;
+            t.start();
+            w->Command1[Tq52eCommWindow::send_button]->click();
+            paused_ms = t.elapsed();
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && frame_log().contains(QStringLiteral("接收  D7:FA:")); }))
+        << driver.waiting_for().toStdString() << " / " << frame_log().toStdString();
+    EXPECT_EQ(frame_log(), QStringLiteral("发射  D7:01:12:34:00:02:41:42:\n接收  D7:FA:\n"));
+    EXPECT_GE(paused_ms, 2000);
+    EXPECT_TRUE(module_sent(QStringLiteral("D7FA")));
+    EXPECT_EQ(shell::shared.receive_mode, 15);
+    EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
+}
+
+TEST_F(Tq52eCommProduction, LineHangingUpUnderTheWindowClosesThePortOnce)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    script_open_form16();
+    driver.then(
+        QStringLiteral("the communication window"), [] { return comm_window() && comm_window()->isVisible(); },
+        [this] { command(QStringLiteral("hangup")); });
+    script_answer(port_error_title);
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
+    // A send on the closed port ends silently: no pause, no box, nothing logged.
+    Tq52eCommWindow* w = comm_window();
+    ASSERT_NE(w, nullptr);
+    w->box(Tq52eCommWindow::receiver_box)->setText(QStringLiteral("12:34:"));
+    w->send_area()->setPlainText(QStringLiteral("41:"));
+    QElapsedTimer t;
+    t.start();
+    w->Command1[Tq52eCommWindow::send_button]->click();
+    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_TRUE(frame_log().isEmpty());
+}
+
+TEST_F(Tq52eCommProduction, StatusBoxOfTheReadBackLetsDataThroughBeneathIt)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    script_open_form16();
+    driver.then(
+        QStringLiteral("the communication window"), [] { return comm_window() && comm_window()->isVisible(); },
+        [] { comm_window()->Command1[Tq52eCommWindow::refresh_button]->click(); });
+    // While the read-back runs, the module reports itself ready.
+    driver.then(
+        QStringLiteral("the read-back running"), [] { return shell::shared.param_read_active; },
+        [this] { command(QStringLiteral("send 1F2F3F4F5F6F7F8FFD01")); });
+    const QString ready = QStringLiteral("模块初始化已经完成，您可以接收和发射数据了");
+    // Under the box the read-back ends (its next tick finds no answer), and
+    // an answer that arrives then is data.
+    driver.then(
+        QStringLiteral("the status box, the read-back ended beneath it"),
+        [ready] { return open_box(ready) != nullptr && !shell::shared.param_read_active; },
+        [this] { command(QStringLiteral("send D7FA")); });
+    driver.then(
+        QStringLiteral("the answer logged beneath the box"),
+        [ready] { return open_box(ready) && frame_log().contains(QStringLiteral("接收  D7:FA:")); },
+        [ready] { press(open_box(ready), QMessageBox::Ok); });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); }))
+        << driver.waiting_for().toStdString() << " / " << frame_log().toStdString();
+    EXPECT_EQ(frame_log(), QStringLiteral("接收  D7:FA:\n"));
+    EXPECT_FALSE(shell::shared.param_read_active);
+    EXPECT_EQ(watcher.boxes().size(), 2u); // the connect notice and the status box
+    EXPECT_TRUE(comm_window()->Command1[Tq52eCommWindow::refresh_button]->isEnabled());
+}
