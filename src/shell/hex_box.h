@@ -20,14 +20,24 @@ protected:
 };
 
 // A multi-line area with the same key entry: accepted characters go to the
-// end of the text, a ":" follows each pair of digits.
+// end of the text, a ":" following each pair of digits. Placed at the caret
+// instead, an accepted character replaces the selection, and when the
+// text's length then leaves 2 on division by 3 the caret moves to the end
+// and a ":" is appended there. With hex entry off it is a plain text box.
 class HexArea : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit HexArea(QWidget* parent = nullptr);
+    enum class Placement { at_end, at_caret };
+    explicit HexArea(QWidget* parent = nullptr, Placement placement = Placement::at_end);
+    void setHexEntry(bool on) { hex_entry_ = on; }
+    bool hexEntry() const { return hex_entry_; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    Placement placement_;
+    bool hex_entry_ = true;
 };
 
 // A long-text area (TextArea) with the same key entry: the receive area of a

@@ -63,6 +63,8 @@ struct SharedState {
     // TQ53 task (0 server test, 1 client settings, 2 client test) and tab.
     qint16 tq53_work_mode = 0;
     qint16 tq53_current_tab = 0;
+    // Sends of the running continuous send.
+    qint32 send_count = 0;
 
     // The power-cycle count-down dialog's message and answer.
     QString dialog_text;
