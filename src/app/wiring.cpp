@@ -12,6 +12,7 @@
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
 #include "tq53_network/wire.h"
+#include "tq53_windows/wire.h"
 #include "tq54_connect/tq54_dialog.h"
 
 namespace app {
@@ -22,10 +23,6 @@ namespace {
 // the receive mode and the port first.
 void register_placeholders()
 {
-    shell::register_window(QStringLiteral("Form2"), [] {
-        return new PlaceholderWindow(QStringLiteral("Form2"), QStringLiteral("TQ53 测试软件"), {},
-                                     shell::close_port_if_open);
-    });
     shell::register_window(QStringLiteral("Form12"), [] {
         return new PlaceholderWindow(QStringLiteral("Form12"), QStringLiteral("TQ54测试"), {},
                                      shell::close_port_if_open);
@@ -51,6 +48,7 @@ void wire_termbench()
     legacy::register_rx_format_data();
     legacy::register_rx_transparent_data();
     legacy::register_rx_refresh_reply();
+    tq53::wire_tq53_windows();
 }
 
 } // namespace app

@@ -63,7 +63,8 @@ struct SharedState {
     // TQ53 task (0 server test, 1 client settings, 2 client test) and tab.
     qint16 tq53_work_mode = 0;
     qint16 tq53_current_tab = 0;
-    // Sends of the running continuous send.
+    // Sends of the current continuous-send run of the TQ53 test window (the
+    // serial dialog Form6 or the network dialog Form7: one at a time).
     qint32 send_count = 0;
 
     // The power-cycle count-down dialog's message and answer.

@@ -55,6 +55,9 @@ void NetworkTab::connect_controls()
     connect(Command3[continuous_button], &QPushButton::clicked, this,
             [] { shell::show_modal(QStringLiteral("Form7")); });
     connect(Command3[exit_button], &QPushButton::clicked, this, [this] { exit_click(); });
+    // A click on an entry, also on the one chosen already, and a choice made
+    // with the keys.
+    connect(List1, &QListWidget::itemClicked, this, [this] { client_chosen(); });
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] { client_chosen(); });
     for (int i = 0; i < 2; ++i)
         connect(Option3[size_t(i)], &QRadioButton::clicked, this, [this, i] { format_click(i); });

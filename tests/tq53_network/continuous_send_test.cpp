@@ -91,6 +91,9 @@ TEST_F(ContinuousSendTest, IntervalZeroSendsOnceAndTheNextOpeningStartsAfresh)
         EXPECT_EQ(sends_at(clients[0].get()), 1);
         EXPECT_EQ(d->Label2->text(), QStringLiteral("1"));
     });
+    // The lock has come meanwhile; choosing the entry again lifts it.
+    EXPECT_FALSE(tab->Command3[Tab::continuous_button]->isEnabled());
+    choose(0);
     run_dialog([&](Dialog* d) {
         EXPECT_EQ(d->Text1->text(), QStringLiteral("3000"));
         EXPECT_EQ(d->Label2->text(), QStringLiteral("0"));

@@ -6,6 +6,8 @@
 // they wait for has come (bounded by wall time), while the program's timers
 // run on the virtual clock.
 #include "harness/program.h"
+#include "shell/shared.h"
+#include "shell/windows.h"
 #include "shell/hex_box.h"
 #include "shell/text_area.h"
 #include "platform/action_label.h"
@@ -21,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <memory>
@@ -52,17 +55,22 @@ protected:
         platform::setLocalAddresses(nullptr);
     }
 
-    // The program started and the tab built on its window, its address list
-    // filled as the window's load timer has it filled.
+    // The program started and the TQ53 test window opened for the server
+    // test, as its work-mode dialog opens it; its load timer has filled the
+    // address list 50 ms later.
     tq53::NetworkTab* open_tab()
     {
         start();
-        auto* window = new platform::Form(QStringLiteral("Form2"));
-        window->resize(800, 600);
-        tab = new tq53::NetworkTab(window, window);
-        window->show();
-        tab->start();
+        open_window();
         return tab;
+    }
+    void open_window()
+    {
+        shell::shared.tq53_work_mode = 0;
+        shell::show_child(QStringLiteral("Form2"), 0, 0, 8280, 11500);
+        tab = tq53::NetworkTab::of(form(QStringLiteral("Form2")));
+        ASSERT_NE(tab, nullptr);
+        advance(50);
     }
 
     // Runs Qt's event loop until the condition holds; false after the bound.
@@ -119,7 +127,13 @@ protected:
             out << tab->List1->item(i)->text();
         return out;
     }
-    void choose(int row) { tab->List1->setCurrentRow(row); }
+    // A click on the entry, as the user makes it.
+    void choose(int row)
+    {
+        QListWidget* list = tab->List1;
+        list->scrollToItem(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+    }
     QString received()
     {
         tab->Text5->flush();

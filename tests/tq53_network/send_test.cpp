@@ -143,7 +143,10 @@ TEST_F(TcpSendTest, TheAnimationFillsTheBarInFiveTicksAndASecondSendRunsOnWithou
 
 TEST_F(TcpSendTest, TheLockDisablesTheSendControlsUntilAnEntryIsChosen)
 {
-    tab->lock_sends();
+    // The window's lock comes 200 ms after its load.
+    advance(149);
+    EXPECT_TRUE(tab->Command3[Tab::single_button]->isEnabled());
+    advance(1);
     for (QWidget* w : {static_cast<QWidget*>(tab->Option3[0]), static_cast<QWidget*>(tab->Option3[1]),
                        static_cast<QWidget*>(tab->Command3[Tab::continuous_button]),
                        static_cast<QWidget*>(tab->Command3[Tab::single_button])})
@@ -156,8 +159,7 @@ TEST_F(TcpSendTest, TheLockDisablesTheSendControlsUntilAnEntryIsChosen)
     tab->List1->clearSelection();
     EXPECT_FALSE(tab->Command3[Tab::single_button]->isEnabled());
 
-    const QRect first = tab->List1->visualItemRect(tab->List1->item(0));
-    QTest::mouseClick(tab->List1->viewport(), Qt::LeftButton, {}, first.center());
+    choose(0);
     for (QWidget* w : {static_cast<QWidget*>(tab->Option3[0]), static_cast<QWidget*>(tab->Option3[1]),
                        static_cast<QWidget*>(tab->Command3[Tab::continuous_button]),
                        static_cast<QWidget*>(tab->Command3[Tab::single_button])})

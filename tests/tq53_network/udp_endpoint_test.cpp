@@ -82,13 +82,10 @@ TEST_F(UdpEndpointTest, TheRegistryIsEmptiedWhenTheWindowOpensSoAPeerOfAnEarlier
     ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 1; }));
 
     // The window closes and opens again; the same peer sends.
-    platform::findForm(QStringLiteral("Form2"))->unload();
-    harness::settle();
-    auto* window = new platform::Form(QStringLiteral("Form2"));
-    tab = new tq53::NetworkTab(window, window);
-    window->show();
+    click(tab->Command3[tq53::NetworkTab::exit_button]);
+    EXPECT_EQ(form(QStringLiteral("Form2")), nullptr);
+    open_window();
     EXPECT_EQ(registry_rows(), 0);
-    tab->start();
     listen_udp();
     send_from(p, "2");
     ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 1; }));
