@@ -21,9 +21,9 @@ using platform::place;
 
 constexpr int box_left = 1800;
 constexpr int box_height = 330;
-constexpr int lower_top = 2760;
-constexpr int frame_height = 2520;
-constexpr int lower_height = 4800;
+constexpr int lower_top = 2640;
+constexpr int frame_height = 2400;
+constexpr int lower_height = 4620;
 constexpr int left_frame = 120;
 constexpr int right_frame = 5760;
 constexpr int frame_width = 5520;
@@ -65,7 +65,7 @@ void NetworkTab::build_layout(QWidget* page)
     client_frame = place(new QGroupBox(QStringLiteral("客户端"), page), {right_frame, 120, frame_width, frame_height},
                          QStringLiteral("client_frame"));
     caption(users_caption, client_frame, QStringLiteral("当前用户"), {240, 300});
-    List1 = place(new QListWidget(client_frame), {240, 600, 5040, 1800}, QStringLiteral("List1"));
+    List1 = place(new QListWidget(client_frame), {240, 600, 5040, 1680}, QStringLiteral("List1"));
     platform::nameAfterCaption(List1, Label3[users_caption]);
 
     receive_frame = place(new QGroupBox(page), {left_frame, lower_top, frame_width, lower_height},
@@ -76,7 +76,7 @@ void NetworkTab::build_layout(QWidget* page)
                                    {240 + i * 2640, 240, 2520, 300}, itemName(QStringLiteral("Option4"), i));
     Option4[hex_format]->setChecked(true);
     caption(receive_caption, receive_frame, QStringLiteral("数据接收区"), {240, 660});
-    Text5 = place(new shell::TextArea(receive_frame), {240, 960, 5040, 3720}, QStringLiteral("Text5"));
+    Text5 = place(new shell::TextArea(receive_frame), {240, 960, 5040, 3480}, QStringLiteral("Text5"));
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::nameAfterCaption(Text5, Label3[receive_caption]);
 
@@ -88,7 +88,7 @@ void NetworkTab::build_layout(QWidget* page)
                                    itemName(QStringLiteral("Option3"), i));
     Option3[hex_format]->setChecked(true);
     caption(send_caption, send_frame, QStringLiteral("数据发送区"), {240, 660});
-    Text6 = place(new shell::HexArea(send_frame, shell::HexArea::Placement::at_caret), {240, 960, 5040, 2880},
+    Text6 = place(new shell::HexArea(send_frame, shell::HexArea::Placement::at_caret), {240, 960, 5040, 2640},
                   QStringLiteral("Text6"));
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text6->setPlainText(hex_sample);
@@ -99,9 +99,9 @@ void NetworkTab::build_layout(QWidget* page)
     const int column_of[] = {1, 0, 2};
     for (int i = 0; i < 3; ++i)
         Command3[size_t(i)] =
-            place(new QPushButton(buttons[i], send_frame), {240 + column_of[i] * 1740, 3960, 1560, 450},
+            place(new QPushButton(buttons[i], send_frame), {240 + column_of[i] * 1740, 3720, 1560, 450},
                   itemName(QStringLiteral("Command3"), i));
-    ProgressBar2 = place(new QProgressBar(send_frame), {240, 4500, 5040, 180}, QStringLiteral("ProgressBar2"),
+    ProgressBar2 = place(new QProgressBar(send_frame), {240, 4260, 5040, 180}, QStringLiteral("ProgressBar2"),
                          QStringLiteral("发送进度"));
     ProgressBar2->setRange(1, 5);
     ProgressBar2->setValue(1);
