@@ -32,7 +32,7 @@ void rx_tq53_data()
     QString& gathered = shell::shared.rx_text;
     // Without the window the bytes show as hex text, the option's design state.
     gathered += !v || v->receives_hex() ? protocol::to_hex_colon_text(shell::shared.io_bytes)
-                                        : byte_characters(shell::shared.io_bytes);
+                                        : single_byte_text(shell::shared.io_bytes);
     if (gathered.size() > kept_characters)
         gathered.remove(0, gathered.size() - kept_characters);
     if (v)

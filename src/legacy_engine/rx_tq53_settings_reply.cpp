@@ -56,7 +56,7 @@ QString password_text(const QByteArray& p) { return protocol::to_hex_colon_text(
 // Five ASCII digits without their leading zeros; the last digit stays.
 QString port_text(const QByteArray& p)
 {
-    const QString digits = byte_characters(p.mid(1));
+    const QString digits = single_byte_text(p.mid(1));
     qsizetype zeros = 0;
     while (zeros < digits.size() - 1 && digits.at(zeros) == QLatin1Char('0'))
         ++zeros;
@@ -107,7 +107,7 @@ D7Table settings_table()
     };
     t.fields = {
         {status_state, reply_length(tq53_codes::reply_lengths, code::status), status_report},
-        shows(version_state, code::version, &Tq53SettingsView::show_version, byte_characters),
+        shows(version_state, code::version, &Tq53SettingsView::show_version, single_byte_text),
         shows(password_state, tq53_codes::sms_password, &Tq53SettingsView::show_password, password_text),
         shows(port_state, tq53_codes::server_port, &Tq53SettingsView::show_port, port_text),
         shows(protocol_state, tq53_codes::net_protocol, &Tq53SettingsView::show_protocol, protocol_text),

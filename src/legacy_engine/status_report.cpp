@@ -1,6 +1,5 @@
 #include "status_report.h"
 #include "platform/dialogs.h"
-#include <QString>
 
 namespace legacy {
 
@@ -13,9 +12,9 @@ void box(const QString& text, const QString& title)
 }
 } // namespace
 
-Outcome status_report(const QByteArray& b)
+Outcome status_report(const QByteArray& status)
 {
-    switch (quint8(b.at(0))) {
+    switch (quint8(status.at(0))) {
     case 1:
         return Outcome::end(
             [] { box(QStringLiteral("模块初始化已经完成，您可以接收和发射数据了"), QStringLiteral("提示信息")); });

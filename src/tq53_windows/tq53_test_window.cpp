@@ -60,7 +60,7 @@ void Tq53TestWindow::load()
     SSTab1->setCurrentIndex(shared.tq53_work_mode);
     shared.tq53_current_tab = shared.tq53_work_mode;
 
-    Text4[send_area]->setPlainText(QStringLiteral("30:31:32:33:34:35:36:37:38:39:41:42:43:44:45:46:"));
+    Text4[send_area]->setPlainText(send_sample(hex_choice));
     if (shell::MainWindow* w = shell::mainWin()) {
         const QString settings = w->MSComm1.Settings();
         Label1[rate_label]->setText(settings.left(qMax(0, settings.size() - 6)) + QStringLiteral("bps"));

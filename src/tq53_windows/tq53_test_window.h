@@ -11,6 +11,7 @@
 // tq53_test_window_settings.cpp: tab 1, the five setting commands and the
 // read-back. tq53_test_window_serial.cpp: tab 2, sending the send area and
 // showing received data. tq53_test_window_network.cpp: tab 0.
+#include "password_box.h"
 #include "legacy_engine/tq53_views.h"
 #include "platform/form.h"
 #include "platform/timer.h"
@@ -28,7 +29,6 @@
 namespace tq53 {
 
 class NetworkTab;
-class PasswordBox;
 
 class Tq53TestWindow : public platform::Form, public legacy::Tq53SettingsView, public legacy::Tq53DataView {
     Q_OBJECT
@@ -153,16 +153,14 @@ private:
     void show_value_masks();
 
     void single_send();
-    void choose_send_mode(int choice);
+    // The send area's sample text of a send mode.
+    static QString send_sample(int choice);
     void show_received_block();
     // A key typed into either serial area while hexadecimal sending is
     // chosen; true when it has been handled.
     bool type_into_send_area(QChar typed);
 
     void network_lock();
-
-    // The send mode last chosen: a click on it again keeps the send area.
-    int send_mode_ = hex_choice;
 };
 
 } // namespace tq53

@@ -49,7 +49,8 @@ void Tq53TestWindow::build_setting_frames(QWidget* tab)
         Command1[index] =
             button(parent, QStringLiteral("Command1"), index, QStringLiteral("确定"), {left, top, 855, 375});
     };
-    // A frame with one input, its "确定" and the hint below.
+    // A frame with one input, its "确定" and the hint below, which names the
+    // input.
     const platform::Place input_place{240, 400, 1900, 315};
     auto input_frame = [&](const char* name, const QString& title, const platform::Place& at, int button_index,
                            int hint, const QString& hint_text) {
@@ -58,27 +59,31 @@ void Tq53TestWindow::build_setting_frames(QWidget* tab)
         label(f, hint, hint_text, 240, 960);
         return f;
     };
+    auto named_by_hint = [this](QWidget* input, int hint) { platform::nameAfterCaption(input, Label1[hint]); };
 
     Frame1 = input_frame("Frame1", QStringLiteral("短信密码设置"), {120, 120, 3600, 1500}, password_button, 11,
                          QStringLiteral("请输入数据按“确定”"));
-    Text1 = place(new PasswordBox(Frame1), input_place, QStringLiteral("Text1"), QStringLiteral("短信密码"));
+    Text1 = place(new PasswordBox(Frame1), input_place, QStringLiteral("Text1"));
+    named_by_hint(Text1, 11);
     Text1->setText(QStringLiteral("**:**:**:**:"));
 
     Frame2 = input_frame("Frame2", QStringLiteral("波特率"), {3840, 120, 3600, 1500}, baud_button, 12,
                          QStringLiteral("请选择波特率后按“确定”"));
-    Combo1 = place(new shell::KeylessCombo(Frame2), input_place, QStringLiteral("Combo1"), QStringLiteral("波特率"));
+    Combo1 = place(new shell::KeylessCombo(Frame2), input_place, QStringLiteral("Combo1"));
+    named_by_hint(Combo1, 12);
     Combo1->addItems(shell::legacy_rate_entries());
     Combo1->setCurrentText(QStringLiteral("9600bps"));
 
     Frame3 = input_frame("Frame3", QStringLiteral("通信协议"), {7560, 120, 3600, 1500}, protocol_button, 20,
                          QStringLiteral("请选择通信协议后按“确定”"));
-    Combo2 = place(new shell::KeylessCombo(Frame3), input_place, QStringLiteral("Combo2"), QStringLiteral("通信协议"));
+    Combo2 = place(new shell::KeylessCombo(Frame3), input_place, QStringLiteral("Combo2"));
+    named_by_hint(Combo2, 20);
     Combo2->addItems({QStringLiteral("TCP协议"), QStringLiteral("UDP协议")});
 
     Frame4 = input_frame("Frame4", QStringLiteral("通信端口"), {120, 1740, 3600, 1500}, port_button, 21,
                          QStringLiteral("请输入1-65536，按“确定”"));
-    Text2 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 5, Frame4), input_place, QStringLiteral("Text2"),
-                  QStringLiteral("通信端口"));
+    Text2 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 5, Frame4), input_place, QStringLiteral("Text2"));
+    named_by_hint(Text2, 21);
     Text2->setText(QStringLiteral("2020"));
 
     Frame5 = frame(tab, "Frame5", QStringLiteral("通信IP地址"), {3840, 1740, 7320, 1500});
@@ -171,7 +176,7 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
         auto* area = place(new QPlainTextEdit(f), {240, 540, 10560, side.area_height - 120},
                            platform::itemName(QStringLiteral("Text4"), s));
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        area->setAccessibleName(side.title_text);
+        platform::nameAfterCaption(area, title);
         area->installEventFilter(this);
         Text4[size_t(s)] = area;
     }
@@ -195,8 +200,13 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
         shell::close_port_if_open();
         unload();
     });
+    // Only a change of send mode replaces the send area: a click on the mode
+    // already chosen keeps what was typed.
     for (int i = 0; i < 2; ++i)
-        connect(Option2[size_t(i)], &QRadioButton::clicked, this, [this, i] { choose_send_mode(i); });
+        connect(Option2[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                Text4[send_area]->setPlainText(send_sample(i));
+        });
 }
 
 } // namespace tq53

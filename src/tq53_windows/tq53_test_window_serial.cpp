@@ -64,14 +64,7 @@ void Tq53TestWindow::single_send()
     b->setEnabled(true);
 }
 
-void Tq53TestWindow::choose_send_mode(int choice)
-{
-    // Only a change of mode replaces what was typed.
-    if (choice == send_mode_)
-        return;
-    send_mode_ = choice;
-    Text4[send_area]->setPlainText(samples[choice]);
-}
+QString Tq53TestWindow::send_sample(int choice) { return samples[choice]; }
 
 bool Tq53TestWindow::type_into_send_area(QChar typed)
 {
