@@ -4,6 +4,7 @@
 #include "legacy_engine/rx_settings_reply.h"
 #include "legacy_engine/tq52_comm_handlers.h"
 #include "preamble_connect/wire.h"
+#include "preamble_engine/rx_tq31e_settings_reply.h"
 #include "shell/wait_windows.h"
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
@@ -22,6 +23,7 @@ void wire_termbench()
     shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage; });
     shell::preamble::wire();
     wire_power_saving_windows();
+    preamble::register_rx_tq31e_settings_reply();
     shell::register_wait_windows();
     shell::wire_legacy_connect();
     shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });

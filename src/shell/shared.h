@@ -73,6 +73,12 @@ struct SharedState {
     // What the restart window says after a mode switch.
     QString restart_notice;
 
+    // The TQ31E parameter window's address-to-phone table: a range read is
+    // running, the index it requested last, the grid row the next entry fills.
+    bool phone_bulk_read = false;
+    qint16 phone_read_index = 0;
+    qint16 phone_grid_row = 1;
+
     // The address calculator's variant: false two hex digits, true three.
     bool address_calc_k = false;
 };

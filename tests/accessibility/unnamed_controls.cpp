@@ -70,9 +70,8 @@ QString fault(QWidget* w)
     const QString name = iface->text(QAccessible::Name).trimmed();
     if (name.isEmpty())
         return QStringLiteral("no name");
-    // Qt's item views answer every text but the description with their name;
-    // their items are their children.
-    if (name == iface->text(QAccessible::Value).trimmed() && !qobject_cast<const QAbstractItemView*>(w))
+    // Qt's tables report their name for every text, their value included.
+    if (!qobject_cast<const QAbstractItemView*>(w) && name == iface->text(QAccessible::Value).trimmed())
         return QStringLiteral("named by its value \"%1\"").arg(name);
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (auto* frame = qobject_cast<const QGroupBox*>(p); frame && name == frame->title())

@@ -84,8 +84,11 @@ int main(int argc, char* argv[])
     std::unique_ptr<modsim::Module> served;
     modsim::Tq52* tq52 = nullptr;
     if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
-        auto m = args.contains(QStringLiteral("--tq52e")) ? std::make_unique<modsim::PreambleModule>(env, 1)
-                                                          : std::make_unique<modsim::PreambleModule>(env, 2);
+        std::unique_ptr<modsim::PreambleModule> m;
+        if (args.contains(QStringLiteral("--tq52e")))
+            m = std::make_unique<modsim::PreambleModule>(env, 1);
+        else
+            m = std::make_unique<modsim::Tq31e>(env);
         m->logged_on = not_on_network ? 0 : 1;
         m->link_mode = setting_mode ? 0 : protocol::preamble::communication_link;
         served = std::move(m);
