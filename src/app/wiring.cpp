@@ -11,6 +11,7 @@
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
 #include "tq31e_terminal/wire.h"
+#include "tq53_network/wire.h"
 #include "tq53_windows/wire.h"
 #include "tq54_connect/tq54_dialog.h"
 #include "tq52e_comm_window/tq52e_comm_window.h"
@@ -30,6 +31,7 @@ void wire_termbench()
     shell::register_wait_windows();
     shell::wire_legacy_connect();
     shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });
+    tq53::wire_network_test();
     shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Tq52SettingsWindow; });
     legacy::register_rx_settings_reply();
     shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Tq52CommWindow; });

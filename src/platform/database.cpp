@@ -80,6 +80,12 @@ bool Database::open(const QStringList& folders)
 bool Database::createTables()
 {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
+    // The tables live for one run (they are emptied at every start), so a
+    // row need not reach the disk before the next: a write-ahead log that is
+    // synced at its checkpoints keeps the file sound without waiting for the
+    // disk at every row (a UDP peer's row is written while its data arrive).
+    q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+    q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     for (auto it = schema().cbegin(); it != schema().cend(); ++it) {
         QStringList cols;
         for (const QString& f : it.value())

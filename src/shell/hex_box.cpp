@@ -42,7 +42,10 @@ void HexBox::keyPressEvent(QKeyEvent* event)
     end(false);
 }
 
-HexArea::HexArea(QWidget* parent) : QPlainTextEdit(parent) { setContextMenuPolicy(Qt::NoContextMenu); }
+HexArea::HexArea(QWidget* parent, Placement placement) : QPlainTextEdit(parent), placement_(placement)
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+}
 
 void HexArea::keyPressEvent(QKeyEvent* event)
 {
@@ -55,8 +58,16 @@ void HexArea::keyPressEvent(QKeyEvent* event)
     if (c.isNull())
         return;
     // The document counts one character more than its text.
-    moveCursor(QTextCursor::End);
-    insertPlainText(hex_entry(document()->characterCount() - 1, c));
+    if (placement_ == Placement::at_end) {
+        moveCursor(QTextCursor::End);
+        insertPlainText(hex_entry(document()->characterCount() - 1, c));
+        return;
+    }
+    insertPlainText(QString(c));
+    if ((document()->characterCount() - 1) % 3 == 2) {
+        moveCursor(QTextCursor::End);
+        insertPlainText(QStringLiteral(":"));
+    }
 }
 
 HexTextArea::HexTextArea(QWidget* parent) : TextArea(parent)

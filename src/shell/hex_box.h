@@ -33,19 +33,24 @@ protected:
 };
 
 // A multi-line area with the same key entry: accepted characters go to the
-// end of the text, a ":" follows each pair of digits. An area whose entry
-// depends on a choice elsewhere takes keys as a plain text box while its
-// filtering condition does not hold.
+// end of the text, a ":" following each pair of digits. Placed at the caret
+// instead, an accepted character replaces the selection, and when the
+// text's length then leaves 2 on division by 3 the caret moves to the end
+// and a ":" is appended there. An area whose entry depends on a choice
+// elsewhere takes keys as a plain text box while its filtering condition
+// does not hold.
 class HexArea : public QPlainTextEdit {
     Q_OBJECT
 public:
-    explicit HexArea(QWidget* parent = nullptr);
+    enum class Placement { at_end, at_caret };
+    explicit HexArea(QWidget* parent = nullptr, Placement placement = Placement::at_end);
     void setFiltering(std::function<bool()> when) { filtering_ = std::move(when); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    Placement placement_;
     std::function<bool()> filtering_;
 };
 

@@ -28,6 +28,8 @@
 
 namespace tq53 {
 
+class NetworkTab;
+
 class Tq53TestWindow : public platform::Form, public legacy::Tq53SettingsView, public legacy::Tq53DataView {
     Q_OBJECT
 public:
@@ -105,6 +107,8 @@ public:
     platform::Timer* Timer6;
     // Fills the list of the PC's IPv4 addresses on tab 0.
     void start();
+    // The controls, sockets and sends of tab 0.
+    NetworkTab* network = nullptr;
 
     // The setting commands of tab 1: one frame each, in one write.
     void set_ip_tq53();

@@ -3,13 +3,18 @@
 // page; Timer2's one tick, 50 ms after the load, calls start(), and Timer6's
 // one tick, 200 ms after the load, calls network_lock().
 #include "tq53_test_window.h"
+#include "tq53_network/network_tab.h"
 
 namespace tq53 {
 
-void Tq53TestWindow::build_network_tab(QWidget*) {}
+void Tq53TestWindow::build_network_tab(QWidget* tab) { network = new NetworkTab(tab, this); }
 
-void Tq53TestWindow::start() {}
+void Tq53TestWindow::start() { network->start(); }
 
-void Tq53TestWindow::network_lock() {}
+void Tq53TestWindow::network_lock()
+{
+    if (SSTab1->currentIndex() == network_tab)
+        network->lock_sends();
+}
 
 } // namespace tq53

@@ -1,0 +1,59 @@
+#include "udp_endpoint.h"
+#include <QNetworkDatagram>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QUdpSocket>
+
+namespace platform {
+
+UdpEndpoint::UdpEndpoint(QObject* parent) : QObject(parent), socket_(new QUdpSocket(this))
+{
+    // Peers reach the PC's own addresses: no system proxy is asked.
+    socket_->setProxy(QNetworkProxy::NoProxy);
+    connect(socket_, &QUdpSocket::readyRead, this, [this] { readPending(); });
+}
+
+bool UdpEndpoint::bind(quint16 port)
+{
+    // Not shared: a port that another socket holds is reported as in use.
+    const bool ok = socket_->bind(QHostAddress::AnyIPv4, port, QAbstractSocket::DontShareAddress);
+    error_ = ok ? QString() : socket_->errorString();
+    return ok;
+}
+
+QString UdpEndpoint::errorString() const { return error_; }
+
+bool UdpEndpoint::addressInUse() const { return socket_->error() == QAbstractSocket::AddressInUseError; }
+
+quint16 UdpEndpoint::port() const { return socket_->localPort(); }
+
+void UdpEndpoint::readPending()
+{
+    QPointer<UdpEndpoint> alive(this);
+    while (alive && socket_->hasPendingDatagrams()) {
+        const QNetworkDatagram d = socket_->receiveDatagram();
+        if (!d.isValid())
+            break;
+        if (onDatagram)
+            onDatagram(d.senderAddress(), quint16(d.senderPort()), d.data());
+    }
+}
+
+bool UdpEndpoint::sendTo(const QHostAddress& address, quint16 port, const QByteArray& bytes)
+{
+    if (socket_->state() != QAbstractSocket::BoundState) {
+        error_ = QStringLiteral("not bound");
+        return false;
+    }
+    if (bytes.size() > max_datagram) {
+        error_ = QStringLiteral("datagram larger than %1 bytes").arg(max_datagram);
+        return false;
+    }
+    const bool ok = socket_->writeDatagram(bytes, address, port) == bytes.size();
+    error_ = ok ? QString() : socket_->errorString();
+    return ok;
+}
+
+void UdpEndpoint::close() { socket_->close(); }
+
+} // namespace platform

@@ -1,0 +1,139 @@
+// Streams TCP data from a client on loopback into the TQ53 test window's
+// network tab and reports the CPU time per KB received (per_KB, in ms) for
+// streams of 10 KB, 100 KB and 1 MB, from the first byte written until the
+// last one is shown in the receive area. Every receive event adds a header
+// line and the bytes as hex text; the cost per KB stays flat only if adding
+// them never copies what the area already holds. The program runs on the
+// real clock and Qt's event loop. The machine is shared: run with
+// --benchmark_repetitions=5 and read the medians.
+#include "harness/program.h"
+#include "shell/main_window.h"
+#include "shell/shared.h"
+#include "shell/text_area.h"
+#include "shell/windows.h"
+#include "platform/real_clock.h"
+#include "tq53_network/network_tab.h"
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QLineEdit>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <ctime>
+#include <memory>
+
+namespace {
+
+double cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+bool run_until(const std::function<bool()>& done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return true;
+}
+
+// The program with the TQ53 test window open for the server test and its
+// TCP server listening on loopback, on the real clock.
+struct Program {
+    harness::VirtualClock clock;
+    harness::MemoryLine line{clock};
+    harness::ScriptedDialogs dialogs{clock};
+    platform::RealClock real_clock;
+    QTemporaryDir db;
+    std::unique_ptr<shell::MainWindow> window;
+    tq53::NetworkTab* tab = nullptr;
+
+    Program()
+    {
+        harness::wire_program(clock, dialogs);
+        platform::setClock(&real_clock);
+        window = std::make_unique<shell::MainWindow>(line, QStringList{db.path()});
+        window->show();
+        shell::shared.tq53_work_mode = 0;
+        shell::show_child(QStringLiteral("Form2"), 0, 0, 8280, 11500);
+        tab = tq53::NetworkTab::of(platform::findForm(QStringLiteral("Form2")));
+        run_until([] { return false; }, 300);
+        tab->Combo3->setEditText(QStringLiteral("127.0.0.1"));
+        tab->Text7->setText(QStringLiteral("0"));
+        tab->Command4->click();
+    }
+    ~Program()
+    {
+        window.reset();
+        harness::unwire_program();
+    }
+};
+
+// Random bytes below 80 that end in FF FE FD FC, so that the area's text
+// ends in that group only once all has been shown.
+QByteArray stream_of(qsizetype n)
+{
+    QByteArray bytes(n, Qt::Uninitialized);
+    QRandomGenerator rng(53);
+    for (auto& b : bytes)
+        b = char(rng.bounded(0x80));
+    bytes.replace(n - 4, 4, QByteArray::fromHex("FFFEFDFC"));
+    return bytes;
+}
+
+void BM_TcpStream(benchmark::State& state)
+{
+    Program program;
+    const QByteArray stream = stream_of(state.range(0));
+    const QString end = QStringLiteral("FF:FE:FD:FC:\n");
+    shell::TextArea* area = program.tab->Text5;
+    QTcpSocket client;
+    client.setProxy(QNetworkProxy::NoProxy);
+    client.connectToHost(QHostAddress::LocalHost, program.tab->Winsock1->port());
+    if (!run_until([&] { return program.tab->Winsock1->openCount() == 1; }, 5000)) {
+        state.SkipWithError("no connection");
+        return;
+    }
+    double total_ms = 0;
+    for (auto _ : state) {
+        area->clear();
+        const double start = cpu_ms();
+        client.write(stream);
+        const bool shown = run_until(
+            [&] {
+                const qsizetype n = area->length();
+                return !area->filling() && n >= end.size() && area->textRange(n - end.size(), n) == end;
+            },
+            60000);
+        const double spent = cpu_ms() - start;
+        if (!shown) {
+            state.SkipWithError("not shown");
+            return;
+        }
+        state.SetIterationTime(spent / 1e3);
+        total_ms += spent;
+    }
+    state.counters["per_KB"] = total_ms / double(state.iterations()) / (double(stream.size()) / 1024);
+    state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
+}
+BENCHMARK(BM_TcpStream)->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
