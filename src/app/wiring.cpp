@@ -35,7 +35,7 @@ void register_placeholders()
 
 void wire_termbench()
 {
-    shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage; });
+    shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage(shell::termbench_welcome()); });
     shell::preamble::wire();
     wire_power_saving_windows();
     shell::register_wait_windows();

@@ -5,6 +5,7 @@
 // reply handlers write it through its CommView.
 #include "parameter_labels.h"
 #include "legacy_engine/comm_view.h"
+#include "legacy_engine/length_form.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "shell/text_area.h"
@@ -41,8 +42,9 @@ public:
     // Label2(i): the captions and the title.
     enum CaptionItem : int { module_caption = 3, source_caption = 5, title_caption = 6 };
 
-    // The load: reads receive_mode (4 passive, 5 format, 6 transparent).
-    Tq52CommWindow();
+    // The load: reads receive_mode (4 passive, 5 format, 6 transparent). The
+    // length form decides the frames' length fields and the data limit.
+    explicit Tq52CommWindow(legacy::LengthForm one_byte_lengths = legacy::length_form_of_version());
 
     // Text1(0) source area (frame log), (1) receive area: long-text areas;
     // (2) send area: a multi-line box. Text1(3) receiver address, (4) sender
@@ -104,6 +106,7 @@ private:
     void refresh_tick();
 
     bool refreshing_ = false;
+    legacy::LengthForm one_byte_lengths_;
 };
 
 } // namespace tq52
