@@ -12,6 +12,8 @@
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
 #include "tq54_connect/tq54_dialog.h"
+#include "tq54_windows/rx_tq54_reply.h"
+#include "tq54_windows/tq54_test_window.h"
 
 namespace app {
 
@@ -23,10 +25,6 @@ void register_placeholders()
 {
     shell::register_window(QStringLiteral("Form2"), [] {
         return new PlaceholderWindow(QStringLiteral("Form2"), QStringLiteral("TQ53 测试软件"), {},
-                                     shell::close_port_if_open);
-    });
-    shell::register_window(QStringLiteral("Form12"), [] {
-        return new PlaceholderWindow(QStringLiteral("Form12"), QStringLiteral("TQ54测试"), {},
                                      shell::close_port_if_open);
     });
 }
@@ -49,6 +47,8 @@ void wire_termbench()
     legacy::register_rx_format_data();
     legacy::register_rx_transparent_data();
     legacy::register_rx_refresh_reply();
+    shell::register_window(QStringLiteral("Form12"), [] { return new tq54::Tq54TestWindow; });
+    tq54::register_rx_tq54_reply();
 }
 
 } // namespace app

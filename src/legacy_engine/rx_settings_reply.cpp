@@ -1,6 +1,7 @@
 #include "rx_settings_reply.h"
 #include "parameter_replies.h"
 #include "settings_view.h"
+#include "status_report.h"
 #include "tq52_values.h"
 #include "shell/d7_handler.h"
 #include "shell/main_window.h"
@@ -21,23 +22,6 @@ SettingsView* settings_view() { return shell::find_view<SettingsView>(QStringLit
 void box(const QString& text, const QString& title, platform::Buttons buttons = platform::Buttons::Ok)
 {
     platform::msgBox(text, buttons, platform::Icon::None, title);
-}
-
-Outcome status(const QByteArray& b)
-{
-    switch (quint8(b.at(0))) {
-    case 1:
-        return Outcome::end(
-            [] { box(QStringLiteral("模块初始化已经完成，您可以接收和发射数据了"), QStringLiteral("提示信息")); });
-    case 2:
-        return Outcome::end(
-            [] { box(QStringLiteral("模块通信有故障，可能是没有登陆网络，请等待"), QStringLiteral("提示信息")); });
-    case 3:
-        return Outcome::end(
-            [] { box(QStringLiteral("模块通信故障，本模块现在无法通信，请等待……"), QStringLiteral("错误提示")); });
-    default:
-        return Outcome::stay();
-    }
 }
 
 Outcome identity_result(const QByteArray& b)
@@ -95,7 +79,7 @@ D7Table settings_table(const std::function<QString(quint8)>& address_type)
         .on_passive_mode = [] { shell::shared.param_read_active = false; },
         .address_type = address_type,
     });
-    r.status = status;
+    r.status = status_report;
     r.identity_result = identity_result;
     r.baud = baud;
     return tq52_reply_table(r);

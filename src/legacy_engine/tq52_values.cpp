@@ -4,7 +4,7 @@
 
 namespace legacy {
 
-QString version_text(const QByteArray& bytes)
+QString single_byte_text(const QByteArray& bytes)
 {
     QString text;
     for (char c : bytes) {

@@ -5,9 +5,11 @@
 
 namespace legacy {
 
-// The version answer's bytes, one character each by code page 936; a byte
-// that is no character on its own shows as a replacement mark.
-QString version_text(const QByteArray& bytes);
+// Bytes one character each by code page 936; a byte that is no character on
+// its own (the lead byte of a two-byte code) shows as a replacement mark.
+QString single_byte_text(const QByteArray& bytes);
+// The version answer's bytes as single_byte_text.
+inline QString version_text(const QByteArray& bytes) { return single_byte_text(bytes); }
 // The heartbeat count hi * 256 + lo (unsigned) in steps of 0.4 s, as a
 // decimal number without trailing zeros and "秒": 750 gives "300秒".
 QString heartbeat_text(quint8 hi, quint8 lo);

@@ -1,7 +1,7 @@
 #pragma once
 // The TQ54 work-mode dialog: opens the port with the chosen number and rate,
 // shows them in the status bar and opens the TQ54 test window. Built apart
-// from the shell (library shell_tq54), as the classic edition has no TQ54.
+// from the shell (library tq54_connect), as the classic edition has no TQ54.
 #include "shell/port_lists_dialog.h"
 
 class QGroupBox;

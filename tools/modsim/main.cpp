@@ -5,6 +5,7 @@
 #include "control.h"
 #include "preamble_module.h"
 #include "tq52.h"
+#include "tq54.h"
 #include "protocol/preamble_codes.h"
 #include <QCoreApplication>
 #include <QSocketNotifier>
@@ -77,7 +78,8 @@ int main(int argc, char* argv[])
     PtyEnvironment env(master, args.contains(QStringLiteral("--trace")));
     const bool not_on_network = args.contains(QStringLiteral("--not-on-network"));
     const bool setting_mode = args.contains(QStringLiteral("--setting-mode"));
-    // --tq52e or --tq31e plays a module of the preamble family, else a TQ52.
+    // --tq52e or --tq31e plays a module of the preamble family, --tq54 a TQ54,
+    // else a TQ52.
     std::unique_ptr<modsim::Module> served;
     modsim::Tq52* tq52 = nullptr;
     if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
@@ -85,6 +87,10 @@ int main(int argc, char* argv[])
                                                           : std::make_unique<modsim::PreambleModule>(env, 2);
         m->logged_on = not_on_network ? 0 : 1;
         m->link_mode = setting_mode ? 0 : protocol::preamble::communication_link;
+        served = std::move(m);
+    } else if (args.contains(QStringLiteral("--tq54"))) {
+        auto m = std::make_unique<modsim::Tq54>(env);
+        m->status = not_on_network ? 2 : 1;
         served = std::move(m);
     } else {
         auto m = std::make_unique<modsim::Tq52>(env);

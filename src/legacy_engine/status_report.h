@@ -1,0 +1,11 @@
+#pragma once
+// The status report D7 FD as the settings handlers read it: its value 1, 2 or
+// 3 ends the reply and shows the message of that state in a box; any other
+// value is dropped and the next byte is read as the status.
+#include "protocol/d7_engine.h"
+
+namespace legacy {
+
+protocol::d7::Outcome status_report(const QByteArray& status);
+
+} // namespace legacy

@@ -1,0 +1,116 @@
+// The TQ54 test window on the real back ends: reached from the welcome page
+// through its work-mode dialog, against termbench-modsim --tq54 on a
+// pseudo-terminal; the baud answer's box with data arriving beneath it; the
+// module unplugged under the open window.
+#include "production_fixture.h"
+#include "texts.h"
+#include "shell/shared.h"
+#include "shell/welcome_page.h"
+#include "tq54_connect/tq54_dialog.h"
+#include "tq54_windows/tq54_test_window.h"
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+using namespace production;
+
+namespace {
+
+const QString baud_box = QStringLiteral("模块波特率  19200bps  设置完成");
+
+tq54::Tq54TestWindow* form12() { return platform::findForm<tq54::Tq54TestWindow>(QStringLiteral("Form12")); }
+
+bool read_back_done(const QString& version)
+{
+    tq54::Tq54TestWindow* w = form12();
+    return w && w->Command5->isEnabled() && w->Label5->text() == version;
+}
+
+} // namespace
+
+class Tq54Production : public ProductionTest {
+protected:
+    // Script: the welcome page's TQ54 entry, the dialog's 确定 on COM1, and a
+    // read-back once the test window is there.
+    void script_to_form12()
+    {
+        driver.then(
+            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
+            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label4, Qt::LeftButton); });
+        driver.then(
+            QStringLiteral("the TQ54 dialog, active"),
+            [] {
+                auto* f = form(QStringLiteral("Form13"));
+                return f && f->isVisible() && f->isActiveWindow();
+            },
+            [] { form<shell::Tq54Dialog>(QStringLiteral("Form13"))->Command1->click(); });
+        driver.then(
+            QStringLiteral("the test window"), [] { return form12() && !QApplication::activeModalWidget(); },
+            [] { form12()->Command5->click(); });
+        driver.then(QStringLiteral("the read-back's answers"),
+                    [] { return read_back_done(QStringLiteral("TQ54-V1.0  ")); });
+    }
+};
+
+TEST_F(Tq54Production, WelcomePageToTheTestWindowAndTheBaudAnswerWithDataBeneathItsBox)
+{
+    start_module({QStringLiteral("--tq54")});
+    start_program();
+    script_to_form12();
+    driver.then(
+        QStringLiteral("a baud-rate write"), [] { return true; },
+        [] {
+            form12()->Combo1->setCurrentText(QStringLiteral("19200bps"));
+            form12()->Command2->click();
+        });
+    // Beneath the box the answer window ends; bytes that come then are data.
+    driver.then(
+        QStringLiteral("the baud box, its 200 ms over"),
+        [] { return open_box(baud_box) && !shell::shared.param_read_active; },
+        [this] { command(QStringLiteral("send 4142")); });
+    driver.then(
+        QStringLiteral("the data shown beneath the box"),
+        [] { return form12()->Text3->toPlainText().contains(QStringLiteral("41:42:")); },
+        [] { press(open_box(baud_box), QMessageBox::Ok); });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && !QApplication::activeModalWidget(); }))
+        << driver.waiting_for().toStdString();
+
+    tq54::Tq54TestWindow* w = form12();
+    EXPECT_EQ(w->Text5->toPlainText(), QStringLiteral("tq54.example.net"));
+    EXPECT_EQ(w->Label3->text(), QStringLiteral("TCP协议"));
+    EXPECT_EQ(w->Label4->text(), QStringLiteral("2020"));
+    EXPECT_EQ(w->Label2->text(), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("19200,n,8,1"));
+    EXPECT_EQ(panel(1), QStringLiteral("串口：COM1,19200bps"));
+    EXPECT_TRUE(module_sent(QStringLiteral("D7F208")));
+    ASSERT_EQ(watcher.boxes_titled(QStringLiteral("系统提示")), 1);
+    EXPECT_EQ(watcher.boxes().back().parent, main());
+}
+
+TEST_F(Tq54Production, ModuleUnpluggedUnderTheOpenWindow)
+{
+    start_module({QStringLiteral("--tq54")});
+    start_program();
+    script_to_form12();
+    driver.then(
+        QStringLiteral("a read-back, then the module pulled out"), [] { return true; },
+        [this] {
+            form12()->Command5->click();
+            command(QStringLiteral("hangup"));
+        });
+    script_answer(port_error_title);
+    driver.then(
+        QStringLiteral("the read-back's end and a send"),
+        [] { return !QApplication::activeModalWidget() && form12()->Command5->isEnabled(); },
+        [] { form12()->Command6->click(); });
+    driver.then(
+        QStringLiteral("the send's end"), [] { return form12()->Command6->isEnabled(); },
+        [] { form12()->Command7->click(); });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && !form12(); })) << driver.waiting_for().toStdString();
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
+    EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+    EXPECT_FALSE(shell::shared.param_read_active);
+}
