@@ -15,7 +15,7 @@ if [ ! -f "$dir/build.ninja" ]; then
 fi
 cmake --build "$dir"
 
-for target in fuzz_d7_engine fuzz_preamble_reader; do
+for target in fuzz_d7_engine fuzz_preamble_reader fuzz_preamble_engine; do
   corpus="$dir/corpus/$target"
   log="$dir/$target.log"
   mkdir -p "$corpus"

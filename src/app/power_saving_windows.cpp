@@ -5,6 +5,7 @@
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "shell/windows.h"
+#include "tq31e_windows/tq31e_param_window.h"
 #include <QMenu>
 
 namespace app {
@@ -56,12 +57,7 @@ void wire_power_saving_windows()
             shared.form16_open = false;
         });
     // TQ31E parameters.
-    register_placeholder(
-        "Form17", [] { return QStringLiteral("TQ31E通信"); },
-        [] {
-            shell::set_receive_mode(17);
-            shell::show_port_in_use();
-        });
+    shell::register_window(QStringLiteral("Form17"), [] { return new tq31e::Tq31eParamWindow; });
     // TQ31E short-message terminal.
     register_placeholder(
         "TQ31E", [] { return QStringLiteral("TQ31E设置"); },

@@ -1,45 +1,31 @@
 #include "wiring.h"
-#include "placeholder_window.h"
 #include "power_saving_windows.h"
 #include "legacy_connect/wire.h"
 #include "legacy_engine/rx_settings_reply.h"
 #include "legacy_engine/tq52_comm_handlers.h"
 #include "preamble_connect/wire.h"
-#include "shell/port_open.h"
+#include "preamble_engine/rx_tq31e_settings_reply.h"
 #include "shell/wait_windows.h"
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
+#include "tq53_windows/wire.h"
 #include "tq54_connect/tq54_dialog.h"
 #include "tq54_windows/rx_tq54_reply.h"
 #include "tq54_windows/tq54_test_window.h"
 
 namespace app {
 
-namespace {
-
-// The test windows that later work builds; the dialogs that open them set
-// the receive mode and the port first.
-void register_placeholders()
-{
-    shell::register_window(QStringLiteral("Form2"), [] {
-        return new PlaceholderWindow(QStringLiteral("Form2"), QStringLiteral("TQ53 测试软件"), {},
-                                     shell::close_port_if_open);
-    });
-}
-
-} // namespace
-
 void wire_termbench()
 {
     shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage(shell::termbench_welcome()); });
     shell::preamble::wire();
     wire_power_saving_windows();
+    preamble::register_rx_tq31e_settings_reply();
     shell::register_wait_windows();
     shell::wire_legacy_connect();
     shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });
-    register_placeholders();
     shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Tq52SettingsWindow; });
     legacy::register_rx_settings_reply();
     shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Tq52CommWindow; });
@@ -47,6 +33,7 @@ void wire_termbench()
     legacy::register_rx_format_data();
     legacy::register_rx_transparent_data();
     legacy::register_rx_refresh_reply();
+    tq53::wire_tq53_windows();
     shell::register_window(QStringLiteral("Form12"), [] { return new tq54::Tq54TestWindow; });
     tq54::register_rx_tq54_reply();
 }

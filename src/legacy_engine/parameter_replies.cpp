@@ -39,7 +39,7 @@ protocol::d7::Tq52Readers parameter_readers(const ParameterReplies& replies)
     const auto& view = replies.view;
     const After end_refresh = [end = replies.end_refresh](const QByteArray&) { end(); };
     protocol::d7::Tq52Readers r;
-    r.version = shows(view, [](ParameterView& v, const QByteArray& p) { v.show_version(version_text(p)); });
+    r.version = shows(view, [](ParameterView& v, const QByteArray& p) { v.show_version(single_byte_text(p)); });
     r.passive_address = shows(
         view, [](ParameterView& v, const QByteArray& p) { v.show_passive_address(pairs(p, 1, 3)); }, end_refresh);
     r.target_address = shows(

@@ -18,53 +18,15 @@
 //   - the loop goes on while the port says bytes wait, and every pass reads
 //     or returns. The program's port says none wait once an action has handed
 //     the port to another handler.
-#include "reply_input.h"
-#include <QByteArray>
-#include <functional>
-#include <vector>
+#include "reply_fields.h"
 
 namespace protocol::d7 {
 
-// What the bytes of one payload field lead to.
-struct Outcome {
-    enum class Kind { End, Stay, Next };
-    Kind kind = Kind::End;
-    // End: runs once the engine is between frames.
-    std::function<void()> action;
-    // Next: the state of the field that follows and its length.
-    qint16 next_state = 0;
-    int next_length = 0;
-
-    // The reply is complete; the action runs after the engine is settled.
-    static Outcome end(std::function<void()> action = {});
-    // A value the handler does not know: dropped, the same field comes again.
-    static Outcome stay();
-    // Another field follows (the identity address after a read's result byte,
-    // the characters after a length byte), of the given length or, when 0,
-    // of that field's own length.
-    static Outcome next(qint16 state, int length = 0);
-};
-
-using FieldReader = std::function<Outcome(const QByteArray& bytes)>;
-
-// A payload field: the parse state in which it is awaited, its length and
-// what its bytes mean. A field that only ever follows another with a length
-// of that field's choosing gives length 0.
-struct Field {
-    qint16 state;
-    int length;
-    FieldReader read;
-};
-
-// A code the handler knows and the state of its payload's first field. The
-// action, if any, runs once the engine waits for that field (a watchdog for
-// the payload, say). A code without a payload (state wait_head) completes its
-// reply at once: the engine goes between frames and then runs the action.
-struct Code {
-    quint8 code;
-    qint16 state;
-    std::function<void()> action = {};
-};
+// The payload side is the one both families share (reply_fields.h).
+using protocol::Code;
+using protocol::Field;
+using protocol::FieldReader;
+using protocol::Outcome;
 
 struct D7Table {
     std::vector<Code> codes;
@@ -90,14 +52,12 @@ public:
     void run(ReplyInput& in);
 
 private:
-    const Field* field(qint16 state) const;
-    const Code* code(quint8 c) const;
     // Reads the field of the current state; false when it is not all there.
     bool step(ReplyInput& in);
 
-    D7Table table_;
-    // The length of the field awaited when it is one of variable length.
-    int variable_length_ = 1;
+    bool unknown_code_to_head_;
+    bool no_head_;
+    ReplyFields fields_;
 };
 
 } // namespace protocol::d7

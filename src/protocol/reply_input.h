@@ -17,6 +17,8 @@ public:
     int waiting() const { return port_.bytes_waiting(); }
     // The next n bytes once all of them wait; nothing is read otherwise.
     std::optional<QByteArray> take(int n);
+    // The bytes that wait, at most n, once at least one does.
+    std::optional<QByteArray> take_up_to(int n);
     // The handler waits in state for a field of n bytes.
     void expect(qint16 state, int n);
 

@@ -5,18 +5,12 @@
 
 namespace shell {
 
-namespace {
-// True when the key is one the box handles itself: keys that type nothing,
-// Backspace, and Delete, which deletes forward (it types U+007F, which the
-// key filters would let in).
 bool passes_through(const QKeyEvent* event)
 {
     return event->text().isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
 }
 
-// The character a typed one puts in after the filter, or a null character
-// when the filter drops it.
-QChar filtered_char(QChar typed, FilteredKeyBox::KeyFilter filter)
+QChar filtered_char(QChar typed, KeyFilter filter)
 {
     qint16 key = qint16(qMin<int>(typed.unicode(), 0x7FFF));
     filter(key);
@@ -25,9 +19,10 @@ QChar filtered_char(QChar typed, FilteredKeyBox::KeyFilter filter)
     return key > 126 ? typed : QChar(key);
 }
 
-QChar filtered_char(const QKeyEvent* event, FilteredKeyBox::KeyFilter filter)
+namespace {
+QChar filtered_char(const QKeyEvent* event, KeyFilter filter)
 {
-    return filtered_char(event->text().at(0), filter);
+    return shell::filtered_char(event->text().at(0), filter);
 }
 } // namespace
 
@@ -110,8 +105,10 @@ void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
     }
     event->accept();
     const QChar c = filtered_char(event, filter_);
-    if (!c.isNull())
-        insert(QString(c));
+    if (c.isNull())
+        return;
+    insert(QString(c));
+    typed();
 }
 
 void KeylessCombo::keyPressEvent(QKeyEvent* event) { event->accept(); }

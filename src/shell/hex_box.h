@@ -8,7 +8,19 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
+class QKeyEvent;
+
 namespace shell {
+
+using KeyFilter = void (*)(qint16&);
+
+// True for a key that an input box handles itself: a key that types
+// nothing, Backspace, and Delete, which deletes forward (it types U+007F,
+// which the key filters would let in).
+bool passes_through(const QKeyEvent* event);
+// The character a typed one puts in after the key filter, or a null
+// character when the filter drops it.
+QChar filtered_char(QChar typed, KeyFilter filter);
 
 class HexBox : public QLineEdit {
     Q_OBJECT
@@ -53,11 +65,13 @@ private:
 class FilteredKeyBox : public QLineEdit {
     Q_OBJECT
 public:
-    using KeyFilter = void (*)(qint16&);
+    using KeyFilter = shell::KeyFilter;
     FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // A key that the filter let through has been put in.
+    virtual void typed() {}
 
 private:
     KeyFilter filter_;

@@ -63,12 +63,21 @@ struct SharedState {
     // TQ53 task (0 server test, 1 client settings, 2 client test) and tab.
     qint16 tq53_work_mode = 0;
     qint16 tq53_current_tab = 0;
+    // Sends of the current continuous-send run of the TQ53 test window (the
+    // serial dialog Form6 or the network dialog Form7: one at a time).
+    qint32 send_count = 0;
 
     // The power-cycle count-down dialog's message and answer.
     QString dialog_text;
     bool dialog_ok = false;
     // What the restart window says after a mode switch.
     QString restart_notice;
+
+    // The TQ31E parameter window's address-to-phone table: a range read is
+    // running, the index it requested last, the grid row the next entry fills.
+    bool phone_bulk_read = false;
+    qint16 phone_read_index = 0;
+    qint16 phone_grid_row = 1;
 
     // The address calculator's variant: false two hex digits, true three.
     bool address_calc_k = false;

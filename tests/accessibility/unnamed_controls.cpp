@@ -70,7 +70,8 @@ QString fault(QWidget* w)
     const QString name = iface->text(QAccessible::Name).trimmed();
     if (name.isEmpty())
         return QStringLiteral("no name");
-    if (name == iface->text(QAccessible::Value).trimmed())
+    // Qt's tables report their name for every text, their value included.
+    if (!qobject_cast<const QAbstractItemView*>(w) && name == iface->text(QAccessible::Value).trimmed())
         return QStringLiteral("named by its value \"%1\"").arg(name);
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (auto* frame = qobject_cast<const QGroupBox*>(p); frame && name == frame->title())

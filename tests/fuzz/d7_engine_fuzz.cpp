@@ -2,7 +2,6 @@
 // the modules send in each of the engine's three framings (D7 head, unknown
 // code back to the head, no head). The input's first byte picks the framing.
 #include "fuzz_input.h"
-#include "sample_replies.h"
 
 using namespace protocol_test;
 
@@ -15,15 +14,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     table.unknown_code_to_head = data[0] % 3 == 1;
     table.no_head = data[0] % 3 == 2;
     protocol::d7::D7Engine engine(std::move(table));
-
-    BytePort port;
-    qint16 state = 0;
-    protocol::ReplyInput in(port, state);
-    port.on_receive = [&] { engine.run(in); };
-    deliver_chunks(port, data + 1, size - 1, [&] {
-        require_settled(port);
-        require(d7_state_in_range(state), "parse state out of range");
-        got.clear();
-    });
+    fuzz_engine(engine, got, data + 1, size - 1, d7_state_in_range);
     return 0;
 }

@@ -3,6 +3,7 @@
 // as the port delivers them. Each chunk is a length byte (1 to 32) and that
 // many bytes; after every chunk the target checks its engine.
 #include "byte_port.h"
+#include "sample_replies.h"
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -47,6 +48,22 @@ inline void require_settled(const BytePort& port)
     require(port.threshold() == port.read_length(), "threshold and read length differ");
     require(port.threshold() >= 1, "threshold below 1");
     require(port.bytes_waiting() < port.threshold(), "a complete field left unread");
+}
+
+// Runs an engine that records its replies in got on the input's chunks; after
+// each chunk the port is settled and the parse state in range.
+template <class Engine, class InRange>
+void fuzz_engine(Engine& engine, std::vector<Reply>& got, const uint8_t* data, size_t size, InRange state_in_range)
+{
+    BytePort port;
+    qint16 state = 0;
+    protocol::ReplyInput in(port, state);
+    port.on_receive = [&] { engine.run(in); };
+    deliver_chunks(port, data, size, [&] {
+        require_settled(port);
+        require(state_in_range(state), "parse state out of range");
+        got.clear();
+    });
 }
 
 } // namespace protocol_test

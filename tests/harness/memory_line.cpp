@@ -74,4 +74,20 @@ void MemoryLine::inject(const QByteArray& bytes)
         port_->deliver(bytes);
 }
 
+std::vector<QString> MemoryLine::written_hex() const
+{
+    std::vector<QString> out;
+    for (const Frame& w : writes_)
+        out.push_back(QString::fromLatin1(w.bytes.toHex().toUpper()));
+    return out;
+}
+
+std::vector<qint64> MemoryLine::write_times() const
+{
+    std::vector<qint64> out;
+    for (const Frame& w : writes_)
+        out.push_back(w.time);
+    return out;
+}
+
 } // namespace harness

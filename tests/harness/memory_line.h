@@ -8,6 +8,7 @@
 #include "platform/serial_backend.h"
 #include "virtual_clock.h"
 #include <QHash>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -66,6 +67,9 @@ public:
     const std::vector<LineEvent>& dtr_changes() const { return dtrChanges_; }
     const std::vector<LineEvent>& rate_changes() const { return rateChanges_; }
     void clear_writes() { writes_.clear(); }
+    // Each write as upper-case hex without spaces, and the time of each.
+    std::vector<QString> written_hex() const;
+    std::vector<qint64> write_times() const;
 
 private:
     VirtualClock& clock_;

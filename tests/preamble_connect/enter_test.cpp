@@ -109,7 +109,8 @@ struct WindowRow {
     quint8 net_mode, link_mode;
     const char* window;
     const char* caption;
-    bool closes_port;
+    // Panel 1 once the window has closed the port.
+    const char* port_panel;
 };
 void PrintTo(const WindowRow& r, std::ostream* os) { *os << r.window; }
 
@@ -136,20 +137,18 @@ TEST_P(TaskWindows, TakeThePortOverAndGiveItBack)
 
     w->unload();
     harness::settle();
-    EXPECT_EQ(line.is_open(), !r.closes_port);
-    if (r.closes_port) {
-        EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
-    }
+    EXPECT_FALSE(line.is_open());
+    EXPECT_EQ(panel(1), QString::fromUtf8(r.port_panel));
     EXPECT_FALSE(shell::shared.form16_open);
     EXPECT_FALSE(main()->sms_Manner->menuAction()->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, TaskWindows,
-                         ::testing::Values(WindowRow{1, 1, 0x00, "Form15", "TQ52E--身份地址设置", true},
-                                           WindowRow{3, 1, 0x80, "Form15", "TQ52E--其它参数设置", true},
-                                           WindowRow{2, 1, 0x80, "Form16", "TQ52-通信", true},
-                                           WindowRow{4, 2, 0x80, "Form17", "TQ31E通信", false},
-                                           WindowRow{5, 2, 0x80, "TQ31E", "TQ31E设置", true}),
+                         ::testing::Values(WindowRow{1, 1, 0x00, "Form15", "TQ52E--身份地址设置", "串口：未使用"},
+                                           WindowRow{3, 1, 0x80, "Form15", "TQ52E--其它参数设置", "串口：未使用"},
+                                           WindowRow{2, 1, 0x80, "Form16", "TQ52-通信", "串口：未使用"},
+                                           WindowRow{4, 2, 0x80, "Form17", "TQ31E通信", "未使用"},
+                                           WindowRow{5, 2, 0x80, "TQ31E", "TQ31E设置", "串口：未使用"}),
                          [](const auto& info) {
                              return std::string(info.param.window) + "_Task" + std::to_string(info.param.task);
                          });

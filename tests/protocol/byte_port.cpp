@@ -1,4 +1,5 @@
 #include "byte_port.h"
+#include <QRandomGenerator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,24 @@ void fail(const char* what, int n, int waiting)
     std::abort();
 }
 } // namespace
+
+std::vector<int> every_cut(int n)
+{
+    std::vector<int> cuts;
+    for (int i = 1; i < n; ++i)
+        cuts.push_back(i);
+    return cuts;
+}
+
+std::vector<int> random_cuts(int n, quint32 seed)
+{
+    QRandomGenerator rng(seed);
+    std::vector<int> cuts;
+    for (int i = 1; i < n; ++i)
+        if (rng.bounded(3) == 0)
+            cuts.push_back(i);
+    return cuts;
+}
 
 void BytePort::deliver(const QByteArray& chunk)
 {

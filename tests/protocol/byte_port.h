@@ -8,6 +8,11 @@
 
 namespace protocol_test {
 
+// Cut points of a stream of n bytes: after every byte, or after about one
+// byte in three, chosen by the seed.
+std::vector<int> every_cut(int n);
+std::vector<int> random_cuts(int n, quint32 seed);
+
 class BytePort : public protocol::Port {
 public:
     // Called on every receive event.

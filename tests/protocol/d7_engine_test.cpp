@@ -60,21 +60,13 @@ TEST_F(D7EngineTest, EveryCodeWholeByteByByteAndInRandomPieces)
 
     // Byte by byte.
     got.clear();
-    std::vector<int> every;
-    for (int i = 1; i < stream.size(); ++i)
-        every.push_back(i);
-    deliver(stream, every);
+    deliver(stream, every_cut(int(stream.size())));
     EXPECT_EQ(got, want);
 
     // Random pieces, several seeds.
     for (quint32 seed = 1; seed <= 20; ++seed) {
         got.clear();
-        QRandomGenerator rng(seed);
-        std::vector<int> cuts;
-        for (int i = 1; i < stream.size(); ++i)
-            if (rng.bounded(3) == 0)
-                cuts.push_back(i);
-        deliver(stream, cuts);
+        deliver(stream, random_cuts(int(stream.size()), seed));
         EXPECT_EQ(got, want) << "seed " << seed;
     }
 }

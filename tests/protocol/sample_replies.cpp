@@ -21,6 +21,22 @@ QByteArray h(const char* hex) { return QByteArray::fromHex(hex); }
 
 } // namespace
 
+Outcome identity_result(const QByteArray& b, qint16 address_state,
+                        const std::function<Outcome(const QByteArray&)>& record)
+{
+    switch (quint8(b.at(0))) {
+    case identity::address_follows:
+        return Outcome::next(address_state);
+    case identity::set:
+    case identity::failed:
+    case identity::taken:
+    case identity::offline:
+        return record(b);
+    default:
+        return Outcome::stay();
+    }
+}
+
 D7Table d7_reply_table(std::vector<Reply>& got, std::function<void(const Reply&)> on_reply)
 {
     auto done = [&got, on_reply](quint8 c, const QByteArray& bytes) {
@@ -42,17 +58,8 @@ D7Table d7_reply_table(std::vector<Reply>& got, std::function<void(const Reply&)
         .target_address = records(code::target_address),
         .identity_result =
             [done](const QByteArray& b) {
-                switch (quint8(b.at(0))) {
-                case identity::address_follows:
-                    return Outcome::next(tq52_identity_address_state);
-                case identity::set:
-                case identity::failed:
-                case identity::taken:
-                case identity::offline:
-                    return done(code::identity_address, b);
-                default:
-                    return Outcome::stay();
-                }
+                return identity_result(b, tq52_identity_address_state,
+                                       [done](const QByteArray& r) { return done(code::identity_address, r); });
             },
         .identity_address =
             [done](const QByteArray& b) {

@@ -43,20 +43,8 @@ protected:
     }
 
     // The frames the program wrote, as upper-case hex without spaces.
-    std::vector<QString> written() const
-    {
-        std::vector<QString> out;
-        for (const harness::Frame& w : line.writes())
-            out.push_back(QString::fromLatin1(w.bytes.toHex().toUpper()));
-        return out;
-    }
-    std::vector<qint64> write_times() const
-    {
-        std::vector<qint64> out;
-        for (const harness::Frame& w : line.writes())
-            out.push_back(w.time);
-        return out;
-    }
+    std::vector<QString> written() const { return line.written_hex(); }
+    std::vector<qint64> write_times() const { return line.write_times(); }
 
     QString value(int index) const { return f->Label1.at(index)->text(); }
 

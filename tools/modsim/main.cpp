@@ -5,6 +5,7 @@
 #include "control.h"
 #include "preamble_module.h"
 #include "tq52.h"
+#include "tq53.h"
 #include "tq54.h"
 #include "protocol/preamble_codes.h"
 #include <QCoreApplication>
@@ -78,16 +79,21 @@ int main(int argc, char* argv[])
     PtyEnvironment env(master, args.contains(QStringLiteral("--trace")));
     const bool not_on_network = args.contains(QStringLiteral("--not-on-network"));
     const bool setting_mode = args.contains(QStringLiteral("--setting-mode"));
-    // --tq52e or --tq31e plays a module of the preamble family, --tq54 a TQ54,
-    // else a TQ52.
+    // --tq52e or --tq31e plays a module of the preamble family, --tq53 a
+    // TQ53, --tq54 a TQ54, else a TQ52.
     std::unique_ptr<modsim::Module> served;
     modsim::Tq52* tq52 = nullptr;
     if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
-        auto m = args.contains(QStringLiteral("--tq52e")) ? std::make_unique<modsim::PreambleModule>(env, 1)
-                                                          : std::make_unique<modsim::PreambleModule>(env, 2);
+        std::unique_ptr<modsim::PreambleModule> m;
+        if (args.contains(QStringLiteral("--tq52e")))
+            m = std::make_unique<modsim::PreambleModule>(env, 1);
+        else
+            m = std::make_unique<modsim::Tq31e>(env);
         m->logged_on = not_on_network ? 0 : 1;
         m->link_mode = setting_mode ? 0 : protocol::preamble::communication_link;
         served = std::move(m);
+    } else if (args.contains(QStringLiteral("--tq53"))) {
+        served = std::make_unique<modsim::Tq53>(env);
     } else if (args.contains(QStringLiteral("--tq54"))) {
         auto m = std::make_unique<modsim::Tq54>(env);
         m->status = not_on_network ? 2 : 1;

@@ -3,6 +3,7 @@
 // dialog asks it: the status report, the mode answers, and the mode switches,
 // which it acknowledges before it restarts.
 #include "module.h"
+#include "tq31e_parameters.h"
 #include "protocol/preamble_codes.h"
 
 namespace modsim {
@@ -48,7 +49,16 @@ public:
 // The short-message edition, found in short-message mode.
 class Tq31e : public PreambleModule {
 public:
-    explicit Tq31e(Environment& env) : PreambleModule(env, 2) {}
+    explicit Tq31e(Environment& env);
+
+    // Its parameters (tq31e_parameters.cpp) and address-to-phone table
+    // (tq31e_phone_table.cpp).
+    Tq31eParameters parameters;
+    Tq31ePhoneTable phones;
+
+private:
+    void add_parameter_rules();
+    void add_phone_table_rules();
 };
 
 } // namespace modsim

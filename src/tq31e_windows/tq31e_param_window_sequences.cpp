@@ -1,0 +1,228 @@
+// The timed sequences of Form17, one frame per tick. Each timer is designed at
+// 100 ms and set by every tick to its working interval (1000 ms for the write
+// sequences, 400 ms for the read-back), which it keeps after the sequence: the
+// first frame goes 100 ms after a window's first start, one working interval
+// after later ones. The write sequences keep their own step; the read-back
+// sends the query that sms_param_step names, and the reply handler stores the
+// next one.
+#include "leading_number.h"
+#include "tq31e_param_window.h"
+#include "protocol/frames.h"
+#include "protocol/tq31e_codes.h"
+#include "shell/shared.h"
+#include "platform/dialogs.h"
+#include "platform/text.h"
+#include <QPointer>
+
+namespace tq31e {
+
+using namespace protocol::preamble;
+using protocol::preamble_command_frame;
+
+namespace {
+
+constexpr int write_interval_ms = 1000;
+constexpr int read_interval_ms = 400;
+// sms_param_step while a query is out and no answer has come.
+constexpr qint16 query_out = 100;
+
+const QString none_chosen = QStringLiteral("无");
+
+QByteArray one(quint8 v) { return QByteArray(1, char(v)); }
+
+// The read-back's queries by step: code and sub-code.
+struct Query {
+    quint8 code;
+    quint8 sub;
+};
+constexpr Query read_back_queries[] = {
+    {code::version, sub::read},           {code::silence_restart, sub::read_restart_time},
+    {code::password_required, sub::read}, {code::password, sub::read},
+    {code::work_mode, sub::read},         {code::passive_address, sub::read},
+    {code::transmission, sub::read},      {code::method, sub::read},
+    {code::receiver_number, sub::read},   {code::address_rules, sub::read},
+    {code::power_saving, sub::read},      {code::wake_times, sub::read},
+    {code::wake_mode, sub::read},
+};
+
+// address_type_code of the address-type list's text.
+quint8 address_type_code(const QString& text)
+{
+    const QString types[] = {QStringLiteral("ASCII"), QStringLiteral("16进制"), QStringLiteral("BCD码"),
+                             QStringLiteral("P83模式")};
+    for (quint8 i = 0; i < 4; ++i)
+        if (text == types[i])
+            return i;
+    return 0;
+}
+
+// A wake-up delay in ms as units of 400 ms, each step to the nearest whole
+// number (halves to even); nothing when it does not fit two bytes.
+std::optional<quint16> wake_units(const QString& text)
+{
+    const double ms = leading_number(text);
+    if (!(ms >= 0 && ms < 1e12))
+        return std::nullopt;
+    const qint64 units = platform::roundHalfEven(double(platform::roundHalfEven(ms)) / 400);
+    if (units > 0xFFFF)
+        return std::nullopt;
+    return quint16(units);
+}
+
+} // namespace
+
+void Tq31eParamWindow::start_work_mode_write()
+{
+    write_step_ = 0;
+    Timer1->setEnabled(true);
+    Disable_Command();
+}
+
+void Tq31eParamWindow::ask_for_work_form()
+{
+    Combo1->setFocus();
+    // One question at a time: ticks under an open question go on without it.
+    if (asking_)
+        return;
+    asking_ = true;
+    QPointer<Tq31eParamWindow> self(this);
+    platform::msgBox(QStringLiteral("你必须选择需要的工作方式"), platform::Buttons::Ok, platform::Icon::None,
+                     QStringLiteral("提示信息"));
+    if (self)
+        asking_ = false;
+}
+
+void Tq31eParamWindow::work_mode_tick()
+{
+    Timer1->setInterval(write_interval_ms);
+    switch (write_step_) {
+    case 0: {
+        const QString form = Combo1->currentText();
+        if (form == none_chosen)
+            return ask_for_work_form();
+        if (form == QStringLiteral("主动形式"))
+            write(preamble_command_frame(code::work_mode, sub::write, one(1)));
+        else if (form == QStringLiteral("被动形式"))
+            write(preamble_command_frame(code::work_mode, sub::write, one(0)));
+        write_step_ = 1;
+        return;
+    }
+    case 1: {
+        // The transmission as this window writes it: 00 format, 01 and 02 the
+        // transparent methods.
+        const QString transmission = Combo2->currentText();
+        if (transmission == none_chosen)
+            return ask_for_work_form();
+        const QString choices[] = {QStringLiteral("格式传输"), QStringLiteral("透明1"), QStringLiteral("透明2")};
+        for (quint8 i = 0; i < 3; ++i) {
+            if (transmission == choices[i]) {
+                write(preamble_command_frame(code::transmission, sub::write, one(i)));
+                write_step_ = i == 2 ? 4 : 5;
+            }
+        }
+        return;
+    }
+    case 4: {
+        QByteArray settings;
+        for (const QScrollBar* bar : {VS1, VS2, VS3})
+            settings.append(char(-bar->value()));
+        settings.append(char(address_type_code(Combo4->currentText())));
+        write(preamble_command_frame(code::address_rules, sub::write, settings));
+        write_step_ = 5;
+        return;
+    }
+    case 5:
+        Timer1->setEnabled(false);
+        Enable_Command();
+        return;
+    default:
+        return;
+    }
+}
+
+void Tq31eParamWindow::start_power_saving_write()
+{
+    if (Option5->isChecked() && (!wake_units(Text11->text()) || !wake_units(Text13->text())))
+        return refuse();
+    Timer3->setEnabled(true);
+    Disable_Command();
+    write_step_ = 0;
+}
+
+void Tq31eParamWindow::power_saving_tick()
+{
+    Timer3->setInterval(write_interval_ms);
+    switch (write_step_) {
+    case 0:
+        write(preamble_command_frame(code::power_saving, sub::write, one(Option5->isChecked() ? 1 : 0)));
+        write_step_ = Option5->isChecked() ? 1 : 3;
+        return;
+    case 1:
+        write(preamble_command_frame(code::wake_mode, sub::write,
+                                     one(Option7->isChecked() ? 0 : 1) + QByteArray(3, '\0')));
+        write_step_ = 2;
+        return;
+    case 2: {
+        const std::optional<quint16> data = wake_units(Text11->text());
+        const std::optional<quint16> idle = wake_units(Text13->text());
+        if (!data || !idle) {
+            // Changed since the click to a value that does not fit: this
+            // frame does not go out and the sequence ends as it would.
+            write_step_ = 3;
+            refuse();
+            return;
+        }
+        QByteArray delays;
+        for (quint16 v : {*data, *idle})
+            delays.append(char(v >> 8)).append(char(v & 0xFF));
+        write(preamble_command_frame(code::wake_times, sub::write, delays));
+        write_step_ = 3;
+        return;
+    }
+    case 3:
+        Timer3->setEnabled(false);
+        Command14->setEnabled(true);
+        Enable_Command();
+        return;
+    default:
+        return;
+    }
+}
+
+void Tq31eParamWindow::show_refresh_masks()
+{
+    const std::pair<QLabel*, const char*> masks[] = {
+        {Label10, "****"},     {Label5, "**:**:**:**:"}, {Label3, "* * * *"},     {Label4, "* * * *"},
+        {Label15, "**"},       {Label16, "**"},          {Label17, "**"},         {Label18, "**"},
+        {Label30, "**"},       {Label6, "***********"},  {Label9, "**:**:"},      {Label19, "**"},
+        {Label22, "**"},       {Label7, "********"},     {Label8, "***********"}, {Label12, "*******"},
+        {Label13, "********"},
+    };
+    for (const auto& [label, text] : masks)
+        label->setText(QLatin1String(text));
+}
+
+void Tq31eParamWindow::start_read_back()
+{
+    show_refresh_masks();
+    shell::shared.sms_param_step = 0;
+    Timer2->setEnabled(true);
+    Disable_Command();
+}
+
+void Tq31eParamWindow::read_back_tick()
+{
+    Timer2->setInterval(read_interval_ms);
+    qint16& step = shell::shared.sms_param_step;
+    if (step < 0 || step >= qint16(std::size(read_back_queries))) {
+        Timer2->setEnabled(false);
+        Enable_Command();
+        step = query_out;
+        return;
+    }
+    const Query q = read_back_queries[step];
+    write(preamble_command_frame(q.code, q.sub));
+    step = query_out;
+}
+
+} // namespace tq31e

@@ -1,0 +1,140 @@
+// The TQ53 test window on the production back ends against termbench-modsim
+// --tq53: from the welcome page through Form4 to Form2, the module's answers
+// under a box, data under the continuous-send dialog, and a line that hangs
+// up under it.
+#include "production_fixture.h"
+#include "texts.h"
+#include "legacy_connect/tq53_dialog.h"
+#include "shell/shared.h"
+#include "shell/welcome_page.h"
+#include "tq53_windows/serial_continuous_send_dialog.h"
+#include "tq53_windows/tq53_test_window.h"
+#include <QApplication>
+#include <QLabel>
+#include <QTabBar>
+#include <QTest>
+
+using namespace production;
+using Window = tq53::Tq53TestWindow;
+
+namespace {
+
+Window* test_window() { return platform::findForm<Window>(QStringLiteral("Form2")); }
+
+QString label(int i) { return test_window()->Label1.at(i)->text(); }
+
+void click_tab(int tab)
+{
+    QTabBar* bar = test_window()->SSTab1->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(tab).center());
+}
+
+} // namespace
+
+class Tq53ProductionTest : public ProductionTest {
+protected:
+    // Script: the welcome page's TQ53 entry opens Form4 modal; the task is
+    // chosen and "确定" pressed, which opens Form2.
+    void script_open(QRadioButton* shell::Tq53Dialog::*task)
+    {
+        driver.then(
+            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
+            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label2, Qt::LeftButton); });
+        driver.then(
+            QStringLiteral("the TQ53 dialog, active"),
+            [] {
+                auto* f = form(QStringLiteral("Form4"));
+                return f && f->isVisible() && f->isActiveWindow();
+            },
+            [task] {
+                auto* f = form<shell::Tq53Dialog>(QStringLiteral("Form4"));
+                (f->*task)->click();
+                f->Command1->click();
+            });
+        driver.then(QStringLiteral("the test window"),
+                    [] { return test_window() && !QApplication::activeModalWidget(); });
+    }
+};
+
+TEST_F(Tq53ProductionTest, WelcomePageToForm2AndTheModuleAnswersUnderABox)
+{
+    start_module({QStringLiteral("--tq53")});
+    start_program();
+    script_open(&shell::Tq53Dialog::Option2);
+    driver.then(
+        QStringLiteral("the read-back"), [] { return true; },
+        [] { test_window()->Command1[Window::read_back_button]->click(); });
+    driver.then(
+        QStringLiteral("every label read back"),
+        [] { return label(Window::ip_label) == QStringLiteral("192.168.1.20"); },
+        [this] { command(QStringLiteral("send D7FD01")); });
+    // Under the status box, a reply still reaches its label.
+    driver.then(
+        QStringLiteral("the status box"),
+        [] { return open_box(QStringLiteral("模块初始化已经完成，您可以接收和发射数据了")) != nullptr; },
+        [this] { command(QStringLiteral("send D7F3033036303030")); });
+    driver.then(
+        QStringLiteral("the port label under the box"),
+        [] { return label(Window::port_label) == QStringLiteral("6000"); },
+        [] { press(open_box(QStringLiteral("模块初始化已经完成")), QMessageBox::Ok); });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
+    Window* f = test_window();
+    EXPECT_EQ(f->SSTab1->currentIndex(), 1);
+    EXPECT_EQ(label(Window::version_label), QStringLiteral("TQ53-V1.00A"));
+    EXPECT_EQ(label(Window::password_label), QStringLiteral("12:34:56:78:"));
+    EXPECT_EQ(label(Window::protocol_label), QStringLiteral("TCP协议"));
+    EXPECT_EQ(label(Window::rate_label), QStringLiteral("9600bps"));
+    EXPECT_TRUE(main()->MSComm1.DTREnable());
+    EXPECT_EQ(shell::shared.receive_mode, 2);
+}
+
+TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItStopsNothing)
+{
+    start_module({QStringLiteral("--tq53")});
+    start_program();
+    script_open(&shell::Tq53Dialog::Option3);
+    driver.then(
+        QStringLiteral("the continuous-send dialog"), [] { return true; },
+        [] { test_window()->Command2[Window::continuous_button]->click(); });
+    driver.then(
+        QStringLiteral("Form6, active"),
+        [] {
+            auto* d = form(QStringLiteral("Form6"));
+            return d && d->isVisible() && d->isActiveWindow();
+        },
+        [this] {
+            auto* d = form<tq53::SerialContinuousSendDialog>(QStringLiteral("Form6"));
+            d->Text1->setText(QStringLiteral("100"));
+            d->Command1[0]->click();
+            command(QStringLiteral("send 4F4B"));
+        });
+    driver.then(
+        QStringLiteral("the module's data under Form6"),
+        [] {
+            return test_window()->Text4[Window::receive_area]->toPlainText() == QStringLiteral("4F:4B:\n") &&
+                   shell::shared.send_count >= 3;
+        },
+        [this] { command(QStringLiteral("hangup")); });
+    script_answer(port_error_title);
+    driver.then(
+        QStringLiteral("more sends after the hang-up"), [] { return shell::shared.send_count >= 8; },
+        [] {
+            if (auto* d = form<tq53::SerialContinuousSendDialog>(QStringLiteral("Form6")))
+                d->Command1[1]->click();
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && !form(QStringLiteral("Form6")); }))
+        << driver.waiting_for().toStdString();
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+    // The window goes on without its port: a single send writes nothing and
+    // the exit closes it.
+    Window* f = test_window();
+    ASSERT_NE(f, nullptr);
+    f->Command2[Window::single_button]->click();
+    EXPECT_TRUE(f->Command2[Window::single_button]->isEnabled());
+    click_tab(1);
+    EXPECT_EQ(shell::shared.receive_mode, 2);
+    click_tab(2);
+    f->Command2[Window::exit_button]->click();
+    EXPECT_TRUE(wait_until([] { return !test_window(); }));
+}
