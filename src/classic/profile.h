@@ -4,8 +4,9 @@
 // engine and TQ52 and TQ53 windows, set up by this profile: its caption,
 // receive modes, menus and welcome labels, four ports and dialogs that stay
 // open-ported on cancel, a handshake without the version query, one-byte
-// length fields with the 240-byte limit, its log line and words, and its
-// settings window's refresh.
+// length fields with the 240-byte limit, its log line and words, its
+// settings window's refresh, and a TQ53 test window whose exits end the
+// program (registered in wiring.cpp).
 #include "legacy_connect/wire.h"
 #include "legacy_engine/length_form.h"
 #include "legacy_engine/tq52_comm_handlers.h"

@@ -5,6 +5,7 @@
 #include "shell/windows.h"
 #include "tq52_windows/tq52_comm_window.h"
 #include "tq52_windows/tq52_settings_window.h"
+#include "tq53_windows/wire.h"
 
 namespace classic {
 
@@ -20,6 +21,8 @@ void wire()
     legacy::register_rx_format_data(comm_receivers());
     legacy::register_rx_transparent_data();
     legacy::register_rx_refresh_reply();
+    // The exit buttons of the TQ53 test window end the program.
+    tq53::wire_tq53_windows(tq53::ExitStyle::end_program);
 }
 
 } // namespace classic
