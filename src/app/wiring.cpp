@@ -23,7 +23,7 @@ namespace app {
 
 void wire_termbench()
 {
-    shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage; });
+    shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage(shell::termbench_welcome()); });
     shell::preamble::wire();
     wire_power_saving_windows();
     preamble::register_rx_tq31e_settings_reply();

@@ -1,4 +1,5 @@
 #include "connect_steps.h"
+#include "protocol/d7_codes.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
@@ -54,6 +55,24 @@ void open_comm_window(qint16 mode)
     set_receive_mode(mode);
     show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
     report_module_works();
+}
+
+std::vector<protocol::d7::Field> window_opening_mode_fields(qint16 work_mode_state, qint16 transmission_state)
+{
+    using namespace protocol::d7;
+    return {
+        {work_mode_state, reply_length(tq52_reply_lengths, code::work_mode),
+         [](const QByteArray& p) {
+             return Outcome::end([passive = p.at(1) == 0] {
+                 if (passive)
+                     open_comm_window(4);
+             });
+         }},
+        {transmission_state, reply_length(tq52_reply_lengths, code::transmission),
+         [](const QByteArray& p) {
+             return Outcome::end([transparent = p.at(1) == 0] { open_comm_window(transparent ? 6 : 5); });
+         }},
+    };
 }
 
 } // namespace shell

@@ -1,6 +1,8 @@
 #pragma once
 // Steps shared by the legacy link timers and the two connect reply handlers.
+#include "protocol/d7_engine.h"
 #include <QtGlobal>
+#include <vector>
 
 namespace shell {
 
@@ -19,5 +21,11 @@ void open_settings_window();
 // Unloads the dialog, lowers DTR and opens the TQ52 communication window in
 // receive mode 4 (passive), 5 (format) or 6 (transparent).
 void open_comm_window(qint16 mode);
+
+// The work-mode and transmission answers that open the communication window
+// themselves: a passive module's work mode opens it in mode 4 (an active
+// module's is only shown by the transmission answer that follows), the
+// transmission answer in mode 6 (transparent) or 5 (format).
+std::vector<protocol::d7::Field> window_opening_mode_fields(qint16 work_mode_state, qint16 transmission_state);
 
 } // namespace shell

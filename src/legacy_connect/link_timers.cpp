@@ -106,30 +106,20 @@ void payload_watchdog(MainWindow* w)
     give_back_tq52_dialog();
 }
 
-void mode_queries(MainWindow* w)
+// One query a tick by mode_query_step: the work mode, the transmission and,
+// when the handshake asks it, the version; the tick after the last stops.
+void mode_queries(MainWindow* w, const std::vector<QByteArray>& queries)
 {
     if (port_closed(w))
         return;
-    switch (shared.mode_query_step) {
-    case 0:
-        shared.mode_query_step = 1;
-        w->MSComm1.Output(d7_command_frame(code::work_mode, sub::read));
-        break;
-    case 1:
-        shared.mode_query_step = 2;
-        w->MSComm1.Output(d7_command_frame(code::transmission, sub::read));
-        break;
-    case 2:
-        shared.mode_query_step = 3;
-        w->MSComm1.Output(d7_short_frame(code::version));
-        break;
-    case 3:
+    const qint16 step = shared.mode_query_step;
+    if (step >= 0 && step < qint16(queries.size())) {
+        shared.mode_query_step = step + 1;
+        w->MSComm1.Output(queries[size_t(step)]);
+    } else if (step == qint16(queries.size())) {
         // The answers would have stopped the queries by now: no window opens.
         w->Timer6->setEnabled(false);
         give_back_tq52_dialog();
-        break;
-    default:
-        break;
     }
 }
 
@@ -143,13 +133,17 @@ void open_restart_wait(MainWindow* w)
 
 } // namespace
 
-void attach_legacy_link_timers(MainWindow* w)
+void attach_legacy_link_timers(MainWindow* w, bool version_query)
 {
+    std::vector<QByteArray> queries{d7_command_frame(code::work_mode, sub::read),
+                                    d7_command_frame(code::transmission, sub::read)};
+    if (version_query)
+        queries.push_back(d7_short_frame(code::version));
     w->Timer2->onTick = [w] { send_status_query(w); };
     w->Timer3->onTick = [w] { open_restart_wait(w); };
     w->Timer4->onTick = [w] { status_watchdog(w); };
     w->Timer5->onTick = [w] { payload_watchdog(w); };
-    w->Timer6->onTick = [w] { mode_queries(w); };
+    w->Timer6->onTick = [w, queries] { mode_queries(w, queries); };
     w->Timer7->onTick = [w] { baud_search(w); };
 }
 

@@ -3,11 +3,12 @@
 // status query, main.Timer4 waits one second for its answer and offers the
 // baud search that main.Timer7 runs over eight rates, main.Timer5 guards the
 // payload of a status report, main.Timer6 asks the module's work mode,
-// transmission and version, and main.Timer3 opens the restart wait window.
+// transmission and (version_query) version, and main.Timer3 opens the
+// restart wait window.
 namespace shell {
 
 class MainWindow;
 
-void attach_legacy_link_timers(MainWindow* w);
+void attach_legacy_link_timers(MainWindow* w, bool version_query);
 
 } // namespace shell

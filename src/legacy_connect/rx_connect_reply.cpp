@@ -4,6 +4,7 @@
 #include "protocol/d7_codes.h"
 #include "protocol/frames.h"
 #include "shell/d7_handler.h"
+#include "shell/dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"
@@ -109,37 +110,39 @@ void decide_on_version(const QByteArray& version)
         give_back_tq52_dialog();
 }
 
-D7Table connect_table()
+// The status report, then the mode answers: with the version query they
+// only note the mode and the version's answer opens the window; without it
+// they open the window themselves.
+D7Table connect_table(bool version_query)
 {
     D7Table t;
-    t.codes = {
-        // The payload watchdog guards a status report from its code on.
-        {code::status, status, [] { mainWin()->Timer5->setEnabled(true); }},
-        {code::work_mode, work_mode},
-        {code::transmission, transmission},
-        {code::version, version},
-    };
-    t.fields = {
-        {status, connect_status_length,
-         [](const QByteArray& p) {
-             return Outcome::end([s = quint8(p.at(0)), m = quint8(p.at(1))] { decide_on_status(s, m); });
-         }},
-        {work_mode, reply_length(tq52_reply_lengths, code::work_mode),
-         [](const QByteArray& p) {
-             return Outcome::end([passive = p.at(1) == 0] {
-                 if (passive) {
-                     shared.detected_mode = 4;
-                     shared.mode_query_step = 2;
-                 }
-             });
-         }},
-        {transmission, reply_length(tq52_reply_lengths, code::transmission),
-         [](const QByteArray& p) {
-             return Outcome::end([transparent = p.at(1) == 0] { shared.detected_mode = transparent ? 6 : 5; });
-         }},
-        {version, reply_length(tq52_reply_lengths, code::version),
-         [](const QByteArray& p) { return Outcome::end([p] { decide_on_version(p); }); }},
-    };
+    // The payload watchdog guards a status report from its code on.
+    t.codes = {{code::status, status, [] { mainWin()->Timer5->setEnabled(true); }},
+               {code::work_mode, work_mode},
+               {code::transmission, transmission}};
+    t.fields = {{status, connect_status_length, [](const QByteArray& p) {
+                     return Outcome::end([s = quint8(p.at(0)), m = quint8(p.at(1))] { decide_on_status(s, m); });
+                 }}};
+    if (!version_query) {
+        for (Field& f : window_opening_mode_fields(work_mode, transmission))
+            t.fields.push_back(std::move(f));
+        return t;
+    }
+    t.codes.push_back({code::version, version});
+    t.fields.push_back({work_mode, reply_length(tq52_reply_lengths, code::work_mode), [](const QByteArray& p) {
+                            return Outcome::end([passive = p.at(1) == 0] {
+                                if (passive) {
+                                    shared.detected_mode = 4;
+                                    shared.mode_query_step = 2;
+                                }
+                            });
+                        }});
+    t.fields.push_back({transmission, reply_length(tq52_reply_lengths, code::transmission), [](const QByteArray& p) {
+                            return Outcome::end(
+                                [transparent = p.at(1) == 0] { shared.detected_mode = transparent ? 6 : 5; });
+                        }});
+    t.fields.push_back({version, reply_length(tq52_reply_lengths, code::version),
+                        [](const QByteArray& p) { return Outcome::end([p] { decide_on_version(p); }); }});
     return t;
 }
 
@@ -147,8 +150,16 @@ D7Table connect_table()
 
 void rx_connect_reply()
 {
-    static D7Engine engine(connect_table());
+    static D7Engine engine(connect_table(true));
     run_d7(engine);
+}
+
+void register_rx_connect_reply(bool version_query)
+{
+    if (version_query)
+        register_reply_handler(QStringLiteral("rx_connect_reply"), rx_connect_reply);
+    else
+        register_d7_handler(QStringLiteral("rx_connect_reply"), connect_table(false));
 }
 
 } // namespace shell

@@ -7,7 +7,13 @@
 // that power cycle.
 namespace shell {
 
+// The main program's rx_connect_reply, which asks the version last.
 void rx_connect_reply();
 void rx_reconnect_reply();
+
+// Registers rx_connect_reply: the main program's with the version query, or
+// (version_query false) the one whose mode answers open the communication
+// window at once.
+void register_rx_connect_reply(bool version_query);
 
 } // namespace shell

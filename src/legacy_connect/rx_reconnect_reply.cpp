@@ -39,22 +39,10 @@ D7Table reconnect_table()
     D7Table t;
     // The restarted module reports its status alone.
     t.codes = {{code::status, status}, {code::work_mode, work_mode}, {code::transmission, transmission}};
-    t.fields = {
-        {status, reply_length(tq52_reply_lengths, code::status),
-         [](const QByteArray& p) { return Outcome::end([s = quint8(p.at(0))] { decide_on_restart(s); }); }},
-        {work_mode, reply_length(tq52_reply_lengths, code::work_mode),
-         [](const QByteArray& p) {
-             // An active module's transmission answer follows.
-             return Outcome::end([passive = p.at(1) == 0] {
-                 if (passive)
-                     open_comm_window(4);
-             });
-         }},
-        {transmission, reply_length(tq52_reply_lengths, code::transmission),
-         [](const QByteArray& p) {
-             return Outcome::end([transparent = p.at(1) == 0] { open_comm_window(transparent ? 6 : 5); });
-         }},
-    };
+    t.fields = window_opening_mode_fields(work_mode, transmission);
+    t.fields.push_back({status, reply_length(tq52_reply_lengths, code::status), [](const QByteArray& p) {
+                            return Outcome::end([s = quint8(p.at(0))] { decide_on_restart(s); });
+                        }});
     return t;
 }
 

@@ -12,7 +12,8 @@ namespace shell {
 
 using platform::place;
 
-Tq52Dialog::Tq52Dialog() : PortListsDialog(QStringLiteral("Form5"), QStringLiteral("TQ52工作方式选择"), 3840, 3960)
+Tq52Dialog::Tq52Dialog(DialogStyle style)
+    : PortListsDialog(QStringLiteral("Form5"), QStringLiteral("TQ52工作方式选择"), 3840, 3960, style)
 {
     Frame1 =
         place(new QGroupBox(this), {120, 120, 3600, 2880}, QStringLiteral("Frame1"), QStringLiteral("工作方式选择"));

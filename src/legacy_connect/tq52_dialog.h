@@ -13,7 +13,7 @@ namespace shell {
 class Tq52Dialog : public PortListsDialog {
     Q_OBJECT
 public:
-    Tq52Dialog();
+    explicit Tq52Dialog(DialogStyle style = {});
 
     QGroupBox* Frame1;
     QRadioButton* Option1; // 身份地址设置

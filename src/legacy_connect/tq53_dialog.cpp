@@ -12,7 +12,8 @@ namespace shell {
 
 using platform::place;
 
-Tq53Dialog::Tq53Dialog() : PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), 3840, 4080)
+Tq53Dialog::Tq53Dialog(DialogStyle style)
+    : PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), 3840, 4080, style)
 {
     Option1 = place(new QRadioButton(QStringLiteral("服务器端测试"), this), {480, 240, 2640, 360});
     Option3 = place(new QRadioButton(QStringLiteral("客户端测试"), this), {480, 720, 2640, 360});

@@ -12,7 +12,7 @@ namespace shell {
 class Tq53Dialog : public PortListsDialog {
     Q_OBJECT
 public:
-    Tq53Dialog();
+    explicit Tq53Dialog(DialogStyle style = {});
 
     QRadioButton* Option1; // 服务器端测试
     QRadioButton* Option3; // 客户端测试

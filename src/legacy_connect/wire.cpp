@@ -9,13 +9,15 @@
 
 namespace shell {
 
-void wire_legacy_connect()
+void wire_legacy_connect(const LegacyConnectProfile& profile)
 {
-    register_window(QStringLiteral("Form4"), [] { return new Tq53Dialog; });
-    register_window(QStringLiteral("Form5"), [] { return new Tq52Dialog; });
-    register_reply_handler(QStringLiteral("rx_connect_reply"), rx_connect_reply);
+    const DialogStyle style = profile.dialogs;
+    register_window(QStringLiteral("Form4"), [style] { return new Tq53Dialog(style); });
+    register_window(QStringLiteral("Form5"), [style] { return new Tq52Dialog(style); });
+    register_rx_connect_reply(profile.version_query);
     register_reply_handler(QStringLiteral("rx_reconnect_reply"), rx_reconnect_reply);
-    register_startup_hook(attach_legacy_link_timers);
+    register_startup_hook(
+        [version_query = profile.version_query](MainWindow* w) { attach_legacy_link_timers(w, version_query); });
 }
 
 } // namespace shell

@@ -2,6 +2,20 @@
 // Registers the legacy work-mode dialogs (Form4, Form5), the connect reply
 // handlers (receive modes 9 and 10) and the link timers main.Timer2 to
 // main.Timer7, which attach to the main window as it loads.
+#include "shell/port_lists_dialog.h"
+
 namespace shell {
-void wire_legacy_connect();
-}
+
+// How an edition's legacy connect goes.
+struct LegacyConnectProfile {
+    // The look of Form4 and Form5, their port list and their cancel.
+    DialogStyle dialogs;
+    // The mode queries end with the version, whose answer opens the
+    // communication window; without it the work-mode and transmission
+    // answers open it at once.
+    bool version_query = true;
+};
+
+void wire_legacy_connect(const LegacyConnectProfile& profile = {});
+
+} // namespace shell

@@ -86,9 +86,9 @@ protocol::d7::Tq52Readers parameter_readers(const ParameterReplies& replies)
             if (second_value_set(p))
                 shell::shared.param_step = 1;
         });
-    r.address_rules = shows(view, [](ParameterView& v, const QByteArray& p) {
+    r.address_rules = shows(view, [word = replies.address_type](ParameterView& v, const QByteArray& p) {
         v.show_address_rules(QString::number(quint8(p.at(1))), QString::number(quint8(p.at(2))),
-                             QString::number(quint8(p.at(3))), address_type_word(quint8(p.at(4))));
+                             QString::number(quint8(p.at(3))), word(quint8(p.at(4))));
     });
     return r;
 }

@@ -5,6 +5,7 @@
 // (param_step) or end it. The status report, the identity-address result and
 // the baud rate are each handler's own.
 #include "parameter_view.h"
+#include "tq52_values.h"
 #include "protocol/tq52_replies.h"
 #include <functional>
 
@@ -18,6 +19,8 @@ struct ParameterReplies {
     std::function<void()> end_refresh;
     // A module in passive mode, if the handler does more than show it.
     std::function<void()> on_passive_mode = {};
+    // The word of an address type.
+    std::function<QString(quint8)> address_type = address_type_word;
 };
 
 // Readers of every reply but the status report, the identity-address result

@@ -1,7 +1,8 @@
 // Active mode with format transmission: the module's answers to a format send
 // (D7 FA sent, D7 FF not on the network) and the format data frames in which
 // it delivers data for the PC: D7 01, the sender's address, the data length
-// (one byte or two, high first) and the data.
+// (one byte or two, high first, as the edition's length form says) and the
+// data.
 #include "comm_view.h"
 #include "tq52_comm_handlers.h"
 #include "protocol/d7_codes.h"
@@ -9,7 +10,6 @@
 #include "protocol/hex_text.h"
 #include "shell/d7_handler.h"
 #include "shell/frame_log.h"
-#include "shell/shared.h"
 #include "shell/status.h"
 
 namespace legacy {
@@ -25,6 +25,7 @@ enum : qint16 { address = 2, data = 3, length = 4 };
 struct Frame {
     QByteArray address;
     QByteArray length_field;
+    bool log_length = true;
 };
 
 void log_status(const QString& text, const QString& word)
@@ -40,16 +41,19 @@ void show_frame(const Frame& f, const QByteArray& bytes)
     if (CommView* v = comm_view()) {
         v->show_sender(to_hex_colon_text(f.address));
         v->show_received(rx);
-        v->log_frame(shell::log_rx_data, QStringLiteral("D7:01:") + to_hex_colon_text(f.address + f.length_field) + rx);
+        const QByteArray head = f.log_length ? f.address + f.length_field : f.address;
+        v->log_frame(shell::log_rx_data, QStringLiteral("D7:01:") + to_hex_colon_text(head) + rx);
     }
     shell::show_module_state(QStringLiteral("接收数据"));
 }
 
 } // namespace
 
-void register_rx_format_data()
+void register_rx_format_data(const CommReceivers& receivers)
 {
     auto frame = std::make_shared<Frame>();
+    frame->log_length = receivers.format_log_shows_length;
+    const LengthForm one_byte = receivers.one_byte_lengths;
     D7Table t;
     t.unknown_code_to_head = true;
     t.codes = {
@@ -59,9 +63,9 @@ void register_rx_format_data()
     };
     t.fields = {
         {address, 2,
-         [frame](const QByteArray& b) {
+         [frame, one_byte](const QByteArray& b) {
              frame->address = b;
-             return Outcome::next(length, shell::shared.short_length_frames ? 1 : 2);
+             return Outcome::next(length, one_byte() ? 1 : 2);
          }},
         // Lengths are unsigned: two bytes give 0 to 65535. A frame of length 0
         // has no data and is complete at once.

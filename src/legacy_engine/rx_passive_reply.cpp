@@ -76,9 +76,10 @@ Outcome three_bytes(const QString& head, const QString& word, const QByteArray& 
 
 } // namespace
 
-void register_rx_passive_reply()
+void register_rx_passive_reply(const CommReceivers& receivers)
 {
     auto answer = std::make_shared<Answer>();
+    const LengthForm one_byte = receivers.one_byte_lengths;
     D7Table t;
     t.no_head = true;
     t.codes = {{passive::answer, address},
@@ -87,9 +88,9 @@ void register_rx_passive_reply()
                {passive::format_error, format_error}};
     t.fields = {
         {address, 2,
-         [answer](const QByteArray& b) {
+         [answer, one_byte](const QByteArray& b) {
              answer->address = b;
-             answer->one_byte = shell::shared.short_length_frames;
+             answer->one_byte = one_byte();
              const int form = answer->one_byte ? 1 : 2;
              switch (shell::shared.passive_cmd) {
              case 1:

@@ -16,12 +16,13 @@ namespace {
 
 SettingsView* settings_view() { return shell::find_view<SettingsView>(QStringLiteral("Form1")); }
 
-D7Table settings_table()
+D7Table settings_table(const std::function<QString(quint8)>& address_type)
 {
     Tq52Readers r = parameter_readers({
         .view = [] { return static_cast<ParameterView*>(settings_view()); },
         .end_refresh = end_settings_refresh,
         .on_passive_mode = [] { shell::shared.param_read_active = false; },
+        .address_type = address_type,
     });
     r.status = status_report;
     r.identity_result = [](const QByteArray& b) {
@@ -49,6 +50,9 @@ void end_settings_refresh()
         v->end_refresh();
 }
 
-void register_rx_settings_reply() { shell::register_d7_handler(QStringLiteral("rx_settings_reply"), settings_table()); }
+void register_rx_settings_reply(const std::function<QString(quint8)>& address_type)
+{
+    shell::register_d7_handler(QStringLiteral("rx_settings_reply"), settings_table(address_type));
+}
 
 } // namespace legacy

@@ -41,7 +41,7 @@ Database::~Database()
 
 bool Database::knownTable(const QString& table) { return schema().contains(table); }
 
-bool Database::open(const QStringList& folders)
+bool Database::open(const QStringList& folders, const QStringList& tables)
 {
     QStringList reasons;
     for (const QString& folder : folders) {
@@ -67,7 +67,7 @@ bool Database::open(const QStringList& folders)
         }
         path_ = file;
         open_ = true;
-        if (createTables())
+        if (createTables(tables))
             return true;
         reasons << QStringLiteral("%1: %2").arg(file, error_);
         QSqlDatabase::database(connection_, false).close();
@@ -77,7 +77,7 @@ bool Database::open(const QStringList& folders)
     return false;
 }
 
-bool Database::createTables()
+bool Database::createTables(const QStringList& tables)
 {
     QSqlQuery q(QSqlDatabase::database(connection_, false));
     // The tables live for one run (they are emptied at every start), so a
@@ -87,6 +87,8 @@ bool Database::createTables()
     q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
     q.exec(QStringLiteral("PRAGMA synchronous = NORMAL"));
     for (auto it = schema().cbegin(); it != schema().cend(); ++it) {
+        if (!tables.isEmpty() && !tables.contains(it.key()))
+            continue;
         QStringList cols;
         for (const QString& f : it.value())
             cols << quoted(f) + QStringLiteral(" TEXT");

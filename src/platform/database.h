@@ -16,9 +16,10 @@ public:
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
-    // Opens the file in the first of the folders that can hold it. Returns
-    // false, with a reason, when none can.
-    bool open(const QStringList& folders);
+    // Opens the file in the first of the folders that can hold it, with the
+    // tables the program uses (every table when none are named); the file may
+    // lack the others. Returns false, with a reason, when no folder can.
+    bool open(const QStringList& folders, const QStringList& tables = {});
     bool isOpen() const { return open_; }
     QString path() const { return path_; }
     QString lastError() const { return error_; }
@@ -32,7 +33,7 @@ public:
     static const QString fileName;
 
 private:
-    bool createTables();
+    bool createTables(const QStringList& tables);
     static bool knownTable(const QString& table);
 
     QString connection_;

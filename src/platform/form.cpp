@@ -97,6 +97,12 @@ void Form::makeFixedDialog(int width, int height)
     setFixedSize(twips(width), twips(height));
 }
 
+void Form::makeSizableWindow(int width, int height)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    resize(twips(width), twips(height));
+}
+
 void Form::centreOn(const QWidget* other)
 {
     const QRect area = other ? other->frameGeometry() : screen()->availableGeometry();

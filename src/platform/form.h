@@ -26,6 +26,9 @@ public:
     // A separate window of a fixed size in twips, without control box,
     // minimise or maximise buttons.
     void makeFixedDialog(int width, int height);
+    // A separate window of its own, shown in the task bar, that the user may
+    // resize; without control box, minimise or maximise buttons.
+    void makeSizableWindow(int width, int height);
     // Centres a separate window on another window, or on the screen when
     // other is nullptr.
     void centreOn(const QWidget* other);

@@ -63,17 +63,4 @@ QByteArray passive_read_frame(quint8 addr_hi, quint8 addr_lo)
     return f;
 }
 
-const QByteArray& sync_preamble()
-{
-    static const QByteArray s = QByteArray::fromHex("1F2F3F4F5F6F7F8F");
-    return s;
-}
-
-QByteArray preamble_command_frame(quint8 code, quint8 sub_code, const QByteArray& data)
-{
-    QByteArray f = sync_preamble();
-    f.append(char(code)).append(char(sub_code)).append(data);
-    return f;
-}
-
 } // namespace protocol

@@ -16,13 +16,13 @@
 namespace shell {
 
 namespace {
-const QStringList encodings{QStringLiteral("ASCII"), QStringLiteral("十六进制"), QStringLiteral("BCD码")};
 const QString out_of_range = QStringLiteral("超出范围");
 } // namespace
 
 AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
 {
     setControlBox(false);
+    setWindowTitle(QStringLiteral("计算地址（地址隐含在数据中）"));
     using platform::place;
     auto label = [this](const QString& text, int left, int top) {
         return place(new QLabel(text, this), {left, top, 1200, 300});
@@ -63,7 +63,7 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     connect(VScroll3, &QScrollBar::valueChanged, this,
             [this](int v) { Text1[group_size_box]->setText(QString::number(v)); });
     connect(VScroll4, &QScrollBar::valueChanged, this,
-            [this](int v) { Text1[encoding_box]->setText(encodings.value(v - 1)); });
+            [this](int v) { Text1[encoding_box]->setText(encodings_.value(v - 1)); });
     connect(Command1[convert_button], &QPushButton::clicked, this, [this] { convert(); });
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
         Text2->clear();
@@ -71,26 +71,28 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     });
 }
 
-AddressCalculator* AddressCalculator::open_variant(bool k_variant)
+AddressCalculator* AddressCalculator::open(const CalculatorVariant& variant)
 {
     auto* f = platform::findForm<AddressCalculator>(QStringLiteral("Form9"));
     if (!f) {
         f = new AddressCalculator;
         mainWin()->addChild(f);
     }
+    f->encodings_ = variant.encodings;
     f->setTwipsSize(7260, 4650);
-    f->setWindowTitle(k_variant ? QStringLiteral("为用户计算地址K") : QStringLiteral("为用户计算地址"));
-    shared.address_calc_k = k_variant;
+    if (!variant.caption.isEmpty())
+        f->setWindowTitle(variant.caption);
+    shared.address_calc_k = variant.three_digit_station;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
         mainWin()->workspace()->setActiveSubWindow(sub);
     return f;
 }
 
-QString AddressCalculator::encode_line(quint32 v, const QString& encoding)
+QString AddressCalculator::encode_line(quint32 v, int encoding)
 {
     const quint32 hi = v / 256;
     const quint32 lo = v % 256;
-    if (encoding == encodings[0]) {
+    if (encoding == 1) {
         if (v > 0xFFFF)
             return out_of_range;
         QString line;
@@ -98,7 +100,7 @@ QString AddressCalculator::encode_line(quint32 v, const QString& encoding)
             line += protocol::byte_to_hex(quint8(digit.unicode())) + QLatin1Char(':');
         return line;
     }
-    if (encoding == encodings[1]) {
+    if (encoding == 2) {
         if (v > 0xFFFF)
             return out_of_range;
         return protocol::byte_to_hex(quint8(hi)) + QLatin1Char(':') + protocol::byte_to_hex(quint8(lo)) +
@@ -131,8 +133,9 @@ void AddressCalculator::convert()
         return quint32(protocol::hex_char_value(protocol::char_code(station, position - 1)));
     };
     const quint32 s = shared.address_calc_k ? 256 * digit(2) + 16 * digit(4) + digit(5) : 16 * digit(4) + digit(5);
-    const QString encoding = Text1[encoding_box]->text();
-    if (!encodings.contains(encoding))
+    // A box that shows none of the variant's words lists nothing.
+    const int encoding = int(encodings_.indexOf(Text1[encoding_box]->text())) + 1;
+    if (encoding == 0)
         return;
     QString list;
     quint32 v = s * n;

@@ -11,6 +11,17 @@ class QScrollBar;
 
 namespace shell {
 
+// How a menu item opens the calculator.
+struct CalculatorVariant {
+    // The caption it sets; empty keeps the design caption.
+    QString caption;
+    // The station number has three hexadecimal digits instead of two.
+    bool three_digit_station = false;
+    // The words that the encoding scroll bar's values 1, 2 and 3 show: ASCII,
+    // the two bytes as they are, BCD.
+    QStringList encodings;
+};
+
 class AddressCalculator : public platform::Form {
     Q_OBJECT
 public:
@@ -21,7 +32,7 @@ public:
 
     AddressCalculator();
     // Opens the calculator, or brings the open one forward, in one variant.
-    static AddressCalculator* open_variant(bool k_variant);
+    static AddressCalculator* open(const CalculatorVariant& variant);
 
     // Text1(2) group size, Text1(3) encoding, Text1(4) station.
     std::array<QLineEdit*, 5> Text1{};
@@ -30,11 +41,14 @@ public:
     QPlainTextEdit* Text2;
     std::array<QPushButton*, 2> Command1{};
 
-    // One line of the list for the value v in an encoding.
-    static QString encode_line(quint32 v, const QString& encoding);
+    // One line of the list for the value v in the encoding of scroll value
+    // 1 (ASCII), 2 (the two bytes) or 3 (BCD).
+    static QString encode_line(quint32 v, int encoding);
 
 private:
     void convert();
+
+    QStringList encodings_;
 };
 
 } // namespace shell

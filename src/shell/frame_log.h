@@ -36,7 +36,6 @@ void append_log_line(TextArea* area, const QString& prefix, const QString& text,
 // The same line for received bytes shown as hex_colon_text: the area takes
 // the bytes in as pieces, so that a block of any size goes in without
 // holding the window up.
-void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes,
-                    LogSplit split = split_after_36);
+void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes, LogSplit split = split_after_36);
 
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "main_window.h"
+#include "address_calculator.h"
 #include "menus.h"
 #include "port_open.h"
 #include "shared.h"
@@ -33,14 +34,14 @@ void register_startup_hook(std::function<void(MainWindow*)> hook) { startup_hook
 
 void clear_startup_hooks() { startup_hooks().clear(); }
 
-MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& databaseFolders, DispatchTable table)
-    : MSComm1(serial), dispatcher_(std::move(table))
+MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& databaseFolders, MainWindowProfile profile)
+    : MSComm1(serial), profile_(std::move(profile)), dispatcher_(profile_.dispatch)
 {
     instance = this;
     platform::installAccessibility();
     platform::setDialogOwner(this);
     setObjectName(QStringLiteral("main"));
-    setWindowTitle(QStringLiteral("TQ52/TQ53 测试程序...D3010"));
+    setWindowTitle(profile_.caption);
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().brush(QPalette::Dark));
     // A child window larger than the workspace can be scrolled into view.
@@ -57,10 +58,12 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     Timer5 = new platform::Timer(this, 1000);
     Timer6 = new platform::Timer(this, 500);
     Timer7 = new platform::Timer(this, 1000);
-    Timer8 = new platform::Timer(this, 0, true);
-    Timer9 = new platform::Timer(this, 2000);
-    Timer10 = new platform::Timer(this, 1000);
-    Timer11 = new platform::Timer(this, 100);
+    if (profile_.power_saving_models) {
+        Timer8 = new platform::Timer(this, 0, true);
+        Timer9 = new platform::Timer(this, 2000);
+        Timer10 = new platform::Timer(this, 1000);
+        Timer11 = new platform::Timer(this, 100);
+    }
 
     MSComm1.setCommPort(1);
     MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
@@ -90,17 +93,26 @@ void MainWindow::buildMenus()
     clear_receive = file->addAction(QStringLiteral("清空接收区"));
     clear_send = file->addAction(QStringLiteral("清空发射区"));
     clear_source = file->addAction(QStringLiteral("清空源码区"));
-    sms_Manner = menuBar()->addMenu(QStringLiteral("短信发送方式"));
-    chinese = sms_Manner->addAction(QStringLiteral("汉字"));
-    english = sms_Manner->addAction(QStringLiteral("英文"));
-    sendhex = sms_Manner->addAction(QStringLiteral("十六进制"));
-    for (QAction* a : {chinese, english, sendhex})
-        a->setCheckable(true);
-    chinese->setChecked(true);
+    if (profile_.power_saving_models) {
+        sms_Manner = menuBar()->addMenu(QStringLiteral("短信发送方式"));
+        chinese = sms_Manner->addAction(QStringLiteral("汉字"));
+        english = sms_Manner->addAction(QStringLiteral("英文"));
+        sendhex = sms_Manner->addAction(QStringLiteral("十六进制"));
+        for (QAction* a : {chinese, english, sendhex})
+            a->setCheckable(true);
+        chinese->setChecked(true);
+    }
     tool = menuBar()->addMenu(QStringLiteral("工具(&T)"));
-    calc_address = tool->addAction(QStringLiteral("计算地址"));
-    calc_address_k = tool->addAction(QStringLiteral("计算地址K"));
-    windows = menuBar()->addMenu(QStringLiteral("窗口"));
+    std::vector<QAction*> calculators;
+    for (const CalculatorItem& item : profile_.calculators) {
+        QAction* a = tool->addAction(item.caption);
+        connect(a, &QAction::triggered, this, [variant = item.variant] { AddressCalculator::open(variant); });
+        calculators.push_back(a);
+    }
+    calc_address = calculators.at(0);
+    calc_address_k = calculators.size() > 1 ? calculators.at(1) : nullptr;
+    if (profile_.window_list)
+        windows = menuBar()->addMenu(QStringLiteral("窗口"));
     connect_menus(this);
 }
 
@@ -109,18 +121,22 @@ void MainWindow::startUp(const QStringList& databaseFolders)
     shared.form8_open = false;
     shared.form16_open = false;
     shared.parse_state = 0;
-    sms_Manner->menuAction()->setVisible(false);
+    if (sms_Manner)
+        sms_Manner->menuAction()->setVisible(false);
     Timer1->onTick = [this] {
         Timer1->setEnabled(false);
         show_child(QStringLiteral("Form3"), 0, 0, 8280, 11500);
     };
     Timer1->setEnabled(true);
 
-    if (db.open(databaseFolders)) {
-        db.deleteAllRows(QStringLiteral("控件资料"));
-        db.deleteAllRows(QStringLiteral("phone_table"));
+    if (db.open(databaseFolders, profile_.tables)) {
+        for (const QString& table : profile_.tables)
+            db.deleteAllRows(table);
     } else {
-        platform::msgBox(QStringLiteral("无法打开数据库文件 TQ52.mdb，UDP 对端和电话号码表将不被记录：\n") +
+        const QString kept = profile_.tables.contains(QStringLiteral("phone_table"))
+                                 ? QStringLiteral("UDP 对端和电话号码表")
+                                 : QStringLiteral("UDP 对端");
+        platform::msgBox(QStringLiteral("无法打开数据库文件 TQ52.mdb，") + kept + QStringLiteral("将不被记录：\n") +
                              db.lastError(),
                          platform::Buttons::Ok, platform::Icon::Exclamation, QStringLiteral("系统提示"));
     }

@@ -2,6 +2,7 @@
 // The main window: parent of every test window, owner of the one serial port,
 // the status bar, the link timers, the menus and the database connection.
 #include "dispatcher.h"
+#include "main_window_profile.h"
 #include "platform/comm_port.h"
 #include "platform/database.h"
 #include "platform/status_bar.h"
@@ -21,7 +22,7 @@ class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
     MainWindow(platform::SerialBackend& serial, const QStringList& databaseFolders,
-               DispatchTable table = termbench_dispatch_table());
+               MainWindowProfile profile = termbench_main_window());
     ~MainWindow() override;
 
     void addChild(QWidget* form);
@@ -36,23 +37,27 @@ public:
     platform::Timer* Timer5;
     platform::Timer* Timer6;
     platform::Timer* Timer7;
-    platform::Timer* Timer8;
-    platform::Timer* Timer9;
-    platform::Timer* Timer10;
-    platform::Timer* Timer11;
+    // The power-saving models' link timers (nullptr in an edition without
+    // them).
+    platform::Timer* Timer8 = nullptr;
+    platform::Timer* Timer9 = nullptr;
+    platform::Timer* Timer10 = nullptr;
+    platform::Timer* Timer11 = nullptr;
 
     QMenu* file;
     QAction* clear_receive;
     QAction* clear_send;
     QAction* clear_source;
-    QMenu* sms_Manner;
-    QAction* chinese;
-    QAction* english;
-    QAction* sendhex;
+    // 短信发送方式 and its items, 计算地址K and 窗口: nullptr in an edition
+    // without them.
+    QMenu* sms_Manner = nullptr;
+    QAction* chinese = nullptr;
+    QAction* english = nullptr;
+    QAction* sendhex = nullptr;
     QMenu* tool;
     QAction* calc_address;
-    QAction* calc_address_k;
-    QMenu* windows;
+    QAction* calc_address_k = nullptr;
+    QMenu* windows = nullptr;
 
     platform::Database db;
 
@@ -61,6 +66,7 @@ private:
     void buildMenus();
     void onComm();
 
+    MainWindowProfile profile_;
     QMdiArea* mdi_;
     Dispatcher dispatcher_;
 };

@@ -1,5 +1,4 @@
 #include "menus.h"
-#include "address_calculator.h"
 #include "main_window.h"
 #include "shared.h"
 #include "text_area.h"
@@ -66,11 +65,11 @@ void connect_menus(MainWindow* w)
     QObject::connect(w->clear_receive, &QAction::triggered, w, [] { clear_comm_area(1); });
     QObject::connect(w->clear_send, &QAction::triggered, w, [] { clear_comm_area(2); });
     QObject::connect(w->clear_source, &QAction::triggered, w, [] { clear_comm_area(0); });
-    for (QAction* a : {w->chinese, w->english, w->sendhex})
-        QObject::connect(a, &QAction::triggered, w, [w, a] { choose_sms_manner(w, a); });
-    QObject::connect(w->calc_address, &QAction::triggered, w, [] { AddressCalculator::open_variant(false); });
-    QObject::connect(w->calc_address_k, &QAction::triggered, w, [] { AddressCalculator::open_variant(true); });
-    QObject::connect(w->windows, &QMenu::aboutToShow, w, [w] { fill_window_list(w); });
+    if (w->sms_Manner)
+        for (QAction* a : {w->chinese, w->english, w->sendhex})
+            QObject::connect(a, &QAction::triggered, w, [w, a] { choose_sms_manner(w, a); });
+    if (w->windows)
+        QObject::connect(w->windows, &QMenu::aboutToShow, w, [w] { fill_window_list(w); });
 }
 
 } // namespace shell

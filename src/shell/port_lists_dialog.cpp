@@ -20,17 +20,20 @@ QComboBox* add_list(QWidget* frame, const QString& caption, int top, const QStri
 }
 } // namespace
 
-PortListsDialog::PortListsDialog(const QString& name, const QString& caption, int width, int height)
-    : platform::Form(name)
+PortListsDialog::PortListsDialog(const QString& name, const QString& caption, int width, int height, DialogStyle style)
+    : platform::Form(name), style_(style)
 {
     setWindowTitle(caption);
-    makeFixedDialog(width, height);
+    if (style_.fixed)
+        makeFixedDialog(width, height);
+    else
+        makeSizableWindow(width, height);
 }
 
 void PortListsDialog::add_port_lists(QWidget* frame, int top)
 {
     QStringList ports;
-    for (int n = 1; n <= 8; ++n)
+    for (int n = 1; n <= style_.ports; ++n)
         ports << QStringLiteral("COM%1").arg(n);
     Combo1 = add_list(frame, QStringLiteral("串口号"), top, ports, QStringLiteral("COM1"));
     Combo2 = add_list(frame, QStringLiteral("波特率"), top + 480, legacy_rate_entries(), QStringLiteral("9600bps"));
@@ -43,7 +46,8 @@ std::array<QPushButton*, 2> PortListsDialog::add_buttons(int top, const QString&
     auto* cancel = platform::place(new QPushButton(QStringLiteral("取消"), this), {2160, top, 1215, 435}, cancel_name);
     connect(ok, &QPushButton::clicked, this, [this] { confirm(); });
     connect(cancel, &QPushButton::clicked, this, [this] {
-        close_port_if_open();
+        if (style_.cancel_closes_port)
+            close_port_if_open();
         unload();
     });
     return {ok, cancel};
@@ -52,7 +56,7 @@ std::array<QPushButton*, 2> PortListsDialog::add_buttons(int top, const QString&
 bool PortListsDialog::open_port(platform::Icon icon)
 {
     try {
-        open_port_from_lists(Combo1->currentText(), Combo2->currentText(), legacy_rate_entries());
+        open_port_from_lists(Combo1->currentText(), Combo2->currentText(), legacy_rate_entries(), style_.ports);
     } catch (const platform::CommError& e) {
         report_port_error(e, icon);
         return false;

@@ -3,10 +3,10 @@
 // the port and rate lists, a confirm button that opens the port from them and
 // a cancel button that closes the port and the dialog.
 //
-// The lists are editable: "COM1" to "COM8" showing "COM1" at first, and
-// "1200bps" to "57600bps" showing "9600bps", captioned "串口号" and "波特率".
-// Whatever text the user types is taken as it stands (see
-// open_port_from_lists).
+// The lists are editable: "COM1" to "COM8" (or fewer, by the edition's
+// style) showing "COM1" at first, and "1200bps" to "57600bps" showing
+// "9600bps", captioned "串口号" and "波特率". Whatever text the user types is
+// taken as it stands (see open_port_from_lists).
 #include "platform/dialogs.h"
 #include "platform/form.h"
 #include <array>
@@ -16,6 +16,18 @@ class QPushButton;
 
 namespace shell {
 
+// How an edition's work-mode dialogs look and what their cancel does.
+struct DialogStyle {
+    // The port list: "COM1" to "COM<ports>".
+    int ports = 8;
+    // Cancel closes the port before the dialog unloads; otherwise an open
+    // port stays open.
+    bool cancel_closes_port = true;
+    // A fixed dialog kept out of the task bar; otherwise a sizable window of
+    // its own, shown in the task bar.
+    bool fixed = true;
+};
+
 class PortListsDialog : public platform::Form {
     Q_OBJECT
 public:
@@ -23,8 +35,8 @@ public:
     QComboBox* Combo2 = nullptr; // rate list
 
 protected:
-    // A fixed dialog of that size in twips with that caption.
-    PortListsDialog(const QString& name, const QString& caption, int width, int height);
+    // A dialog of that size in twips with that caption, in the style.
+    PortListsDialog(const QString& name, const QString& caption, int width, int height, DialogStyle style = {});
 
     // Puts the two lists with their captions into a frame, one below the
     // other, the first at top (twips).
@@ -39,6 +51,9 @@ protected:
     // Opens the port from the two lists; a port that will not open is
     // reported with the icon, and false returned.
     bool open_port(platform::Icon icon);
+
+private:
+    DialogStyle style_;
 };
 
 } // namespace shell

@@ -16,14 +16,15 @@ const QStringList& legacy_rate_entries()
 
 QString rate_settings(const QString& rate_entry) { return rate_entry.chopped(3) + QStringLiteral(",n,8,1"); }
 
-void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries)
+void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries,
+                          int ports)
 {
     platform::CommPort& port = mainWin()->MSComm1;
     if (port.PortOpen())
         port.setPortOpen(false);
-    static const QRegularExpression com(QStringLiteral("^COM([1-8])$"));
+    static const QRegularExpression com(QStringLiteral("^COM([1-9])$"));
     const QRegularExpressionMatch m = com.match(port_text);
-    if (m.hasMatch())
+    if (m.hasMatch() && m.captured(1).toInt() <= ports)
         port.setCommPort(m.captured(1).toInt());
     if (rate_entries.contains(rate_text))
         port.setSettings(rate_settings(rate_text));

@@ -13,12 +13,13 @@ const QStringList& legacy_rate_entries();
 // The port settings of a rate entry: "9600bps" gives "9600,n,8,1".
 QString rate_settings(const QString& rate_entry);
 
-// Closes the port if open; takes the port number from "COM1" to "COM8" and
-// the settings from a rate text that is one of rate_entries (exact match,
-// case included), leaving either as it was for any other text; puts the
-// parser between frames (parse_state 0, read length and threshold 1) and
-// opens the port. Throws platform::CommError.
-void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries);
+// Closes the port if open; takes the port number from "COM1" to
+// "COM<ports>" and the settings from a rate text that is one of rate_entries
+// (exact match, case included), leaving either as it was for any other text;
+// puts the parser between frames (parse_state 0, read length and threshold 1)
+// and opens the port. Throws platform::CommError.
+void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries,
+                          int ports = 8);
 
 // Closes the port if it is open.
 void close_port_if_open();

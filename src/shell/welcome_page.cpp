@@ -8,12 +8,12 @@
 
 namespace shell {
 
-ModelLabel::ModelLabel(const QString& text, const QString& tip, QWidget* parent)
+ModelLabel::ModelLabel(const QString& text, const QString& tip, const QFont& font, QWidget* parent)
     : platform::ActionLabel(text, Gesture::Click, parent), tip_(tip)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
-    setFont(platform::font(QStringLiteral("宋体"), 24, true, true, true));
+    setFont(font);
 }
 
 void ModelLabel::mouseMoveEvent(QMouseEvent* event)
@@ -23,41 +23,26 @@ void ModelLabel::mouseMoveEvent(QMouseEvent* event)
     platform::ActionLabel::mouseMoveEvent(event);
 }
 
-WelcomePage::WelcomePage() : platform::Form(QStringLiteral("Form3"))
+WelcomePage::WelcomePage(WelcomeLayout layout) : platform::Form(QStringLiteral("Form3")), lines_(layout.lines)
 {
     setWindowTitle(QStringLiteral("澜启星拓"));
     setControlBox(false);
 
-    auto* picture = platform::place(new QLabel(this), {0, 240, 2610, 1935}, QStringLiteral("Image1"));
+    auto* picture = platform::place(new QLabel(this), layout.picture, QStringLiteral("Image1"));
     picture->setAlignment(Qt::AlignCenter);
     picture->setText(QStringLiteral("TQ"));
     picture->setFont(platform::font(QStringLiteral("Arial"), 48, true, true));
     picture->setStyleSheet(QStringLiteral("color: #103070; border: 2px solid #103070; border-radius: 12px;"));
 
-    struct Row {
-        ModelLabel** label;
-        const char* name;
-        QString text;
-        QString tip;
-        int top;
-        QString dialog;
-    };
-    const Row rows[] = {
-        {&Label6, "Label6", QStringLiteral("TQ31E/TQ52E系列测试程序"),
-         QStringLiteral("单击进入 有省电功能TQ31/TQ52 测试，用户不需要固定IP地址"), 2160, QStringLiteral("Form14")},
-        {&Label1, "Label1", QStringLiteral("TQ52系列测试程序"),
-         QStringLiteral("单击进入 TQ52 测试，用户不需要固定IP地址"), 2880, QStringLiteral("Form5")},
-        {&Label2, "Label2", QStringLiteral("TQ53系列测试程序"), QStringLiteral("单击进入 TQ53 测试，需要固定IP地址"),
-         3720, QStringLiteral("Form4")},
-        {&Label4, "Label4", QStringLiteral("TQ54系列测试程序"),
-         QStringLiteral("单击进入 TQ54 测试，需要有固定域名或动态域名"), 4560, QStringLiteral("Form13")},
-    };
-    for (const Row& r : rows) {
-        auto* l = platform::place(new ModelLabel(r.text, r.tip, this), {3240, r.top}, QLatin1String(r.name));
-        const QString dialog = r.dialog;
-        connect(l, &ModelLabel::activated, this, [dialog] { show_modal(dialog); });
-        *r.label = l;
+    const QFont font = platform::font(layout.font_family, 24, true, true, layout.underlined);
+    for (const ModelEntry& m : layout.models) {
+        auto* l = platform::place(new ModelLabel(m.text, m.tip, font, this), m.place, m.name);
+        connect(l, &ModelLabel::activated, this, [dialog = m.dialog] { show_modal(dialog); });
     }
+    Label1 = findChild<ModelLabel*>(QStringLiteral("Label1"));
+    Label2 = findChild<ModelLabel*>(QStringLiteral("Label2"));
+    Label4 = findChild<ModelLabel*>(QStringLiteral("Label4"));
+    Label6 = findChild<ModelLabel*>(QStringLiteral("Label6"));
 
     const QString contact[] = {QStringLiteral("测试工具开发组"), QStringLiteral("电话：000-00000000"),
                                QStringLiteral("网址：www.example.com")};
@@ -86,6 +71,9 @@ void WelcomePage::paintEvent(QPaintEvent*)
     const int h = band_height(height());
     for (int i = 0; i < 80; ++i)
         p.fillRect(QRect(0, i * h, width(), h), band_colour(i));
+    p.setPen(Qt::black);
+    for (const QLine& l : lines_)
+        p.drawLine(platform::twips(l.x1()), platform::twips(l.y1()), platform::twips(l.x2()), platform::twips(l.y2()));
 }
 
 } // namespace shell

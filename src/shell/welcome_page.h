@@ -1,16 +1,45 @@
 #pragma once
-// The welcome page: four model labels, each opening its work-mode dialog.
+// The welcome page: the model labels of the edition, each opening its
+// work-mode dialog.
 #include "platform/action_label.h"
+#include "platform/controls.h"
 #include "platform/form.h"
+#include <QLine>
+#include <vector>
 
 namespace shell {
+
+// A model label: its object name, text, tooltip, place (twips) and the
+// dialog its click opens.
+struct ModelEntry {
+    QString name;
+    QString text;
+    QString tip;
+    platform::Place place;
+    QString dialog;
+};
+
+// What the welcome page shows of an edition.
+struct WelcomeLayout {
+    QString font_family;
+    // The labels' font is underlined; otherwise lines are drawn under them.
+    bool underlined = true;
+    std::vector<ModelEntry> models;
+    // Horizontal lines drawn on the background, in twips.
+    std::vector<QLine> lines;
+    // The picture at the top left, in twips.
+    platform::Place picture;
+};
+
+// The main program's welcome page: the four models.
+WelcomeLayout termbench_welcome();
 
 // A model label: the tooltip and the pointing hand appear when the mouse
 // moves over it; a click opens the model's dialog.
 class ModelLabel : public platform::ActionLabel {
     Q_OBJECT
 public:
-    ModelLabel(const QString& text, const QString& tip, QWidget* parent);
+    ModelLabel(const QString& text, const QString& tip, const QFont& font, QWidget* parent);
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -22,12 +51,13 @@ private:
 class WelcomePage : public platform::Form {
     Q_OBJECT
 public:
-    WelcomePage();
+    explicit WelcomePage(WelcomeLayout layout);
 
-    ModelLabel* Label1;
-    ModelLabel* Label2;
-    ModelLabel* Label4;
-    ModelLabel* Label6;
+    // The model labels; nullptr for a model the edition lacks.
+    ModelLabel* Label1 = nullptr;
+    ModelLabel* Label2 = nullptr;
+    ModelLabel* Label4 = nullptr;
+    ModelLabel* Label6 = nullptr;
 
     // The colour of band i of the painted background.
     static QColor band_colour(int i);
@@ -36,6 +66,9 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<QLine> lines_;
 };
 
 } // namespace shell

@@ -30,6 +30,20 @@ const RefreshStep* find(const std::vector<RefreshStep>& steps, qint16 step)
 
 } // namespace
 
+const std::vector<RefreshStep>& settings_refresh_steps()
+{
+    using namespace protocol::d7;
+    using protocol::d7_command_frame;
+    static const std::vector<RefreshStep> steps = {
+        {0, d7_command_frame(code::identity_address, sub::read_identity), 4},
+        {4, d7_command_frame(code::heartbeat, sub::read), 5},
+        {5, protocol::d7_short_frame(code::version), 6},
+        {1, d7_command_frame(code::target_address, sub::read), 3},
+        {3, d7_command_frame(code::baud, sub::read_baud), settings_refresh_done},
+    };
+    return steps;
+}
+
 const RefreshStep* refresh_step(const std::vector<RefreshStep>& own, qint16 step)
 {
     const RefreshStep* s = find(own, step);

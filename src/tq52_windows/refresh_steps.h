@@ -18,4 +18,14 @@ struct RefreshStep {
 // 10); nullptr for a step without a query.
 const RefreshStep* refresh_step(const std::vector<RefreshStep>& own, qint16 step);
 
+// The step at which the settings window's refresh ends, a tick after the
+// baud-rate read that the target-address read leads to, so that the baud
+// answer still lands in its label: a module that never answers the
+// target-address query cannot keep the refresh going for ever.
+constexpr qint16 settings_refresh_done = 11;
+
+// The settings window's own queries in the main program: the identity
+// address (sub-code 04), heartbeat, version, target address and baud rate.
+const std::vector<RefreshStep>& settings_refresh_steps();
+
 } // namespace tq52

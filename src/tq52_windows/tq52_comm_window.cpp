@@ -19,7 +19,8 @@ constexpr int identity_wide = 1215;
 constexpr int identity_narrow = 615;
 } // namespace
 
-Tq52CommWindow::Tq52CommWindow() : platform::Form(QStringLiteral("Form8"))
+Tq52CommWindow::Tq52CommWindow(legacy::LengthForm one_byte_lengths)
+    : platform::Form(QStringLiteral("Form8")), one_byte_lengths_(std::move(one_byte_lengths))
 {
     build_layout();
     show_value_masks(false);

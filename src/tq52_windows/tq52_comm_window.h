@@ -5,6 +5,7 @@
 // reply handlers write it through its CommView.
 #include "parameter_labels.h"
 #include "legacy_engine/comm_view.h"
+#include "legacy_engine/length_form.h"
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "shell/comm_window_controls.h"
@@ -26,8 +27,9 @@ public:
     // Label2(i): the captions and the title.
     enum CaptionItem : int { module_caption = 3, source_caption = 5, title_caption = 6 };
 
-    // The load: reads receive_mode (4 passive, 5 format, 6 transparent).
-    Tq52CommWindow();
+    // The load: reads receive_mode (4 passive, 5 format, 6 transparent). The
+    // length form decides the frames' length fields and the data limit.
+    explicit Tq52CommWindow(legacy::LengthForm one_byte_lengths = legacy::length_form_of_version());
 
     // Captions: (0) 接收区, (1) 发送方地址, (2) 发送区, (3) 模块地址,
     // (4) 接收方地址, (5) 源码区, (6) the title.
@@ -78,6 +80,7 @@ private:
     void refresh_tick();
 
     bool refreshing_ = false;
+    legacy::LengthForm one_byte_lengths_;
 };
 
 } // namespace tq52

@@ -30,11 +30,12 @@ void Tq52CommWindow::send_data_click()
         error_box(QStringLiteral("发射区没有需要发射的数据，请重新输入"));
         return;
     }
-    if (shared.short_length_frames && shared.send_byte_count > 240) {
+    const bool one_byte = one_byte_lengths_();
+    if (one_byte && shared.send_byte_count > 240) {
         error_box(QStringLiteral("发射区的数据超过240字节，模块将无法正确传送，请重新输入"));
         return;
     }
-    if (!shared.short_length_frames && shared.send_byte_count > 1000) {
+    if (!one_byte && shared.send_byte_count > 1000) {
         error_box(QStringLiteral("发射区的数据超过1000字节，模块将无法正确传送，请重新输入"));
         return;
     }
@@ -82,7 +83,7 @@ bool Tq52CommWindow::send_format()
     return write_data_frame(port, area(source_text),
                             protocol::format_data_frame(protocol::hex_group_byte(receiver, 0),
                                                         protocol::hex_group_byte(receiver, 1), bytes,
-                                                        shared.short_length_frames));
+                                                        one_byte_lengths_()));
 }
 
 bool Tq52CommWindow::send_passive()
@@ -96,13 +97,12 @@ bool Tq52CommWindow::send_passive()
     if (!port)
         return false;
     const QByteArray bytes = protocol::read_hex_colon_text(data, shared.send_byte_count);
-    const QByteArray body =
-        protocol::format_data_frame(protocol::hex_group_byte(receiver, 0), protocol::hex_group_byte(receiver, 1), bytes,
-                                    shared.short_length_frames);
+    const bool one_byte = one_byte_lengths_();
+    const QByteArray body = protocol::format_data_frame(protocol::hex_group_byte(receiver, 0),
+                                                        protocol::hex_group_byte(receiver, 1), bytes, one_byte);
     return write_data_frame(port, area(source_text),
                             protocol::passive_write_frame(protocol::hex_group_byte(module, 0),
-                                                          protocol::hex_group_byte(module, 1), body,
-                                                          shared.short_length_frames));
+                                                          protocol::hex_group_byte(module, 1), body, one_byte));
 }
 
 bool Tq52CommWindow::send_transparent()
@@ -149,7 +149,7 @@ void Tq52CommWindow::memory_check_click()
     platform::CommPort* port = request_port(module);
     if (!port)
         return;
-    const bool one_byte = shared.short_length_frames;
+    const bool one_byte = one_byte_lengths_();
     if (!port->Output(protocol::passive_write_frame(protocol::hex_group_byte(module, 0),
                                                     protocol::hex_group_byte(module, 1), {}, one_byte)))
         return;

@@ -50,7 +50,8 @@ QString Tq52SettingsWindow::list_text(const QComboBox* l)
     return l->currentIndex() < 0 ? l->placeholderText() : l->currentText();
 }
 
-Tq52SettingsWindow::Tq52SettingsWindow() : platform::Form(QStringLiteral("Form1"))
+Tq52SettingsWindow::Tq52SettingsWindow(std::vector<RefreshStep> own_refresh)
+    : platform::Form(QStringLiteral("Form1")), own_refresh_(std::move(own_refresh))
 {
     setControlBox(false);
     Label3 = place(new QLabel(this), {2400, 60, 7000, 480}, QStringLiteral("Label3"));

@@ -9,6 +9,7 @@
 // tq52_settings_window_sequences.cpp: the timed sequences (refresh, work-mode
 // write, forced identity-address write).
 #include "parameter_labels.h"
+#include "refresh_steps.h"
 #include "legacy_engine/settings_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
@@ -39,7 +40,8 @@ public:
     // Command2(i) by what it does.
     enum PassiveButtonItem : int { passive_address_button = 0 };
 
-    Tq52SettingsWindow();
+    // own_refresh: the refresh's queries besides those both TQ52 windows ask.
+    explicit Tq52SettingsWindow(std::vector<RefreshStep> own_refresh = settings_refresh_steps());
 
     QLabel* Label3;
     QGroupBox* Frame1;
@@ -149,6 +151,7 @@ private:
     QHash<QWidget*, QLabel*> captions_;
     // The work-mode write's own step, apart from the refresh's param_step.
     qint16 mode_write_step_ = 0;
+    std::vector<RefreshStep> own_refresh_;
 };
 
 } // namespace tq52

@@ -18,23 +18,6 @@ namespace {
 using namespace protocol::d7;
 using protocol::d7_command_frame;
 
-// The step after the baud-rate read, which ends the refresh a tick later so
-// that the baud answer still lands in its label: a module that never answers
-// the target-address query cannot keep the refresh going for ever.
-constexpr qint16 refresh_done = 11;
-
-const std::vector<RefreshStep>& refresh_steps()
-{
-    static const std::vector<RefreshStep> steps = {
-        {0, d7_command_frame(code::identity_address, sub::read_identity), 4},
-        {4, d7_command_frame(code::heartbeat, sub::read), 5},
-        {5, protocol::d7_short_frame(code::version), 6},
-        {1, d7_command_frame(code::target_address, sub::read), 3},
-        {3, d7_command_frame(code::baud, sub::read_baud), refresh_done},
-    };
-    return steps;
-}
-
 // address_type_code of the address-type list's text.
 quint8 address_type_code(const QString& text)
 {
@@ -63,11 +46,11 @@ void Tq52SettingsWindow::refresh_tick()
 {
     shell::shared.param_read_active = true;
     qint16& step = shell::shared.param_step;
-    if (step == refresh_done) {
+    if (step == settings_refresh_done) {
         legacy::end_settings_refresh();
         return;
     }
-    const RefreshStep* s = refresh_step(refresh_steps(), step);
+    const RefreshStep* s = refresh_step(own_refresh_, step);
     if (!s)
         return;
     write(s->frame);

@@ -23,8 +23,11 @@ namespace {
 constexpr int max_address_rows = 256;
 } // namespace
 
-NetworkTab::NetworkTab(QWidget* page, platform::Form* window)
-    : QObject(page), Winsock1(new platform::TcpServer(this)), Winsock2(new platform::UdpEndpoint(this)), window_(window)
+NetworkTab::NetworkTab(QWidget* page, platform::Form* window, std::function<void()> exit)
+    : QObject(page),
+      Winsock1(new platform::TcpServer(this)),
+      Winsock2(new platform::UdpEndpoint(this)),
+      exit_(std::move(exit))
 {
     setObjectName(QStringLiteral("network_tab"));
     build_layout(page);
@@ -54,7 +57,7 @@ void NetworkTab::connect_controls()
     connect(Command3[single_button], &QPushButton::clicked, this, [this] { send(SendKind::single); });
     connect(Command3[continuous_button], &QPushButton::clicked, this,
             [] { shell::show_modal(QStringLiteral("Form7")); });
-    connect(Command3[exit_button], &QPushButton::clicked, this, [this] { exit_click(); });
+    connect(Command3[exit_button], &QPushButton::clicked, this, [this] { exit_(); });
     // A click on an entry, also on the one chosen already, and a choice made
     // with the keys.
     connect(List1, &QListWidget::itemClicked, this, [this] { client_chosen(); });

@@ -12,7 +12,7 @@
 #include "platform/udp_endpoint.h"
 #include <QHash>
 #include <QObject>
-#include <QPointer>
+#include <functional>
 #include <array>
 
 class QComboBox;
@@ -58,9 +58,10 @@ public:
     static const QString tcp_text;    // "TCP协议"
     static const QString udp_text;    // "UDP协议"
 
-    // Builds the tab's controls on the page. The window is the one "退出"
-    // closes and whose unloading ends the server.
-    NetworkTab(QWidget* page, platform::Form* window);
+    // Builds the tab's controls on the page. The server ends when the window
+    // unloads; exit runs when the tab's "退出" is clicked (the window's own
+    // exit, which the edition decides).
+    NetworkTab(QWidget* page, platform::Form* window, std::function<void()> exit);
     ~NetworkTab() override;
 
     // The network tab of a loaded window, or nullptr.
@@ -132,9 +133,8 @@ private:
     void client_chosen();
     void animation_tick();
     void format_click(int item);
-    void exit_click();
 
-    QPointer<platform::Form> window_;
+    std::function<void()> exit_;
     Protocol started_ = Protocol::none;
     qint32 net_port_ = 0;
     QString listen_host_ip_;

@@ -2,7 +2,6 @@
 // or peer, the send animation, the send format, the lock's release and "退出".
 #include "network_tab.h"
 #include "shell/hex_box.h"
-#include "shell/port_open.h"
 #include "protocol/hex_text.h"
 #include "platform/dialogs.h"
 #include "platform/form.h"
@@ -133,13 +132,6 @@ void NetworkTab::format_click(int item)
 {
     Text6->setFiltering([hex = item == hex_format] { return hex; });
     Text6->setPlainText(item == hex_format ? hex_sample : text_sample);
-}
-
-void NetworkTab::exit_click()
-{
-    shell::close_port_if_open();
-    if (window_)
-        window_->unload();
 }
 
 } // namespace tq53

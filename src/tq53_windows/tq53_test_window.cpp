@@ -4,13 +4,14 @@
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "platform/controls.h"
+#include "platform/dialogs.h"
 #include <QTabBar>
 
 namespace tq53 {
 
 using shell::shared;
 
-Tq53TestWindow::Tq53TestWindow() : platform::Form(QStringLiteral("Form2"))
+Tq53TestWindow::Tq53TestWindow(ExitStyle exit_style) : platform::Form(QStringLiteral("Form2")), exit_style_(exit_style)
 {
     setWindowTitle(QStringLiteral("TQ53 测试软件"));
     setControlBox(false);
@@ -104,9 +105,19 @@ void Tq53TestWindow::tab_changed(int tab)
     }
 }
 
+void Tq53TestWindow::exit_click()
+{
+    if (exit_style_ == ExitStyle::end_program) {
+        platform::endProgram();
+        return;
+    }
+    shell::close_port_if_open();
+    unload();
+}
+
 void Tq53TestWindow::onUnload()
 {
-    if (shell::mainWin())
+    if (exit_style_ == ExitStyle::close_window && shell::mainWin())
         shell::close_port_if_open();
 }
 

@@ -30,6 +30,12 @@ namespace tq53 {
 
 class NetworkTab;
 
+// What the window's exit buttons do. The main program closes the port and
+// unloads the window, whose unload closes the port too; the classic edition
+// ends the whole program at once, and its window's unload leaves the port
+// alone.
+enum class ExitStyle { close_window, end_program };
+
 class Tq53TestWindow : public platform::Form, public legacy::Tq53SettingsView, public legacy::Tq53DataView {
     Q_OBJECT
 public:
@@ -63,7 +69,7 @@ public:
 
     // The load: the tab of tq53_work_mode, the sample send text, the port's
     // rate and name, the value masks; Timer2 and Timer6 on.
-    Tq53TestWindow();
+    explicit Tq53TestWindow(ExitStyle exit_style = ExitStyle::close_window);
 
     QTabWidget* SSTab1;
     // The page of a tab; tab 0's page is the network test's.
@@ -161,6 +167,10 @@ private:
     bool type_into_send_area(QChar typed);
 
     void network_lock();
+    // An exit button's click.
+    void exit_click();
+
+    ExitStyle exit_style_;
 };
 
 } // namespace tq53

@@ -196,10 +196,7 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
     connect(Command2[single_button], &QPushButton::clicked, this, [this] { single_send(); });
     connect(Command2[continuous_button], &QPushButton::clicked, this,
             [] { shell::show_modal(QStringLiteral("Form6")); });
-    connect(Command2[exit_button], &QPushButton::clicked, this, [this] {
-        shell::close_port_if_open();
-        unload();
-    });
+    connect(Command2[exit_button], &QPushButton::clicked, this, [this] { exit_click(); });
     // Only a change of send mode replaces the send area: a click on the mode
     // already chosen keeps what was typed.
     for (int i = 0; i < 2; ++i)

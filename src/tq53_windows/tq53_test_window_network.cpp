@@ -7,7 +7,10 @@
 
 namespace tq53 {
 
-void Tq53TestWindow::build_network_tab(QWidget* tab) { network = new NetworkTab(tab, this); }
+void Tq53TestWindow::build_network_tab(QWidget* tab)
+{
+    network = new NetworkTab(tab, this, [this] { exit_click(); });
+}
 
 void Tq53TestWindow::start() { network->start(); }
 

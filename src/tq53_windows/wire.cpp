@@ -6,9 +6,9 @@
 
 namespace tq53 {
 
-void wire_tq53_windows()
+void wire_tq53_windows(ExitStyle exit_style)
 {
-    shell::register_window(QStringLiteral("Form2"), [] { return new Tq53TestWindow; });
+    shell::register_window(QStringLiteral("Form2"), [exit_style] { return new Tq53TestWindow(exit_style); });
     shell::register_window(QStringLiteral("Form6"), [] { return new SerialContinuousSendDialog; });
     legacy::register_rx_tq53_settings_reply();
     legacy::register_rx_tq53_data();

@@ -33,12 +33,14 @@ void delete_remaining_windows()
 
 } // namespace
 
-void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs)
+Edition termbench_edition() { return {app::wire_termbench, shell::termbench_main_window}; }
+
+void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs, const Edition& edition)
 {
     platform::setClock(&clock);
     platform::setDialogs(&dialogs);
     reset_program_state();
-    app::wire_termbench();
+    edition.wire();
 }
 
 void unwire_program()
@@ -50,7 +52,7 @@ void unwire_program()
     platform::setClock(nullptr);
 }
 
-ProgramTest::ProgramTest() { wire_program(clock, dialogs); }
+ProgramTest::ProgramTest(Edition e) : edition(std::move(e)) { wire_program(clock, dialogs, edition); }
 
 ProgramTest::~ProgramTest()
 {
@@ -60,8 +62,8 @@ ProgramTest::~ProgramTest()
 
 void ProgramTest::start(const QStringList& databaseFolders)
 {
-    window = std::make_unique<shell::MainWindow>(line, databaseFolders.isEmpty() ? QStringList{dbDir.path()}
-                                                                                 : databaseFolders);
+    window = std::make_unique<shell::MainWindow>(
+        line, databaseFolders.isEmpty() ? QStringList{dbDir.path()} : databaseFolders, edition.main_window());
     window->show();
 }
 
@@ -69,6 +71,23 @@ void ProgramTest::start_to_welcome()
 {
     start();
     advance(100);
+}
+
+std::vector<QByteArray> ProgramTest::frames_since(qint64 t) const
+{
+    std::vector<QByteArray> out;
+    for (const Frame& f : line.writes())
+        if (f.time >= t)
+            out.push_back(f.bytes.toHex(' ').toUpper());
+    return out;
+}
+
+bool ProgramTest::box_shown(const QString& text) const
+{
+    for (const Box& b : dialogs.boxes())
+        if (b.text == text)
+            return true;
+    return false;
 }
 
 QString ProgramTest::panel(int i) const { return window->StatusBar1->panel(i); }

@@ -10,21 +10,32 @@
 #include "platform/form.h"
 #include <QAbstractButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
 namespace harness {
 
+// The edition a test starts: the wiring of its windows and handlers and its
+// main window.
+struct Edition {
+    std::function<void()> wire;
+    std::function<shell::MainWindowProfile()> main_window;
+};
+// The main program.
+Edition termbench_edition();
+
 // Puts the program on a clock and box back end (the virtual clock and
 // scripted boxes, or the production ones), with fresh shared values and its
-// windows and handlers wired as the program wires them; and undoes it once the
-// main window is gone. ProgramTest does both.
-void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs);
+// windows and handlers wired as the edition wires them; and undoes it once
+// the main window is gone. ProgramTest does both.
+void wire_program(platform::Clock& clock, platform::DialogBackend& dialogs,
+                  const Edition& edition = termbench_edition());
 void unwire_program();
 
 class ProgramTest : public ::testing::Test {
 protected:
-    ProgramTest();
+    explicit ProgramTest(Edition edition = termbench_edition());
     ~ProgramTest() override;
 
     // Starts the main window; by default the database lives in a fresh folder.
@@ -40,11 +51,17 @@ protected:
     static void click(QAbstractButton* b);
 
     template <class T = platform::Form> T* form(const QString& name) const { return platform::findForm<T>(name); }
+    // The frames written to the module, as spaced hex text ("D7 FE"), from
+    // the given time on.
+    std::vector<QByteArray> frames_since(qint64 t) const;
+    // Whether a box with that text has been shown.
+    bool box_shown(const QString& text) const;
 
     VirtualClock clock;
     MemoryLine line{clock};
     ScriptedDialogs dialogs{clock};
     QTemporaryDir dbDir;
+    Edition edition;
     std::unique_ptr<shell::MainWindow> window;
 };
 

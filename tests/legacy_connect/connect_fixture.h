@@ -3,6 +3,7 @@
 // TQ52 work-mode dialog opened beside it.
 #include "harness/program.h"
 #include "legacy_connect/tq52_dialog.h"
+#include "shell/windows.h"
 #include "modsim/tq52.h"
 #include <QComboBox>
 #include <QGroupBox>
@@ -13,17 +14,21 @@
 
 class ConnectTest : public harness::ProgramTest {
 protected:
+    explicit ConnectTest(harness::Edition edition = harness::termbench_edition())
+        : harness::ProgramTest(std::move(edition))
+    {}
+
     void SetUp() override
     {
         module = &line.plug<modsim::Tq52>();
         start_to_welcome();
     }
 
-    // The dialog, opened without its modal show so that the test can drive
-    // the handshake step by step.
+    // The edition's dialog, opened without its modal show so that the test
+    // can drive the handshake step by step.
     shell::Tq52Dialog* open_tq52_dialog()
     {
-        dialog = new shell::Tq52Dialog;
+        dialog = qobject_cast<shell::Tq52Dialog*>(shell::load_window(QStringLiteral("Form5")));
         dialog->show();
         return dialog;
     }
@@ -43,28 +48,12 @@ protected:
         return dialog && dialog->Command1[0]->isEnabled() && dialog->Command1[1]->isEnabled() &&
                dialog->Frame1->isEnabled();
     }
-    // The frames written, as hex text, from the given time on.
-    std::vector<QByteArray> frames_since(qint64 t) const
-    {
-        std::vector<QByteArray> out;
-        for (const harness::Frame& f : line.writes())
-            if (f.time >= t)
-                out.push_back(f.bytes.toHex(' ').toUpper());
-        return out;
-    }
     qint64 time_of(const QByteArray& hex, qint64 from = 0) const
     {
         for (const harness::Frame& f : line.writes())
             if (f.time >= from && f.bytes.toHex(' ').toUpper() == hex)
                 return f.time;
         return -1;
-    }
-    bool box_shown(const QString& text) const
-    {
-        for (const harness::Box& b : dialogs.boxes())
-            if (b.text == text)
-                return true;
-        return false;
     }
     bool modal_shown(const QString& name) const
     {

@@ -1,5 +1,4 @@
 #include "production_fixture.h"
-#include "harness/program.h"
 #include "shell/welcome_page.h"
 #include <QPushButton>
 #include <QTest>
@@ -8,7 +7,10 @@ namespace production {
 
 void Dialogs::endProgram() { ADD_FAILURE() << "the program ended itself"; }
 
-ProductionTest::ProductionTest() { harness::wire_program(clock, dialogs); }
+ProductionTest::ProductionTest(harness::Edition e) : edition(std::move(e))
+{
+    harness::wire_program(clock, dialogs, edition);
+}
 
 ProductionTest::~ProductionTest()
 {
@@ -44,7 +46,7 @@ bool ProductionTest::module_sent(const QString& hex) const
 
 void ProductionTest::start_program()
 {
-    window = std::make_unique<shell::MainWindow>(serial, QStringList{db.path()});
+    window = std::make_unique<shell::MainWindow>(serial, QStringList{db.path()}, edition.main_window());
     window->show();
 }
 

@@ -5,6 +5,7 @@
 // test scripts the user's steps with the driver and waits, on the wall clock
 // and with a bound, until the program has done what it should.
 #include "driver.h"
+#include "harness/program.h"
 #include "window_watcher.h"
 #include "legacy_connect/tq52_dialog.h"
 #include "shell/main_window.h"
@@ -28,7 +29,7 @@ public:
 
 class ProductionTest : public ::testing::Test {
 protected:
-    ProductionTest();
+    explicit ProductionTest(harness::Edition edition = harness::termbench_edition());
     ~ProductionTest() override;
 
     // Starts termbench-modsim with these arguments (every write it makes is
@@ -59,6 +60,7 @@ protected:
     QTemporaryDir db;
     WindowWatcher watcher;
     Driver driver;
+    harness::Edition edition;
     std::unique_ptr<shell::MainWindow> window;
 };
 

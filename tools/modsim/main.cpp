@@ -102,6 +102,10 @@ int main(int argc, char* argv[])
         auto m = std::make_unique<modsim::Tq52>(env);
         m->status = not_on_network ? 2 : 1;
         m->mode = setting_mode ? 0 : 1;
+        // --one-byte-lengths: an older TQ52, whose data frames carry one-byte
+        // lengths.
+        if (args.contains(QStringLiteral("--one-byte-lengths")))
+            m->version = modsim::Tq52::older_version;
         tq52 = m.get();
         served = std::move(m);
     }

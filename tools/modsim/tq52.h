@@ -25,6 +25,9 @@ public:
     // The version text, sent as 11 characters (cut or padded with spaces).
     // Character 7 below "I" means one-byte length fields.
     QByteArray version = "TQ52-V1I001";
+    // The version of an older module, whose data frames carry one-byte
+    // lengths (the modules the classic edition serves).
+    static inline const QByteArray older_version = "TQ52-V1H001";
 
     // The module is switched off: it hears nothing until it has restarted,
     // restart_ms later, and then reports D7 FD with its status alone. Change

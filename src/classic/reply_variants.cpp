@@ -1,0 +1,44 @@
+// How the classic edition's connect handshake, reply handlers and TQ52
+// windows read and build their frames.
+#include "profile.h"
+#include "protocol/d7_codes.h"
+#include "legacy_engine/tq52_values.h"
+#include "protocol/frames.h"
+
+namespace classic {
+
+shell::LegacyConnectProfile legacy_connect()
+{
+    return {.dialogs = {.ports = 4, .cancel_closes_port = false, .fixed = false}, .version_query = false};
+}
+
+legacy::LengthForm one_byte_lengths()
+{
+    return [] { return true; };
+}
+
+legacy::CommReceivers comm_receivers()
+{
+    return {.one_byte_lengths = one_byte_lengths(), .format_log_shows_length = false};
+}
+
+QString address_type_word(quint8 type)
+{
+    // The main program's words for 0 and 1; no word of its own for 3.
+    return type >= 2 ? QStringLiteral("BCD码") : legacy::address_type_word(type);
+}
+
+std::vector<tq52::RefreshStep> settings_refresh()
+{
+    using namespace protocol::d7;
+    using protocol::d7_command_frame;
+    return {
+        {0, d7_command_frame(code::identity_address, sub::read), 3},
+        {3, d7_command_frame(code::baud, sub::read_baud), 4},
+        {4, d7_command_frame(code::heartbeat, sub::read), 5},
+        {5, protocol::d7_short_frame(code::version), 6},
+        {1, d7_command_frame(code::target_address, sub::read), 3},
+    };
+}
+
+} // namespace classic

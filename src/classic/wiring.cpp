@@ -1,0 +1,28 @@
+#include "wiring.h"
+#include "profile.h"
+#include "legacy_engine/rx_settings_reply.h"
+#include "shell/wait_windows.h"
+#include "shell/windows.h"
+#include "tq52_windows/tq52_comm_window.h"
+#include "tq52_windows/tq52_settings_window.h"
+#include "tq53_windows/wire.h"
+
+namespace classic {
+
+void wire()
+{
+    shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage(welcome()); });
+    shell::register_wait_windows();
+    shell::wire_legacy_connect(legacy_connect());
+    shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Tq52SettingsWindow(settings_refresh()); });
+    legacy::register_rx_settings_reply(address_type_word);
+    shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Tq52CommWindow(one_byte_lengths()); });
+    legacy::register_rx_passive_reply(comm_receivers());
+    legacy::register_rx_format_data(comm_receivers());
+    legacy::register_rx_transparent_data();
+    legacy::register_rx_refresh_reply();
+    // The exit buttons of the TQ53 test window end the program.
+    tq53::wire_tq53_windows(tq53::ExitStyle::end_program);
+}
+
+} // namespace classic

@@ -1,0 +1,11 @@
+#include "length_form.h"
+#include "shell/shared.h"
+
+namespace legacy {
+
+LengthForm length_form_of_version()
+{
+    return [] { return shell::shared.short_length_frames; };
+}
+
+} // namespace legacy
