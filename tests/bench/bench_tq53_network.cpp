@@ -13,6 +13,7 @@
 #include "shell/windows.h"
 #include "platform/real_clock.h"
 #include "tq53_network/network_tab.h"
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
