@@ -36,8 +36,14 @@ protected:
         EXPECT_EQ(form(QStringLiteral("Form7")), nullptr);
     }
     // Sends that have reached the client so far, 16 bytes each.
-    int sends_at(QTcpSocket* c)
+    // The sends that reached the client: waits (within the bound) until the
+    // expected number has come, then a little longer for any that should not.
+    int sends_at(QTcpSocket* c, int expected)
     {
+        wait_for([&] {
+            received_[c] += c->readAll();
+            return received_[c].size() >= expected * 16;
+        });
         let_run(30);
         received_[c] += c->readAll();
         return int(received_[c].size() / 16);
@@ -55,22 +61,22 @@ TEST_F(ContinuousSendTest, FirstSendAfter100msThenAtTheIntervalReadAtEachSend)
         click(d->Command1[Dialog::start_button]);
         EXPECT_FALSE(d->Command1[Dialog::start_button]->isEnabled());
         advance(99);
-        EXPECT_EQ(sends_at(clients[1].get()), 0);
+        EXPECT_EQ(sends_at(clients[1].get(), 0), 0);
         advance(1);
-        EXPECT_EQ(sends_at(clients[1].get()), 1);
+        EXPECT_EQ(sends_at(clients[1].get(), 1), 1);
         EXPECT_EQ(d->Label2->text(), QStringLiteral("1"));
         advance(2999);
-        EXPECT_EQ(sends_at(clients[1].get()), 1);
+        EXPECT_EQ(sends_at(clients[1].get(), 1), 1);
         // The new interval counts from the next send on.
         d->Text1->setText(QStringLiteral("500"));
         advance(1);
-        EXPECT_EQ(sends_at(clients[1].get()), 2);
+        EXPECT_EQ(sends_at(clients[1].get(), 2), 2);
         advance(500);
-        EXPECT_EQ(sends_at(clients[1].get()), 3);
+        EXPECT_EQ(sends_at(clients[1].get(), 3), 3);
         advance(1000);
-        EXPECT_EQ(sends_at(clients[1].get()), 5);
+        EXPECT_EQ(sends_at(clients[1].get(), 5), 5);
         EXPECT_EQ(d->Label2->text(), QStringLiteral("5"));
-        EXPECT_EQ(sends_at(clients[0].get()), 0);
+        EXPECT_EQ(sends_at(clients[0].get(), 0), 0);
         // No animation and no box.
         EXPECT_EQ(tab->ProgressBar2->value(), 1);
         EXPECT_FALSE(tab->Timer7->Enabled());
@@ -88,7 +94,7 @@ TEST_F(ContinuousSendTest, IntervalZeroSendsOnceAndTheNextOpeningStartsAfresh)
         click(d->Command1[Dialog::start_button]);
         advance(100);
         advance(10000);
-        EXPECT_EQ(sends_at(clients[0].get()), 1);
+        EXPECT_EQ(sends_at(clients[0].get(), 1), 1);
         EXPECT_EQ(d->Label2->text(), QStringLiteral("1"));
     });
     // The lock has come meanwhile; choosing the entry again lifts it.
@@ -111,7 +117,7 @@ TEST_F(ContinuousSendTest, AnIntervalTextThatIsNoWholeNumberEndsTheRun)
         advance(100);
         d->Text1->setText(QStringLiteral("100"));
         advance(1000);
-        EXPECT_EQ(sends_at(clients[0].get()), 1);
+        EXPECT_EQ(sends_at(clients[0].get(), 1), 1);
         EXPECT_EQ(d->Label2->text(), QStringLiteral("1"));
     });
 }
@@ -127,7 +133,7 @@ TEST_F(ContinuousSendTest, ToAClosedClientNothingGoesOutNoBoxShowsAndTheCountGoe
         click(d->Command1[Dialog::start_button]);
         advance(400);
         EXPECT_EQ(d->Label2->text(), QStringLiteral("4"));
-        EXPECT_EQ(sends_at(clients[1].get()), 0);
+        EXPECT_EQ(sends_at(clients[1].get(), 0), 0);
     });
     EXPECT_TRUE(dialogs.boxes().empty());
 }
