@@ -3,7 +3,7 @@
 #include "tq54_view.h"
 #include "legacy_engine/status_report.h"
 #include "legacy_engine/tq52_values.h"
-#include "protocol/d7_codes.h"
+#include "protocol/tq54_codes.h"
 #include "protocol/hex_text.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"

@@ -1,6 +1,6 @@
 // The controls of the TQ54 test window and where they stand (twips).
 #include "tq54_test_window.h"
-#include "protocol/d7_codes.h"
+#include "protocol/tq54_codes.h"
 #include "shell/hex_box.h"
 #include "shell/port_open.h"
 #include "platform/controls.h"

@@ -2,7 +2,7 @@
 // answers rx_tq54_reply takes as settings until the tick after the last
 // query ends the read-back.
 #include "tq54_test_window.h"
-#include "protocol/d7_codes.h"
+#include "protocol/tq54_codes.h"
 #include "protocol/frames.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"

@@ -2,7 +2,7 @@
 // frame in one write, or a box that says why nothing was sent.
 #include "tq54_test_window.h"
 #include "protocol/baud_code.h"
-#include "protocol/d7_codes.h"
+#include "protocol/tq54_codes.h"
 #include "protocol/frames.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"

@@ -1,6 +1,6 @@
 #include "tq54.h"
 #include "protocol/baud_code.h"
-#include "protocol/d7_codes.h"
+#include "protocol/tq54_codes.h"
 #include "protocol/frames.h"
 
 namespace modsim {
