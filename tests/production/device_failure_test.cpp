@@ -50,7 +50,11 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
         });
     script_answer(port_error_title);
     driver.then(
-        QStringLiteral("a send after the box"), [] { return !QApplication::activeModalWidget(); },
+        QStringLiteral("a send after the box"),
+        [&] {
+            return watcher.boxes_titled(port_error_title) == 1 && !QApplication::activeModalWidget() &&
+                   form(QStringLiteral("Form8"));
+        },
         [] {
             auto* f8 = form<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
             f8->send_area()->setPlainText(QStringLiteral("41:42:"));
