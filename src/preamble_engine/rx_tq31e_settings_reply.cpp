@@ -53,20 +53,6 @@ enum Step : qint16 {
     read_back_over = 100,
 };
 
-QString address_type_word(quint8 type)
-{
-    switch (type) {
-    case 0:
-        return QStringLiteral("ASCII");
-    case 1:
-        return QStringLiteral("十六进制");
-    case 2:
-        return QStringLiteral("BCD码");
-    default:
-        return QStringLiteral("P83模式");
-    }
-}
-
 // The record of the table entry or write answer being read, as on the line.
 QByteArray& record()
 {
@@ -232,7 +218,7 @@ protocol::preamble::PreambleTable table()
              const QString start = QString::number(b(p, 1));
              const QString length = QString::number(b(p, 2));
              const QString max = QString::number(b(p, 3));
-             const QString type = address_type_word(b(p, 4));
+             const QString type = tq31e_address_type_word(b(p, 4));
              return show([=](Tq31eSettingsView& v) { v.show_address_settings(start, length, max, type); },
                          power_saving_step);
          }},

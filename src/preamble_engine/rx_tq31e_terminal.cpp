@@ -46,20 +46,6 @@ QString colon_bytes(const QByteArray& p, int from, int to)
     return t;
 }
 
-QString address_type_word(quint8 type)
-{
-    switch (type) {
-    case 0:
-        return QStringLiteral("ASCII");
-    case 1:
-        return QStringLiteral("十六进制");
-    case 2:
-        return QStringLiteral("BCD码");
-    default:
-        return QStringLiteral("P83模式");
-    }
-}
-
 Outcome status_report(const QByteArray& p)
 {
     switch (byte(p, 0)) {
@@ -160,7 +146,7 @@ std::vector<CodeReader> readers()
              const QString start = QString::number(byte(p, 1));
              const QString length = QString::number(byte(p, 2));
              const QString largest = QString::number(byte(p, 3));
-             const QString type = address_type_word(byte(p, 4));
+             const QString type = tq31e_address_type_word(byte(p, 4));
              return fill([=](Tq31eTerminalView& v) { v.show_address_rules(start, length, largest, type); }, 10);
          }},
         {code::power_saving,
