@@ -1,5 +1,7 @@
 #include "clock.h"
 #include "real_clock.h"
+#include <QCursor>
+#include <QGuiApplication>
 #include <QThread>
 #include <QTimer>
 
@@ -19,6 +21,25 @@ Clock& clock()
 }
 
 void setClock(Clock* c) { current = c; }
+
+void Clock::pause(qint64 ms)
+{
+    // The override goes again however the hold ends.
+    struct BusyCursor {
+        const bool shown = qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+        BusyCursor()
+        {
+            if (shown)
+                QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        }
+        ~BusyCursor()
+        {
+            if (shown)
+                QGuiApplication::restoreOverrideCursor();
+        }
+    } busy;
+    hold(ms);
+}
 
 RealClock::RealClock() { elapsed_.start(); }
 
@@ -56,6 +77,6 @@ void RealClock::cancel(quint64 id)
 
 // The thread sleeps: the event loop does not run, bytes wait in the system's
 // buffer and timers fire late.
-void RealClock::pause(qint64 ms) { QThread::msleep(ulong(qMax<qint64>(0, ms))); }
+void RealClock::hold(qint64 ms) { QThread::msleep(ulong(qMax<qint64>(0, ms))); }
 
 } // namespace platform

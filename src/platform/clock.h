@@ -15,8 +15,13 @@ public:
     virtual quint64 schedule(qint64 delayMs, std::function<void()> fn) = 0;
     virtual void cancel(quint64 id) = 0;
     // Holds the program up for ms: no timer ticks and no event is handled
-    // meanwhile; what falls due runs once it is over.
-    virtual void pause(qint64 ms) = 0;
+    // meanwhile; what falls due runs once it is over. The busy cursor shows
+    // while the program is held.
+    void pause(qint64 ms);
+
+protected:
+    // The hold itself.
+    virtual void hold(qint64 ms) = 0;
 };
 
 // The clock in force; set once by the program's main or the test harness.

@@ -16,7 +16,9 @@ public:
     qint64 nowMs() const override;
     quint64 schedule(qint64 delayMs, std::function<void()> fn) override;
     void cancel(quint64 id) override;
-    void pause(qint64 ms) override;
+
+protected:
+    void hold(qint64 ms) override;
 
 private:
     QElapsedTimer elapsed_;

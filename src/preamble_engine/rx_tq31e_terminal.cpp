@@ -6,6 +6,7 @@
 #include "tq31e_terminal_view.h"
 #include "legacy_engine/tq52_values.h"
 #include "protocol/hex_text.h"
+#include "protocol/reply_fields.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/reply_port.h"
@@ -180,14 +181,37 @@ std::vector<CodeReader> readers()
 
 void register_rx_tq31e_terminal()
 {
-    auto engine = make_engine(preamble_table(tq31e_terminal_replies, readers()));
-    shell::register_reply_handler(QStringLiteral("rx_tq31e_terminal"), [engine] {
-        if (shared.sms_param_read_active) {
-            run_preamble(*engine);
-            return;
+    struct Receiver {
+        PreambleEngine settings{preamble_table(tq31e_terminal_replies, readers())};
+        // The half of the last pass: true the parameter replies.
+        bool settings_half = false;
+    };
+    auto r = std::make_shared<Receiver>();
+    shell::register_reply_handler(QStringLiteral("rx_tq31e_terminal"), [r] {
+        // Each pass picks its half by the read-back flag, which a box of the
+        // settings half may let a timer lower; a position that one half left
+        // means nothing to the other, so the parser starts between frames
+        // whenever the half changes.
+        shell::ReplyPort port;
+        shell::HalfPort settings_port(port, shared.sms_param_read_active, true);
+        shell::HalfPort traffic_port(port, shared.sms_param_read_active, false);
+        protocol::ReplyInput in(port, shared.parse_state);
+        protocol::ReplyInput settings_in(settings_port, shared.parse_state);
+        protocol::ReplyInput traffic_in(traffic_port, shared.parse_state);
+        while (in.waiting() != 0) {
+            const bool settings = shared.sms_param_read_active;
+            if (settings != r->settings_half) {
+                r->settings_half = settings;
+                in.expect(protocol::between_frames, 1);
+            }
+            if (settings)
+                r->settings.run(settings_in);
+            else
+                read_sms_traffic(traffic_in);
+            // A half stops early only when the flag changed under it.
+            if (shared.sms_param_read_active == settings)
+                return;
         }
-        shell::ReplyEvent event;
-        read_sms_traffic(event.input());
     });
 }
 

@@ -7,8 +7,7 @@ namespace shell {
 void CommWindowControls::update_byte_count()
 {
     // The document counts one character more than the text holds.
-    const int groups = (send_area()->document()->characterCount() - 1) / 3;
-    shared.send_byte_count = qint16(qMin(groups, 32767));
+    shared.send_byte_count = (send_area()->document()->characterCount() - 1) / 3;
     show_send_count(shared.send_byte_count);
 }
 

@@ -57,7 +57,8 @@ struct SharedState {
 
     bool form8_open = false;
     bool form16_open = false;
-    qint16 send_byte_count = 0;
+    // The byte count of the send area that status panel 3 shows.
+    int send_byte_count = 0;
     qint16 saved_receive_mode = 0;
 
     // TQ53 task (0 server test, 1 client settings, 2 client test) and tab.

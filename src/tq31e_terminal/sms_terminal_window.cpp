@@ -74,7 +74,7 @@ Manner SmsTerminalWindow::checked_manner()
 void SmsTerminalWindow::update_byte_count()
 {
     const shell::MainWindow* w = shell::mainWin();
-    const qsizetype n = send_area()->toPlainText().size();
+    const qsizetype n = message_text(send_area()->toPlainText()).size();
     qsizetype count;
     if (w->chinese->isChecked())
         count = 2 * n;
@@ -84,8 +84,8 @@ void SmsTerminalWindow::update_byte_count()
         count = n / 3;
     else
         return;
-    // The count is a 16-bit value: a longer text shows the largest.
-    shared.send_byte_count = qint16(qMin<qsizetype>(count, protocol::sms::largest_length));
+    // A longer text shows the largest length that a message frame holds.
+    shared.send_byte_count = int(qMin<qsizetype>(count, protocol::sms::largest_length));
     shell::show_send_count(shared.send_byte_count);
 }
 

@@ -138,7 +138,7 @@ void SmsTerminalWindow::send_click()
     const Manner manner = checked_manner();
     const bool passive = shared.module_work_mode[0] == 0;
     const bool format = shared.module_transmission[0] != 0;
-    const QString text = send_area()->toPlainText();
+    const QString text = message_text(send_area()->toPlainText());
     const QString address = Text2->text();
     const QString number = box(receiver_box)->text();
     if (!message_given(text, manner) || (passive && !module_address_given(address)) || (format && !phone_given(number)))

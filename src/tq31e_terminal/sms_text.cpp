@@ -8,6 +8,12 @@ namespace tq31e {
 
 namespace sms = protocol::sms;
 
+QString message_text(const QString& area_text)
+{
+    QString text = area_text;
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
 Message encode_message(const QString& text, Manner manner)
 {
     switch (manner) {

@@ -10,6 +10,10 @@ namespace tq31e {
 
 enum class Manner { chinese, english, hex };
 
+// The send area's text as the message carries it: each line break is CR LF,
+// two characters, in every manner (the byte count counts both).
+QString message_text(const QString& area_text);
+
 // The message bytes of a send-area text and the type byte of the short
 // message that carries them (D7 for 汉字 and 十六进制, D8 for 英文). A
 // 十六进制 text gives one byte per three characters, a final pair without

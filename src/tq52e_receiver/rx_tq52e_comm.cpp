@@ -51,20 +51,6 @@ public:
     }
 };
 
-// The port as the settings half sees it: no byte waits for it once the
-// read-back flag is down (a box of its own may have let a timer lower it),
-// so that the engine stops at the end of a field and the data half goes on.
-class SettingsPort final : public protocol::Port {
-public:
-    explicit SettingsPort(protocol::Port& port) : port_(port) {}
-    int bytes_waiting() const override { return shared.param_read_active ? port_.bytes_waiting() : 0; }
-    QByteArray read(int n) override { return port_.read(n); }
-    void set_read_length(int n) override { port_.set_read_length(n); }
-
-private:
-    protocol::Port& port_;
-};
-
 struct Receiver {
     protocol::preamble::PreambleEngine settings{settings_reply_table()};
     protocol::tq52e::DataReader data;
@@ -83,7 +69,7 @@ void rx_tq52e_comm()
 {
     Receiver& r = receiver();
     shell::ReplyPort port;
-    SettingsPort settings_port(port);
+    shell::HalfPort settings_port(port, shared.param_read_active, true);
     protocol::ReplyInput in(port, shared.parse_state);
     protocol::ReplyInput settings_in(settings_port, shared.parse_state);
     while (in.waiting() != 0) {

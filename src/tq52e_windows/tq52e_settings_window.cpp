@@ -111,9 +111,6 @@ void Tq52eSettingsWindow::load()
 
     disable_mode_cascade();
     port.setDTREnable(false);
-    Frame7->setEnabled(false);
-    VScroll8->setEnabled(false);
-    Command2[passive_address_button]->setEnabled(false);
 
     if (shell::shared.want_other_params) {
         Command1[identity_button]->setEnabled(false);

@@ -44,8 +44,10 @@ bool VirtualClock::fireNext(qint64 until)
     return true;
 }
 
-void VirtualClock::pause(qint64 ms)
+void VirtualClock::hold(qint64 ms)
 {
+    if (on_pause)
+        on_pause();
     if (!halted_)
         now_ += qMax<qint64>(0, ms);
 }

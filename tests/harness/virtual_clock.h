@@ -24,9 +24,9 @@ public:
     qint64 nowMs() const override { return now_; }
     quint64 schedule(qint64 delayMs, std::function<void()> fn) override;
     void cancel(quint64 id) override;
-    // The clock moves on without firing anything; what fell due meanwhile
-    // fires, late, at the next advance.
-    void pause(qint64 ms) override;
+    // Runs while the program is held in a pause, for a test that looks at the
+    // program then.
+    std::function<void()> on_pause;
 
     // Fires every event due up to now + ms, then stands at now + ms.
     void advance(qint64 ms);
@@ -37,6 +37,11 @@ public:
     void halt() { halted_ = true; }
     bool halted() const { return halted_; }
     bool idle() const { return queue_.empty(); }
+
+protected:
+    // The clock moves on without firing anything; what fell due meanwhile
+    // fires, late, at the next advance.
+    void hold(qint64 ms) override;
 
 private:
     bool fireNext(qint64 until);

@@ -53,6 +53,17 @@ protected:
             },
             [] { form<PreambleModeDialog>(QStringLiteral("Form14"))->Command1[2]->click(); });
     }
+    // Script: Form16 from the welcome page against a simulated TQ52E, and 参数刷新
+    // once it shows.
+    void start_and_refresh()
+    {
+        start_module({QStringLiteral("--tq52e")});
+        start_program();
+        script_open_form16();
+        driver.then(
+            QStringLiteral("the communication window"), [] { return comm_window() && comm_window()->isVisible(); },
+            [] { comm_window()->Command1[Tq52eCommWindow::refresh_button]->click(); });
+    }
 };
 
 TEST_F(Tq52eCommProduction, FormatSendFromTheWelcomePageIsAnsweredSent)
@@ -107,12 +118,7 @@ TEST_F(Tq52eCommProduction, LineHangingUpUnderTheWindowClosesThePortOnce)
 
 TEST_F(Tq52eCommProduction, StatusBoxOfTheReadBackLetsDataThroughBeneathIt)
 {
-    start_module({QStringLiteral("--tq52e")});
-    start_program();
-    script_open_form16();
-    driver.then(
-        QStringLiteral("the communication window"), [] { return comm_window() && comm_window()->isVisible(); },
-        [] { comm_window()->Command1[Tq52eCommWindow::refresh_button]->click(); });
+    start_and_refresh();
     // While the read-back runs, the module reports itself ready.
     driver.then(
         QStringLiteral("the read-back running"), [] { return shell::shared.param_read_active; },
@@ -133,5 +139,22 @@ TEST_F(Tq52eCommProduction, StatusBoxOfTheReadBackLetsDataThroughBeneathIt)
     EXPECT_EQ(frame_log(), QStringLiteral("接收  D7:FA:\n"));
     EXPECT_FALSE(shell::shared.param_read_active);
     EXPECT_EQ(watcher.boxes().size(), 2u); // the connect notice and the status box
+    EXPECT_TRUE(comm_window()->Command1[Tq52eCommWindow::refresh_button]->isEnabled());
+}
+
+TEST_F(Tq52eCommProduction, RefreshReadsTheModulesParametersIntoTheLabels)
+{
+    start_and_refresh();
+    const auto label = [](int i) { return comm_window()->Label1[size_t(i)]->text(); };
+    ASSERT_TRUE(wait_until([&] {
+        return driver.finished() && !shell::shared.param_read_active && label(5) != QStringLiteral("********");
+    })) << driver.waiting_for().toStdString();
+    // The identity read (F4 03) is answered with both address pairs.
+    EXPECT_TRUE(module_sent(QStringLiteral("1F2F3F4F5F6F7F8FF40300010203")));
+    EXPECT_EQ(label(0), QStringLiteral("00:01:"));
+    EXPECT_EQ(label(3), QStringLiteral("300秒"));
+    EXPECT_EQ(comm_window()->Label5->text(), QStringLiteral("有省电"));
+    EXPECT_EQ(label(4), QStringLiteral("主动方式"));
+    EXPECT_EQ(label(5), QStringLiteral("格式传输"));
     EXPECT_TRUE(comm_window()->Command1[Tq52eCommWindow::refresh_button]->isEnabled());
 }

@@ -1,6 +1,7 @@
 // The parameter read-back's sending side: the pause with DTR low, the first
 // query 2100 ms after the click, the end at the first tick that finds no
-// answer, and a command clicked while it runs.
+// answer, a command clicked while it runs, and the traffic that comes as it
+// ends.
 #include "terminal_fixture.h"
 
 namespace {
@@ -8,6 +9,9 @@ QByteArray query(const char* code_and_sub)
 {
     return QByteArray::fromHex("1F2F3F4F5F6F7F8F") + QByteArray::fromHex(code_and_sub);
 }
+QByteArray reply(quint8 code, const char* payload) { return modsim::PreambleModule::frame(code, h(payload)); }
+// A short message "世界" from 13900139000 as an active format module sends it.
+const QByteArray message = h("D701 013900139000 0004 4E16754C 250101120000");
 } // namespace
 
 class TerminalReadback : public TerminalTest {
@@ -80,4 +84,39 @@ TEST_F(TerminalReadback, CommandClickedMidwayStopsParameterParsingButNotTheTicks
     EXPECT_TRUE(w->Timer5->Enabled());
     advance(400);
     EXPECT_TRUE(w->Command2->isEnabled());
+}
+
+TEST_F(TerminalReadback, MessageInTheBurstOfTheLastAnswerIsShownOnceTheReadbackEnds)
+{
+    advance(100);
+    choose_manner(0);
+    // The read-back's last answer, a status report whose box stays open
+    // until the next tick has ended the read-back, and a message: one burst.
+    dialogs.answer_next([this](const harness::Box&) {
+        advance(400);
+        EXPECT_FALSE(shell::shared.sms_param_read_active);
+        return platform::Answer::Ok;
+    });
+    line.inject(reply(0xDB, "0001") + reply(0xFD, "01") + message);
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(w->value[20]->text(), QStringLiteral("模式2"));
+    EXPECT_TRUE(w->Command2->isEnabled());
+    advance(200);
+    EXPECT_EQ(received(), QStringLiteral("世界\n"));
+    EXPECT_EQ(sender(), QStringLiteral("13900139000"));
+}
+
+TEST_F(TerminalReadback, AnswerUnderTheStatusBoxAfterTheReadbackEndedIsReadFromItsStart)
+{
+    advance(100);
+    dialogs.answer_next([this](const harness::Box&) {
+        advance(400); // the tick finds no answer and ends the read-back
+        line.inject(h("D7FA"));
+        EXPECT_EQ(log(), QStringLiteral("接收  D7:FA:\n"));
+        EXPECT_EQ(panel(2), QStringLiteral("模块状态：发送成功"));
+        return platform::Answer::Ok;
+    });
+    line.inject(reply(0xFD, "01"));
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(shell::shared.parse_state, 0);
 }

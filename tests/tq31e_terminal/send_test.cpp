@@ -3,6 +3,7 @@
 // the checks that refuse a command with nothing written.
 #include "terminal_fixture.h"
 #include "harness/case_names.h"
+#include <QTest>
 
 namespace {
 
@@ -66,6 +67,12 @@ INSTANTIATE_TEST_SUITE_P(
         FrameCase{"ActiveFormatChineseCharacters", true, true, 0, QStringLiteral("你好"),
                   h("D7010123456789010004 4F60597D")},
         FrameCase{"PassiveTransparentChinese", false, false, 0, QStringLiteral("你"), h("2401025700024F600D")},
+        // A line break goes out as CR LF: two bytes, or two 汉字 units.
+        FrameCase{"EnglishLineBreak", true, true, 1, QStringLiteral("A\nB"), h("D8010123456789010004 410D0A42")},
+        FrameCase{"ChineseLineBreak", true, true, 0, QStringLiteral("你\n好"),
+                  h("D7010123456789010008 4F60000D000A597D")},
+        FrameCase{"PassiveTransparentEnglishLineBreak", false, false, 1, QStringLiteral("A\n"),
+                  h("240102570003410D0A0D")},
         FrameCase{"ActiveFormatHex", true, true, 2, QStringLiteral("41:42:"), h("D7010123456789010002 4142")},
         FrameCase{"HexPairWithoutColon", true, false, 2, QStringLiteral("AB:CD"), h("ABCD")},
         FrameCase{"HexSingleCharacterDropped", true, false, 2, QStringLiteral("AB:C"), h("AB")},
@@ -261,4 +268,31 @@ TEST_F(TerminalTest, EveryClickStopsParsingParameterReplies)
     press(send); // refused: empty send area
     EXPECT_FALSE(shell::shared.sms_param_read_active);
     EXPECT_EQ(shell::shared.parse_state, 0);
+}
+
+TEST_F(TerminalTest, EnterTypedInTheSendAreaGoesOutAsCrLf)
+{
+    open_terminal(true, false);
+    const struct {
+        int manner;
+        const char* before;
+        const char* after;
+        QByteArray sent;
+        int count;
+    } cases[] = {
+        {1, "A", "B", h("410D0A42"), 4},
+        {0, "A", "B", h("0041000D000A0042"), 8},
+        // 十六进制 takes hex digits only: Enter puts nothing in.
+        {2, "41", "42", h("4142"), 2},
+    };
+    for (const auto& c : cases) {
+        choose_manner(c.manner); // empties the send area
+        QTest::keyClicks(w->send_area(), QString::fromUtf8(c.before));
+        QTest::keyClick(w->send_area(), Qt::Key_Return);
+        QTest::keyClicks(w->send_area(), QString::fromUtf8(c.after));
+        EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：%1").arg(c.count)) << c.manner;
+        line.clear_writes();
+        press(send);
+        EXPECT_EQ(hex(last_write()), hex(c.sent)) << c.manner;
+    }
 }

@@ -93,6 +93,9 @@ TEST_P(TerminalByteCount, PanelThreeCountsTheSendAreaInTheCheckedManner)
 INSTANTIATE_TEST_SUITE_P(Manners, TerminalByteCount,
                          ::testing::Values(CountCase{"ChineseTwoPerCharacter", 0, QStringLiteral("你好"), 4},
                                            CountCase{"EnglishOnePerCharacter", 1, QStringLiteral("abc"), 3},
+                                           // A line break counts as CR LF.
+                                           CountCase{"ChineseLineBreak", 0, QStringLiteral("a\nb"), 8},
+                                           CountCase{"EnglishLineBreak", 1, QStringLiteral("a\nb"), 4},
                                            CountCase{"HexWholeGroups", 2, QStringLiteral("D7:01:"), 2},
                                            CountCase{"HexGroupWithoutColon", 2, QStringLiteral("D7:0"), 1},
                                            // The count is bounded by the largest length a frame holds.

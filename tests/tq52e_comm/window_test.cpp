@@ -85,6 +85,11 @@ TEST_F(Tq52eCommTest, SendAreaCountsWholeGroupsInPanel3)
     set_send(QStringLiteral("12:34:5"));
     EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：2"));
     EXPECT_EQ(shell::shared.send_byte_count, 2);
+    // Past the 16-bit range up to the longest data a send carries.
+    for (int n : {32768, 65535}) {
+        set_send(QStringLiteral("A5:").repeated(n));
+        EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：%1").arg(n));
+    }
     set_send(QString());
     EXPECT_EQ(panel(3), QStringLiteral("发射区字节数：0"));
 }

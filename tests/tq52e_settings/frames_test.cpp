@@ -10,7 +10,6 @@
 using platform::Answer;
 
 namespace {
-const std::vector<bool> other_params_buttons = {false, true, true, true, true, true, true, false, true};
 const std::vector<bool> all_locked(9, false);
 } // namespace
 
@@ -148,7 +147,8 @@ TEST_F(Tq52eSettingsTest, SingleFramesOfTheAddressBaudAndPassiveButtons)
     f->Text1->setText(QStringLiteral("234"));
     click(f->Command1.at(6));
     click(f->Command1.at(8));
-    pick(f->Combo1, QStringLiteral("被动方式"));
+    // The passive address is written as loaded, before any work mode is
+    // chosen.
     for (int v : {7, 45}) {
         f->VScroll8->setValue(-v);
         click(f->Command2.at(0));

@@ -37,6 +37,10 @@ TEST_P(Layouts, EachTaskLoadsItsLayout)
                                                       f->VScroll3, f->VScroll4, f->VScroll5})
         EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
     EXPECT_FALSE(f->Label1.at(13)->isEnabled());
+    // The passive-address frame and its bar stay usable; only the identity
+    // layout locks the frame's button (above).
+    EXPECT_TRUE(f->Frame7->isEnabled());
+    EXPECT_TRUE(f->VScroll8->isEnabled());
     EXPECT_EQ(value(0), QStringLiteral("**:**:"));
     EXPECT_TRUE(f->Label1.at(27)->isHidden());
 }
@@ -45,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Tasks, Layouts,
                          ::testing::Values(LayoutCase{"other_parameters",
                                                       Tq52eSettingsTest::Task::OtherParams,
                                                       "TQ52E--其它参数设置",
-                                                      {false, true, true, true, true, true, true, false, true}},
+                                                      {false, true, true, true, true, true, true, true, true}},
                                            LayoutCase{"identity_address",
                                                       Tq52eSettingsTest::Task::AddressSetup,
                                                       "TQ52E--身份地址设置",

@@ -7,10 +7,6 @@
 
 using shell::shared;
 
-namespace {
-const std::vector<bool> other_params_buttons = {false, true, true, true, true, true, true, false, true};
-}
-
 TEST_F(Tq52eSettingsTest, ActiveModuleWithPowerSaving)
 {
     open_window();

@@ -61,7 +61,8 @@ protected:
     // sync_preamble and the rest of a frame, as written() shows it.
     static QString frame(const char* tail) { return QStringLiteral("1F2F3F4F5F6F7F8F") + QLatin1String(tail); }
 
-    // Which buttons of the lock can be used.
+    // Which buttons of the lock can be used: Command1(0), (2), (4), (5), (6),
+    // (8), (10), Command2(0), Command4.
     std::vector<bool> buttons_enabled() const
     {
         std::vector<bool> out;
@@ -71,6 +72,11 @@ protected:
         out.push_back(f->Command4->isEnabled());
         return out;
     }
+
+    // The buttons as the other parameters' layout loads them: all but the
+    // identity address.
+    inline static const std::vector<bool> other_params_buttons = {false, true, true, true, true,
+                                                                  true,  true, true, true};
 
     QString value(int index) const { return f->Label1.at(index)->text(); }
 

@@ -5,10 +5,6 @@
 #include "settings_fixture.h"
 #include "shell/shared.h"
 
-namespace {
-const std::vector<bool> other_params_buttons = {false, true, true, true, true, true, true, false, true};
-}
-
 TEST_F(Tq52eSettingsTest, AnswersDuringEachWriteSequenceChangeNothingOfIt)
 {
     open_window();
@@ -37,6 +33,8 @@ TEST_F(Tq52eSettingsTest, AnswersDuringEachWriteSequenceChangeNothingOfIt)
         c.set_up();
         line.clear_writes();
         const size_t answers = module->heard_frames().size();
+        // 主动方式 has locked the passive-address button meanwhile.
+        const std::vector<bool> before = buttons_enabled();
         click(c.button);
         advance(100 + 1000 * qint64(c.frames.size()));
         std::vector<QString> want;
@@ -44,7 +42,7 @@ TEST_F(Tq52eSettingsTest, AnswersDuringEachWriteSequenceChangeNothingOfIt)
             want.push_back(frame(fr));
         EXPECT_EQ(written(), want);
         EXPECT_EQ(module->heard_frames().size() - answers, c.frames.size());
-        EXPECT_EQ(buttons_enabled(), other_params_buttons);
+        EXPECT_EQ(buttons_enabled(), before);
         advance(3000);
         EXPECT_EQ(written(), want);
     }
@@ -59,13 +57,14 @@ TEST_F(Tq52eSettingsTest, AListSetBackToNoneEndsTheWorkModeWrite)
     pick(f->Combo1, QStringLiteral("主动方式"));
     pick(f->Combo2, QStringLiteral("透明传输"));
     pick(f->Combo3, QStringLiteral("方式1"));
+    const std::vector<bool> before = buttons_enabled();
     click(f->Command1.at(10));
     advance(1100);
     // Choosing the work mode again empties the sub-mode list.
     pick(f->Combo1, QStringLiteral("主动方式"));
     advance(1000);
     EXPECT_EQ(written(), (std::vector<QString>{frame("F80101"), frame("F90100")}));
-    EXPECT_EQ(buttons_enabled(), other_params_buttons);
+    EXPECT_EQ(buttons_enabled(), before);
     advance(3000);
     EXPECT_EQ(written().size(), 2u);
 }

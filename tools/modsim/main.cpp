@@ -50,6 +50,34 @@ private:
     bool trace_;
 };
 
+const char usage[] = R"(Usage: termbench-modsim [options]
+Serves a simulated module on a pseudo-terminal and prints the device's path;
+start the program with TERMBENCH_COM1=<path>.
+
+The module (a TQ52 unless one of these is given):
+  --tq52e              a TQ52E
+  --tq31e              a TQ31E
+  --tq53               a TQ53
+  --tq54               a TQ54
+Options:
+  --one-byte-lengths   an older TQ52, whose data frames carry one-byte lengths
+  --setting-mode       the module starts in setting mode (TQ52, TQ52E, TQ31E)
+  --not-on-network     the module reports that it is not on the network
+                       (TQ52, TQ54, TQ52E, TQ31E)
+  --reply-delay <ms>   how long every answer takes
+  --trace              print every write to the PC as "sent <hex>"
+  --help               print this text and exit
+
+Commands on standard input, one a line:
+  send <hex>                     bytes to the PC now, in one write
+  follow <hex prefix> <hex>      the next answer to a frame that starts with
+                                 the prefix carries the bytes behind it
+  power-cycle <ms> [setting|communication]
+                                 a TQ52 restarts after ms, in that mode
+  hangup                         the line goes dead, as when a USB adapter
+                                 is pulled out
+)";
+
 // The value after an option such as --reply-delay, or fallback.
 int option_value(const QStringList& args, const QString& option, int fallback)
 {
@@ -64,6 +92,10 @@ int option_value(const QStringList& args, const QString& option, int fallback)
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
+    if (app.arguments().contains(QStringLiteral("--help"))) {
+        std::fputs(usage, stdout);
+        return 0;
+    }
     int master = posix_openpt(O_RDWR | O_NOCTTY);
     if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
         std::perror("termbench-modsim: pseudo-terminal");

@@ -43,14 +43,16 @@ void Tq52eSettings::add_read_rules()
     for (const auto& [c, values] : reads)
         module_.add_rule({protocol::preamble_command_frame(c, sub::read), head_length,
                           [this, c, values](const QByteArray&) { answer(c, sub::read, values(), true); }});
-    // The identity read answers with the result "address follows" and both
-    // address pairs.
-    module_.add_rule({protocol::preamble_command_frame(code::identity_address, sub::read_identity), head_length,
-                      [this](const QByteArray&) {
-                          if (silent_code != code::identity_address)
-                              module_.reply(PreambleModule::frame(code::identity_address,
-                                                                  one(identity::address_follows) + identity));
-                      }});
+    // The identity read, with either sub-code (the settings window asks 04,
+    // the communication window 03), answers with the result "address
+    // follows" and both address pairs.
+    for (const quint8 sub_code : {sub::read_identity, sub::read})
+        module_.add_rule({protocol::preamble_command_frame(code::identity_address, sub_code), head_length,
+                          [this](const QByteArray&) {
+                              if (silent_code != code::identity_address)
+                                  module_.reply(PreambleModule::frame(code::identity_address,
+                                                                      one(identity::address_follows) + identity));
+                          }});
 }
 
 void Tq52eSettings::add_write(quint8 c, int data_length, std::function<void(const QByteArray&)> store,
