@@ -124,8 +124,8 @@ TEST_F(Tq52eCommProduction, StatusBoxOfTheReadBackLetsDataThroughBeneathIt)
         QStringLiteral("the read-back running"), [] { return shell::shared.param_read_active; },
         [this] { command(QStringLiteral("send 1F2F3F4F5F6F7F8FFD01")); });
     const QString ready = QStringLiteral("模块初始化已经完成，您可以接收和发射数据了");
-    // Under the box the read-back ends (its next tick finds no answer), and
-    // an answer that arrives then is data.
+    // Under the box the read-back ends, and an answer that arrives then is
+    // data.
     driver.then(
         QStringLiteral("the status box, the read-back ended beneath it"),
         [ready] { return open_box(ready) != nullptr && !shell::shared.param_read_active; },
@@ -134,7 +134,9 @@ TEST_F(Tq52eCommProduction, StatusBoxOfTheReadBackLetsDataThroughBeneathIt)
         QStringLiteral("the answer logged beneath the box"),
         [ready] { return open_box(ready) && frame_log().contains(QStringLiteral("接收  D7:FA:")); },
         [ready] { press(open_box(ready), QMessageBox::Ok); });
-    ASSERT_TRUE(wait_until([&] { return driver.finished(); }))
+    // The module answers every query: the read-back ends beneath the box
+    // after its last answer.
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); }, 20000))
         << driver.waiting_for().toStdString() << " / " << frame_log().toStdString();
     EXPECT_EQ(frame_log(), QStringLiteral("接收  D7:FA:\n"));
     EXPECT_FALSE(shell::shared.param_read_active);
@@ -146,9 +148,10 @@ TEST_F(Tq52eCommProduction, RefreshReadsTheModulesParametersIntoTheLabels)
 {
     start_and_refresh();
     const auto label = [](int i) { return comm_window()->Label1[size_t(i)]->text(); };
-    ASSERT_TRUE(wait_until([&] {
-        return driver.finished() && !shell::shared.param_read_active && label(5) != QStringLiteral("********");
-    })) << driver.waiting_for().toStdString();
+    ASSERT_TRUE(wait_until(
+        [&] { return driver.finished() && !shell::shared.param_read_active && label(5) != QStringLiteral("********"); },
+        20000))
+        << driver.waiting_for().toStdString() << " / " << label(0).toStdString();
     // The identity read (F4 03) is answered with both address pairs.
     EXPECT_TRUE(module_sent(QStringLiteral("1F2F3F4F5F6F7F8FF40300010203")));
     EXPECT_EQ(label(0), QStringLiteral("00:01:"));
