@@ -1,6 +1,7 @@
 #include "settings_reply_boxes.h"
 #include "tq52_values.h"
 #include "shell/main_window.h"
+#include "shell/port_open.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "shell/windows.h"
@@ -55,12 +56,18 @@ Outcome baud_answer(const QByteArray& b, std::function<void(const QString&)> sho
         // The port follows every rate the module acknowledges, 115200 bit/s
         // included: staying behind would cut the PC off from the module.
         const QString rate_text = baud_rate_text(code);
-        if (const int rate = protocol::baud_code_rate(code))
-            port.setSettings(QString::number(rate) + QStringLiteral(",n,8,1"));
-        if (shell::shared.param_read_active) {
+        const int rate = protocol::baud_code_rate(code);
+        const bool followed = rate == 0 || port.setSettings(QString::number(rate) + QStringLiteral(",n,8,1"));
+        if (shell::shared.param_read_active)
             show_rate(rate_text);
+        // A rate the PC's port refuses is no completed setting: the panel
+        // keeps the rate the port still runs at.
+        if (!followed) {
+            shell::report_rate_refused(rate_text, port.settingsRefusal());
             return;
         }
+        if (shell::shared.param_read_active)
+            return;
         shell::show_port_in_use();
         box(QStringLiteral("模块波特率  ") + rate_text + QStringLiteral("  设置完成"), QStringLiteral("系统提示"));
     });

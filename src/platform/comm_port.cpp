@@ -15,11 +15,13 @@ CommPort::~CommPort()
 
 int CommPort::baudOf(const QString& settings) { return settings.section(QLatin1Char(','), 0, 0).toInt(); }
 
-void CommPort::setSettings(const QString& s)
+bool CommPort::setSettings(const QString& s)
 {
+    refusal_.clear();
+    if (open_ && !backend_.setBaud(baudOf(s), refusal_))
+        return false;
     settings_ = s;
-    if (open_)
-        backend_.setBaud(baudOf(s));
+    return true;
 }
 
 void CommPort::setPortOpen(bool open)
@@ -47,6 +49,16 @@ void CommPort::setDTREnable(bool on)
     dtr_ = on;
     if (open_)
         backend_.setDtr(on);
+}
+
+void CommPort::setRThreshold(int n)
+{
+    const bool was_due = threshold_ > 0 && buffer_.size() >= threshold_;
+    threshold_ = n;
+    // Inside a receive event the event's own loop reads what is due; a
+    // second call later finds nothing due and raises nothing.
+    if (open_ && !was_due && n > 0 && buffer_.size() >= n)
+        backend_.raiseLater();
 }
 
 QByteArray CommPort::Input()

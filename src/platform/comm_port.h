@@ -4,9 +4,11 @@
 // the receive threshold; a threshold of 0 raises nothing. After each receive
 // event, bytes that still reach the threshold raise another at once, as long
 // as the handler read something: no byte waits for a later one, and a handler
-// that leaves the bytes alone is not called again until more come. Input
-// returns at most InputLen bytes (0 = everything waiting). A device that fails
-// under the open port closes it, once, and OnFailure tells why.
+// that leaves the bytes alone is not called again until more come. A
+// threshold lowered so that the bytes already waiting reach it raises an
+// event too, from the event loop once the code that lowered it has returned.
+// Input returns at most InputLen bytes (0 = everything waiting). A device that
+// fails under the open port closes it, once, and OnFailure tells why.
 #include "serial_backend.h"
 #include <QByteArray>
 #include <QString>
@@ -41,7 +43,11 @@ public:
     void setCommPort(int n) { port_ = n; }
 
     QString Settings() const { return settings_; }
-    void setSettings(const QString& s);
+    // While the port is open the line's rate follows at once. False when the
+    // device refuses the rate: the settings stay as they were and
+    // settingsRefusal() gives the system's reason.
+    bool setSettings(const QString& s);
+    QString settingsRefusal() const { return refusal_; }
     // The rate of a settings text such as "9600,n,8,1" (0 when not a number).
     static int baudOf(const QString& settings);
 
@@ -52,7 +58,7 @@ public:
     void setDTREnable(bool on);
 
     int RThreshold() const { return threshold_; }
-    void setRThreshold(int n) { threshold_ = n; }
+    void setRThreshold(int n);
     int InputLen() const { return inputLen_; }
     void setInputLen(int n) { inputLen_ = n; }
 
@@ -89,6 +95,7 @@ private:
     SerialBackend& backend_;
     int port_ = 1;
     QString settings_ = QStringLiteral("9600,n,8,1");
+    QString refusal_;
     bool open_ = false;
     bool dtr_ = false;
     int threshold_ = 0;

@@ -15,20 +15,25 @@ QtSerialBackend::QtSerialBackend()
         if (!port_)
             return;
         port_->receive(bytes);
-        if (raiseQueued_)
-            return;
-        raiseQueued_ = true;
-        QMetaObject::invokeMethod(
-            &serial_,
-            [this] {
-                raiseQueued_ = false;
-                if (port_)
-                    port_->raiseIfDue();
-            },
-            Qt::QueuedConnection);
+        raiseLater();
     });
     QObject::connect(&serial_, &QSerialPort::errorOccurred, &serial_,
                      [this](QSerialPort::SerialPortError e) { onError(e); });
+}
+
+void QtSerialBackend::raiseLater()
+{
+    if (raiseQueued_)
+        return;
+    raiseQueued_ = true;
+    QMetaObject::invokeMethod(
+        &serial_,
+        [this] {
+            raiseQueued_ = false;
+            if (port_)
+                port_->raiseIfDue();
+        },
+        Qt::QueuedConnection);
 }
 
 void QtSerialBackend::onError(QSerialPort::SerialPortError e)
@@ -111,15 +116,22 @@ void QtSerialBackend::close()
         serial_.close();
 }
 
-void QtSerialBackend::setBaud(int baud) { serial_.setBaudRate(baud); }
+bool QtSerialBackend::setBaud(int baud, QString& reason)
+{
+    if (serial_.setBaudRate(baud))
+        return true;
+    reason = QStringLiteral("%1: %2").arg(device_, serial_.errorString());
+    serial_.clearError();
+    return false;
+}
 
 void QtSerialBackend::setDtr(bool on) { serial_.setDataTerminalReady(on); }
 
 bool QtSerialBackend::write(const QByteArray& bytes)
 {
-    serial_.write(bytes);
+    const bool written = serial_.write(bytes) == bytes.size();
     serial_.flush();
-    return failure().isEmpty();
+    return written && failure().isEmpty();
 }
 
 } // namespace platform

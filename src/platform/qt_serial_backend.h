@@ -24,9 +24,10 @@ public:
 
     OpenError open(int portNumber, int baud, bool dtr) override;
     void close() override;
-    void setBaud(int baud) override;
+    bool setBaud(int baud, QString& reason) override;
     void setDtr(bool on) override;
     bool write(const QByteArray& bytes) override;
+    void raiseLater() override;
 
 private:
     void onError(QSerialPort::SerialPortError error);

@@ -24,10 +24,16 @@ public:
     // Returns an error with code 0 on success.
     virtual OpenError open(int portNumber, int baud, bool dtr) = 0;
     virtual void close() = 0;
-    virtual void setBaud(int baud) = 0;
+    // Moves the open line to the rate; false, with the system's reason, when
+    // the device refuses it (the line keeps its rate).
+    virtual bool setBaud(int baud, QString& reason) = 0;
     virtual void setDtr(bool on) = 0;
     // False when the bytes could not go out (the device failed).
     virtual bool write(const QByteArray& bytes) = 0;
+    // Receive events are due outside a receive event (the threshold went
+    // down): the back end calls the port's raiseIfDue from its event loop,
+    // once, however often it is asked before.
+    virtual void raiseLater() = 0;
 
 protected:
     CommPort* port_ = nullptr;

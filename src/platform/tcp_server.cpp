@@ -1,8 +1,13 @@
 #include "tcp_server.h"
 #include <QNetworkProxy>
 #include <QPointer>
+#include <QSocketNotifier>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <cerrno>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -17,23 +22,42 @@ TcpServer::TcpServer(QObject* parent) : QObject(parent), server_(new QTcpServer(
     server_->setListenBacklogSize(listen_backlog);
     // Clients reach the PC's own address: no system proxy is asked.
     server_->setProxy(QNetworkProxy::NoProxy);
-    connect(server_, &QTcpServer::newConnection, this, [this] { acceptPending(); });
-    // Accepting stops on an error; it starts again after a while, when
-    // descriptors may have come free.
-    connect(server_, &QTcpServer::acceptError, this, [this](QAbstractSocket::SocketError) {
-        if (!server_->isListening())
-            return;
-        retry_.setEnabled(true);
-    });
     retry_.onTick = [this] {
         retry_.setEnabled(false);
-        server_->resumeAccepting();
+        if (!incoming_)
+            return;
+        incoming_->setEnabled(true);
+        acceptPending();
     };
 }
 
 TcpServer::~TcpServer() { closeAll(); }
 
-bool TcpServer::listen(const QHostAddress& address, quint16 port) { return server_->listen(address, port); }
+bool TcpServer::listen(const QHostAddress& address, quint16 port)
+{
+    if (!server_->listen(address, port))
+        return false;
+    server_->pauseAccepting();
+    incoming_ = new QSocketNotifier(server_->socketDescriptor(), QSocketNotifier::Read, this);
+    connect(incoming_, &QSocketNotifier::activated, this, [this] { acceptPending(); });
+    return true;
+}
+
+namespace {
+
+quint16 port_of(const sockaddr_storage& a)
+{
+    if (a.ss_family == AF_INET)
+        return ntohs(reinterpret_cast<const sockaddr_in&>(a).sin_port);
+    if (a.ss_family == AF_INET6)
+        return ntohs(reinterpret_cast<const sockaddr_in6&>(a).sin6_port);
+    return 0;
+}
+
+// Accepting cannot go on until descriptors or memory come free.
+bool out_of_resources(int error) { return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM; }
+
+} // namespace
 
 QString TcpServer::errorString() const { return server_->errorString(); }
 
@@ -44,17 +68,39 @@ quint16 TcpServer::port() const { return server_->serverPort(); }
 void TcpServer::acceptPending()
 {
     QPointer<TcpServer> alive(this);
-    while (alive && server_->hasPendingConnections()) {
-        QTcpSocket* s = server_->nextPendingConnection();
-        if (!s)
-            break;
+    while (alive && incoming_) {
+        sockaddr_storage from{};
+        socklen_t length = sizeof from;
+        const int fd = ::accept4(int(incoming_->socket()), reinterpret_cast<sockaddr*>(&from), &length,
+                                 SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            // A client that went away before it was accepted is no client.
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            // Accepting starts again after a while, when descriptors may
+            // have come free.
+            if (out_of_resources(errno)) {
+                incoming_->setEnabled(false);
+                retry_.setEnabled(true);
+            }
+            return;
+        }
+        const QHostAddress address(reinterpret_cast<const sockaddr*>(&from));
+        const quint16 port = port_of(from);
+        auto* s = new QTcpSocket(this);
+        s->setProxy(QNetworkProxy::NoProxy);
+        if (!s->setSocketDescriptor(fd)) {
+            ::close(fd);
+            delete s;
+            continue;
+        }
         const int n = next_++;
         sockets_[n] = s;
         connect(s, &QTcpSocket::readyRead, this, [this, n] { readAll(n); });
         connect(
             s, &QTcpSocket::disconnected, this, [this, n] { closed(n); }, Qt::QueuedConnection);
         if (onConnect)
-            onConnect(n, s->peerAddress(), s->peerPort());
+            onConnect(n, address, port);
         // Bytes that came before the accept, and a client already gone.
         if (alive && s->bytesAvailable() > 0)
             readAll(n);
@@ -107,6 +153,12 @@ bool TcpServer::isOpen(int n) const
 void TcpServer::closeAll()
 {
     retry_.setEnabled(false);
+    // Maybe inside its own notification: it goes once that has returned.
+    if (incoming_) {
+        incoming_->setEnabled(false);
+        incoming_->deleteLater();
+        incoming_ = nullptr;
+    }
     server_->close();
     for (auto& [n, s] : sockets_) {
         s->disconnect(this);

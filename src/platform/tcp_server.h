@@ -5,15 +5,18 @@
 // user-interface thread as the socket layer reports them: a new connection,
 // the bytes that wait on one (all of them at once), and its end, before
 // which the bytes that still wait are handed over. Errors that a connection
-// reports of its own accord end it like a close. When accepting fails for
-// lack of resources (no descriptors left), the server tries again a second
-// later instead of giving up.
+// reports of its own accord end it like a close. A client's address and port
+// are those the system gives with the connection as it is accepted, so a
+// client that has already reset is still listed as who it was. When
+// accepting fails for lack of resources (no descriptors left), the server
+// tries again a second later instead of giving up.
 #include "timer.h"
 #include <QHostAddress>
 #include <QObject>
 #include <functional>
 #include <map>
 
+class QSocketNotifier;
 class QTcpServer;
 class QTcpSocket;
 
@@ -49,7 +52,10 @@ private:
     void readAll(int n);
     void closed(int n);
 
+    // QTcpServer binds and listens; the connections are accepted here, where
+    // the system tells who connected.
     QTcpServer* server_;
+    QSocketNotifier* incoming_ = nullptr;
     std::map<int, QTcpSocket*> sockets_;
     int next_ = 0;
     Timer retry_;

@@ -39,19 +39,40 @@ void UdpEndpoint::readPending()
     }
 }
 
+namespace {
+
+UdpEndpoint::SendError send_error_of(QAbstractSocket::SocketError e)
+{
+    using E = UdpEndpoint::SendError;
+    switch (e) {
+    case QAbstractSocket::DatagramTooLargeError:
+        return E::too_long;
+    case QAbstractSocket::NetworkError:
+    case QAbstractSocket::HostNotFoundError:
+        return E::unreachable;
+    case QAbstractSocket::ConnectionRefusedError:
+        return E::refused;
+    case QAbstractSocket::SocketAccessError:
+        return E::not_allowed;
+    case QAbstractSocket::SocketResourceError:
+        return E::no_resources;
+    default:
+        return E::other;
+    }
+}
+
+} // namespace
+
 bool UdpEndpoint::sendTo(const QHostAddress& address, quint16 port, const QByteArray& bytes)
 {
-    if (socket_->state() != QAbstractSocket::BoundState) {
-        error_ = QStringLiteral("not bound");
-        return false;
-    }
-    if (bytes.size() > max_datagram) {
-        error_ = QStringLiteral("datagram larger than %1 bytes").arg(max_datagram);
-        return false;
-    }
-    const bool ok = socket_->writeDatagram(bytes, address, port) == bytes.size();
-    error_ = ok ? QString() : socket_->errorString();
-    return ok;
+    sendError_ = SendError::none;
+    if (socket_->state() != QAbstractSocket::BoundState)
+        sendError_ = SendError::not_bound;
+    else if (bytes.size() > max_datagram)
+        sendError_ = SendError::too_long;
+    else if (socket_->writeDatagram(bytes, address, port) != bytes.size())
+        sendError_ = send_error_of(socket_->error());
+    return sendError_ == SendError::none;
 }
 
 void UdpEndpoint::close() { socket_->close(); }

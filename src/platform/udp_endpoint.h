@@ -26,9 +26,13 @@ public:
     bool addressInUse() const;
     quint16 port() const;
 
-    // Sends one datagram; false, with the reason in errorString(), when it
-    // did not go out (too long, no route, not bound).
+    // Why the last send failed.
+    enum class SendError { none, not_bound, too_long, unreachable, refused, not_allowed, no_resources, other };
+
+    // Sends one datagram; false, with the reason in sendError(), when it did
+    // not go out.
     bool sendTo(const QHostAddress& address, quint16 port, const QByteArray& bytes);
+    SendError sendError() const { return sendError_; }
     void close();
 
     std::function<void(const QHostAddress& address, quint16 port, const QByteArray& bytes)> onDatagram;
@@ -38,6 +42,7 @@ private:
 
     QUdpSocket* socket_;
     QString error_;
+    SendError sendError_ = SendError::none;
 };
 
 } // namespace platform

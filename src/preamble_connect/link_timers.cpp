@@ -67,7 +67,7 @@ void watchdog_tick(MainWindow* w)
 
     if (answer == platform::Answer::No) {
         expect_field(0, 1000);
-        w->MSComm1.setPortOpen(false);
+        close_port_if_open();
         stop_link_timers();
         if (PreambleModeDialog* d = dialog())
             d->enable_connect_controls();
@@ -100,7 +100,7 @@ void baud_search_tick(MainWindow* w)
     expect_field(0, 1000);
     if (PreambleModeDialog* d = dialog())
         d->enable_connect_controls();
-    w->MSComm1.setPortOpen(false);
+    close_port_if_open();
     stop_link_timers();
     report_baud_search_failed();
 }

@@ -215,7 +215,7 @@ void PreambleModeDialog::connect_clicked()
 
 void PreambleModeDialog::cancel_clicked()
 {
-    mainWin()->MSComm1.setPortOpen(false);
+    close_port_if_open();
     unload();
 }
 

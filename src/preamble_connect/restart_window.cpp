@@ -2,6 +2,7 @@
 #include "link_timers.h"
 #include "preamble_mode_dialog.h"
 #include "shell/main_window.h"
+#include "shell/port_open.h"
 #include "shell/progress_text.h"
 #include "shell/shared.h"
 #include "platform/controls.h"
@@ -36,7 +37,7 @@ RestartWindow::RestartWindow() : platform::Form(QStringLiteral("Form19"))
     Timer1->onTick = [this] { count_second(); };
     Timer2->onTick = [this] {
         Timer2->setEnabled(false);
-        mainWin()->MSComm1.setPortOpen(false);
+        close_port_if_open();
         stop_link_timers();
     };
 

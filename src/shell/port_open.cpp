@@ -38,6 +38,7 @@ void close_port_if_open()
     platform::CommPort& port = mainWin()->MSComm1;
     if (port.PortOpen())
         port.setPortOpen(false);
+    show_port_unused();
 }
 
 void report_port_error(const platform::CommError& error, platform::Icon icon)
@@ -64,6 +65,12 @@ void report_port_failure(const QString& reason)
 {
     show_port_unused();
     report_port_error(platform::CommError(platform::comErrDeviceFailed, reason), platform::Icon::Exclamation);
+}
+
+void report_rate_refused(const QString& rate_text, const QString& reason)
+{
+    platform::msgBox(QStringLiteral("模块波特率已改为%1，但串口无法改用这个波特率：%2").arg(rate_text, reason),
+                     platform::Buttons::Ok, platform::Icon::Exclamation, QStringLiteral("端口错误"));
 }
 
 void report_baud_search_failed()

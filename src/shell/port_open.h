@@ -21,7 +21,8 @@ QString rate_settings(const QString& rate_entry);
 void open_port_from_lists(const QString& port_text, const QString& rate_text, const QStringList& rate_entries,
                           int ports = 8);
 
-// Closes the port if it is open.
+// Closes the port if it is open; panel 1 then says that no port is in use,
+// whichever window or timer closed it.
 void close_port_if_open();
 
 // The box for a port that would not open: 8002 and 8005 with their texts, any
@@ -32,6 +33,10 @@ void report_port_error(const platform::CommError& error, platform::Icon icon);
 // The port's device failed and the port has been closed: the port panel shows
 // it unused and the port-error box gives the system's reason.
 void report_port_failure(const QString& reason);
+
+// The module has taken a new rate that the PC's port refuses to follow: a box
+// gives the rate and the system's reason; the port keeps its old rate.
+void report_rate_refused(const QString& rate_text, const QString& reason);
 
 // A baud search that found no module at any rate: the port panel shows it
 // unused and a box says to try another port.

@@ -138,7 +138,7 @@ void TextArea::put(TextPiece piece, Piecework& work)
         goal_x_ = -1;
     }
     if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent inserted(this, int(at), piece.toString());
+        QAccessibleTextInsertEvent inserted(this, accessible_count(at), piece.toString());
         QAccessible::updateAccessibility(&inserted);
     }
     textChanged();

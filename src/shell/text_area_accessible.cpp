@@ -1,8 +1,12 @@
 #include "text_area_accessible.h"
 #include "text_area.h"
 #include <QAccessibleWidget>
+#include <algorithm>
+#include <limits>
 
 namespace shell {
+
+int accessible_count(qsizetype n) { return int(std::clamp<qsizetype>(n, 0, std::numeric_limits<int>::max())); }
 
 namespace {
 
@@ -38,8 +42,8 @@ public:
     {
         *start = *end = 0;
         if (index == 0 && selectionCount() == 1) {
-            *start = int(qMin(area()->anchorPosition(), area()->cursorPosition()));
-            *end = int(qMax(area()->anchorPosition(), area()->cursorPosition()));
+            *start = accessible_count(qMin(area()->anchorPosition(), area()->cursorPosition()));
+            *end = accessible_count(qMax(area()->anchorPosition(), area()->cursorPosition()));
         }
     }
     int selectionCount() const override { return area()->anchorPosition() != area()->cursorPosition() ? 1 : 0; }
@@ -54,10 +58,10 @@ public:
         if (index == 0)
             area()->setSelection(start, end);
     }
-    int cursorPosition() const override { return int(area()->cursorPosition()); }
+    int cursorPosition() const override { return accessible_count(area()->cursorPosition()); }
     void setCursorPosition(int position) override { area()->setSelection(position, position); }
     QString text(int start, int end) const override { return area()->textRange(start, end); }
-    int characterCount() const override { return int(area()->length()); }
+    int characterCount() const override { return accessible_count(area()->length()); }
     QRect characterRect(int offset) const override
     {
         const QRect r = area()->characterRect(offset);
@@ -66,7 +70,7 @@ public:
     int offsetAtPoint(const QPoint& point) const override
     {
         const QPoint at = area()->viewport()->mapFromGlobal(point);
-        return area()->viewport()->rect().contains(at) ? int(area()->positionAt(at)) : -1;
+        return area()->viewport()->rect().contains(at) ? accessible_count(area()->positionAt(at)) : -1;
     }
     void scrollToSubstring(int start, int end) override
     {

@@ -148,10 +148,8 @@ void SmsTerminalWindow::onUnload()
         return;
     w->sms_Manner->menuAction()->setVisible(false);
     // 退出 has closed the port already; a window closed another way closes it.
-    if (w->MSComm1.PortOpen()) {
+    if (w->MSComm1.PortOpen())
         shell::close_port_if_open();
-        shell::show_port_unused();
-    }
 }
 
 } // namespace tq31e

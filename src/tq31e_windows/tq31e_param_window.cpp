@@ -375,9 +375,9 @@ void Tq31eParamWindow::onUnload()
 {
     if (!shell::mainWin())
         return;
+    shell::close_port_if_open();
     // The bare word, without the port panel's caption.
     shell::mainWin()->StatusBar1->setPanel(1, QStringLiteral("未使用"));
-    shell::close_port_if_open();
 }
 
 } // namespace tq31e

@@ -120,7 +120,6 @@ void Tq52CommWindow::onUnload()
         return;
     end_refresh();
     shell::close_port_if_open();
-    shell::show_port_unused();
 }
 
 } // namespace tq52

@@ -403,7 +403,6 @@ void Tq52SettingsWindow::onUnload()
 {
     if (shell::mainWin()) {
         shell::close_port_if_open();
-        shell::show_port_unused();
     }
     // No later window may inherit a refresh that this one started.
     legacy::end_settings_refresh();

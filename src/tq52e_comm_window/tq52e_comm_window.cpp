@@ -161,7 +161,6 @@ void Tq52eCommWindow::onUnload()
     // A read-back ends with the window.
     end_refresh();
     shell::close_port_if_open();
-    shell::show_port_unused();
 }
 
 } // namespace tq52e

@@ -76,7 +76,6 @@ void Tq52eSettingsWindow::connect_controls()
     connect(Command1[heartbeat_button], &QPushButton::clicked, this, [this] { start_heartbeat_write(); });
     connect(Command1[refresh_button], &QPushButton::clicked, this, [this] { start_refresh(); });
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
-        shell::show_port_unused();
         shell::close_port_if_open();
         unload();
     });
@@ -132,10 +131,8 @@ void Tq52eSettingsWindow::load()
 
 void Tq52eSettingsWindow::onUnload()
 {
-    if (shell::mainWin()) {
+    if (shell::mainWin())
         shell::close_port_if_open();
-        shell::show_port_unused();
-    }
 }
 
 void Tq52eSettingsWindow::lock_buttons()

@@ -62,8 +62,13 @@ void NetworkTab::connect_controls()
     // with the keys.
     connect(List1, &QListWidget::itemClicked, this, [this] { client_chosen(); });
     connect(List1, &QListWidget::itemSelectionChanged, this, [this] { client_chosen(); });
+    // Only a change of send format replaces the send area: a click on the
+    // format already chosen keeps what was typed.
     for (int i = 0; i < 2; ++i)
-        connect(Option3[size_t(i)], &QRadioButton::clicked, this, [this, i] { format_click(i); });
+        connect(Option3[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on)
+                format_click(i);
+        });
     Timer7->onTick = [this] { animation_tick(); };
     Winsock1->onConnect = [this](int n, const QHostAddress& a, quint16 p) { client_connected(n, a, p); };
     Winsock1->onData = [this](int n, const QByteArray& bytes) { tcp_data(n, bytes); };

@@ -11,6 +11,7 @@
 #include "platform/timer.h"
 #include "platform/udp_endpoint.h"
 #include <QHash>
+#include <QSet>
 #include <QObject>
 #include <functional>
 #include <array>
@@ -139,6 +140,8 @@ private:
     qint32 net_port_ = 0;
     QString listen_host_ip_;
     QHash<int, QHostAddress> client_addresses_;
+    // The UDP peers listed, by their entry text.
+    QSet<QString> known_peers_;
     qint16 send_anim_step_ = 0;
 };
 

@@ -56,12 +56,12 @@ void NetworkTab::tcp_data(int n, const QByteArray& bytes)
 void NetworkTab::udp_datagram(const QHostAddress& address, quint16 port, const QByteArray& bytes)
 {
     const QString peer = QStringLiteral("%1:%2").arg(dotted(address)).arg(port);
-    shell::MainWindow* main = shell::mainWin();
-    // Without the database file the list itself tells the peers apart.
-    const bool known = main && main->db.isOpen() ? !main->db.lookup(registry, registry_field, peer).isEmpty()
-                                                 : !List1->findItems(peer, Qt::MatchExactly).isEmpty();
-    if (!known) {
-        if (main)
+    // The peers of this opening are known in memory, as the registry (emptied
+    // when the tab was made) holds them: a datagram asks no database, and the
+    // registry gains its row once per new peer.
+    if (!known_peers_.contains(peer)) {
+        known_peers_.insert(peer);
+        if (shell::MainWindow* main = shell::mainWin())
             main->db.addRow(registry, {{registry_field, peer}});
         List1->addItem(peer);
     }

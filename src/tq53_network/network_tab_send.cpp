@@ -39,6 +39,31 @@ std::optional<int> whole_number(const QString& text, int limit)
     return int(v);
 }
 
+// Why a datagram did not go out, in the user's words.
+QString udp_failure_text(platform::UdpEndpoint::SendError e)
+{
+    using E = platform::UdpEndpoint::SendError;
+    switch (e) {
+    case E::none:
+        break;
+    case E::not_bound:
+        return QStringLiteral("UDP端口没有打开");
+    case E::too_long:
+        return QStringLiteral("数据太长，一个数据包最多%1字节").arg(platform::UdpEndpoint::max_datagram);
+    case E::unreachable:
+        return QStringLiteral("网络不通，无法到达目标地址");
+    case E::refused:
+        return QStringLiteral("目标地址的端口拒绝接收");
+    case E::not_allowed:
+        return QStringLiteral("系统不允许向这个地址发送数据");
+    case E::no_resources:
+        return QStringLiteral("系统资源不足");
+    case E::other:
+        return QStringLiteral("未知的网络错误");
+    }
+    return {};
+}
+
 // A UDP entry "address:port" as its address and port.
 std::optional<std::pair<QHostAddress, quint16>> udp_target(const QString& entry)
 {
@@ -96,7 +121,8 @@ bool NetworkTab::send(SendKind kind)
             return false;
         sent = Winsock2->sendTo(target->first, target->second, bytes);
         if (!sent && single)
-            notice(QStringLiteral("数据没有发出：%1").arg(Winsock2->errorString()));
+            platform::msgBox(QStringLiteral("数据没有发出：") + udp_failure_text(Winsock2->sendError()),
+                             platform::Buttons::Ok, platform::Icon::Information, QStringLiteral("网络出错！"));
     }
     if (sent && single) {
         Timer7->setInterval(anim_interval_ms);

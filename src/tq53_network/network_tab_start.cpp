@@ -13,16 +13,22 @@ namespace {
 
 const QString notice_title = QStringLiteral("系统提示");
 
-// The port box's text as a port: a whole number from 0 to 65535, digits only.
+// The port box's text as a port: a whole number from 1 to 65535, digits
+// only, leading zeros allowed. Port 0 would let the system pick a port that
+// no module knows.
 std::optional<quint16> port_of(const QString& text)
 {
-    if (text.isEmpty() || text.size() > 5)
+    if (text.isEmpty())
         return std::nullopt;
-    for (QChar c : text)
+    int port = 0;
+    for (QChar c : text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
-    const int port = text.toInt();
-    if (port > 65535)
+        port = port * 10 + (c.unicode() - '0');
+        if (port > 65535)
+            return std::nullopt;
+    }
+    if (port == 0)
         return std::nullopt;
     return quint16(port);
 }
@@ -49,7 +55,7 @@ void NetworkTab::start_click()
     const QString port_text = Text7->text();
     const std::optional<quint16> port = port_of(port_text);
     if (!port) {
-        refuse_start(QStringLiteral("监听端口“%1”不对：请输入0到65535之间的整数").arg(port_text));
+        refuse_start(QStringLiteral("监听端口“%1”不对：请输入1到65535之间的整数").arg(port_text));
         return;
     }
     net_port_ = *port;

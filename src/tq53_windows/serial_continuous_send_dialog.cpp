@@ -60,8 +60,13 @@ void SerialContinuousSendDialog::tick()
 {
     // An edit of the interval applies from the next tick on.
     Timer1->setInterval(interval_of(Text1->text()));
-    if (auto* test_window = platform::findForm<Tq53TestWindow>(QStringLiteral("Form2")))
-        test_window->write_send_area();
+    // A port that has closed (the device hung up) or a write that failed
+    // ends the run: only what went out counts.
+    auto* test_window = platform::findForm<Tq53TestWindow>(QStringLiteral("Form2"));
+    if (!test_window || !test_window->write_send_area()) {
+        Timer1->setEnabled(false);
+        return;
+    }
     ++shell::shared.send_count;
     Label2->setText(QString::number(shell::shared.send_count));
 }

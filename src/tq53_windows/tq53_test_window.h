@@ -126,8 +126,9 @@ public:
     // Whether the send area holds hex_colon_text (else characters).
     bool sends_hex() const { return Option2[hex_choice]->isChecked(); }
     // Writes the send area once, one byte or one character per write; after
-    // each write progress gets the position reached in the text.
-    void write_send_area(const std::function<void(int)>& progress = {});
+    // each write progress gets the position reached in the text. Stops at the
+    // first write that fails; false then, and false on a closed port.
+    bool write_send_area(const std::function<void(int)>& progress = {});
 
     // Tq53SettingsView.
     void show_version(const QString& text) override { Label1[version_label]->setText(text); }

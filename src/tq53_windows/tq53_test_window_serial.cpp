@@ -25,11 +25,11 @@ constexpr int receive_area_limit = 2000;
 
 } // namespace
 
-void Tq53TestWindow::write_send_area(const std::function<void(int)>& progress)
+bool Tq53TestWindow::write_send_area(const std::function<void(int)>& progress)
 {
     shell::MainWindow* w = shell::mainWin();
-    if (!w)
-        return;
+    if (!w || !w->MSComm1.PortOpen())
+        return false;
     platform::CommPort& port = w->MSComm1;
     const QString text = Text4[send_area]->toPlainText();
     const int n = int(text.size());
@@ -37,20 +37,23 @@ void Tq53TestWindow::write_send_area(const std::function<void(int)>& progress)
         // Groups of three characters; the third is not read, and a single
         // digit left at the end is not sent.
         for (int i = 0; i + 1 < n; i += 3) {
-            port.Output(QByteArray(1, char(protocol::hex_group_byte(text, i / 3))));
+            if (!port.Output(QByteArray(1, char(protocol::hex_group_byte(text, i / 3)))))
+                return false;
             if (progress)
                 progress(i + 3);
         }
-        return;
+        return true;
     }
     for (int i = 0; i < n;) {
         // A character outside the basic plane is one character of two halves.
         const int len = text.at(i).isHighSurrogate() && i + 1 < n && text.at(i + 1).isLowSurrogate() ? 2 : 1;
-        port.OutputText(text.mid(i, len));
+        if (!port.OutputText(text.mid(i, len)))
+            return false;
         i += len;
         if (progress)
             progress(i);
     }
+    return true;
 }
 
 void Tq53TestWindow::single_send()

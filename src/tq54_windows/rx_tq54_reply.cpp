@@ -85,7 +85,12 @@ Outcome baud(const QByteArray& b)
     return Outcome::end([rate = listed_rate_text(quint8(b.at(0)))] {
         platform::CommPort& comm = shell::mainWin()->MSComm1;
         if (!rate.isEmpty()) {
-            comm.setSettings(shell::rate_settings(rate));
+            // A rate the PC's port refuses is no completed setting: the panel
+            // keeps the rate the port still runs at.
+            if (!comm.setSettings(shell::rate_settings(rate))) {
+                shell::report_rate_refused(rate, comm.settingsRefusal());
+                return;
+            }
             shell::show_port_text(QStringLiteral("COM") + QString::number(comm.CommPortNumber()) + QLatin1Char(',') +
                                   rate);
         }

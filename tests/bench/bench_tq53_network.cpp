@@ -3,9 +3,15 @@
 // streams of 10 KB, 100 KB and 1 MB, from the first byte written until the
 // last one is shown in the receive area. Every receive event adds a header
 // line and the bytes as hex text; the cost per KB stays flat only if adding
-// them never copies what the area already holds. The program runs on the
-// real clock and Qt's event loop. The machine is shared: run with
-// --benchmark_repetitions=5 and read the medians.
+// them never copies what the area already holds.
+//
+// A UDP flood: 20 peers on loopback send 16-byte datagrams in turn, and the
+// CPU time per datagram (per_datagram, in ms) is reported for 1000 and 10000
+// datagrams, until the last is shown. Each datagram looks its peer up; the
+// cost stays flat only if known peers are found without the database.
+//
+// The program runs on the real clock and Qt's event loop. The machine is
+// shared: run with --benchmark_repetitions=5 and read the medians.
 #include "harness/program.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
@@ -21,7 +27,9 @@
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QRandomGenerator>
+#include <QTcpServer>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <ctime>
@@ -47,8 +55,16 @@ bool run_until(const std::function<bool()>& done, int ms)
     return true;
 }
 
+// A port free on loopback at this moment, for TCP and UDP.
+quint16 free_port()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
 // The program with the TQ53 test window open for the server test and its
-// TCP server listening on loopback, on the real clock.
+// TCP server or UDP endpoint listening on loopback, on the real clock.
 struct Program {
     harness::VirtualClock clock;
     harness::MemoryLine line{clock};
@@ -58,7 +74,7 @@ struct Program {
     std::unique_ptr<shell::MainWindow> window;
     tq53::NetworkTab* tab = nullptr;
 
-    Program()
+    explicit Program(const QString& protocol = tq53::NetworkTab::tcp_text)
     {
         harness::wire_program(clock, dialogs);
         platform::setClock(&real_clock);
@@ -69,7 +85,8 @@ struct Program {
         tab = tq53::NetworkTab::of(platform::findForm(QStringLiteral("Form2")));
         run_until([] { return false; }, 300);
         tab->Combo3->setEditText(QStringLiteral("127.0.0.1"));
-        tab->Text7->setText(QStringLiteral("0"));
+        tab->Text7->setText(QString::number(free_port()));
+        tab->Combo4->setEditText(protocol);
         tab->Command4->click();
     }
     ~Program()
@@ -127,6 +144,55 @@ void BM_TcpStream(benchmark::State& state)
     state.SetBytesProcessed(int64_t(state.iterations()) * stream.size());
 }
 BENCHMARK(BM_TcpStream)->Arg(10 << 10)->Arg(100 << 10)->Arg(1 << 20)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_UdpPeers(benchmark::State& state)
+{
+    constexpr int peer_count = 20;
+    // Sent in groups, so that the system's receive buffer never overflows.
+    constexpr int group = 50;
+    Program program(tq53::NetworkTab::udp_text);
+    const quint16 port = program.tab->Winsock2->port();
+    if (program.tab->started() != tq53::NetworkTab::Protocol::udp) {
+        state.SkipWithError("not listening");
+        return;
+    }
+    std::vector<std::unique_ptr<QUdpSocket>> peers;
+    for (int i = 0; i < peer_count; ++i) {
+        peers.push_back(std::make_unique<QUdpSocket>());
+        peers.back()->bind(QHostAddress::LocalHost, 0);
+    }
+    qint64 received = 0;
+    auto show = program.tab->Winsock2->onDatagram;
+    program.tab->Winsock2->onDatagram = [&](const QHostAddress& a, quint16 p, const QByteArray& bytes) {
+        ++received;
+        show(a, p, bytes);
+    };
+    const QByteArray payload("0123456789ABCDEF");
+    const int datagrams = int(state.range(0));
+    double total_ms = 0;
+    for (auto _ : state) {
+        program.tab->Text5->clear();
+        const double start = cpu_ms();
+        bool shown = true;
+        for (int sent = 0; sent < datagrams && shown; sent += group) {
+            const qint64 target = received + group;
+            for (int i = 0; i < group; ++i)
+                peers[size_t((sent + i) % peer_count)]->writeDatagram(payload, QHostAddress::LocalHost, port);
+            shown = run_until([&] { return received >= target; }, 10000);
+        }
+        shown = shown && run_until([&] { return !program.tab->Text5->filling(); }, 10000);
+        const double spent = cpu_ms() - start;
+        if (!shown) {
+            state.SkipWithError("datagrams lost");
+            return;
+        }
+        state.SetIterationTime(spent / 1e3);
+        total_ms += spent;
+    }
+    state.counters["per_datagram"] = total_ms / double(state.iterations()) / datagrams;
+    state.counters["registry_rows"] = program.window->db.rowCount(QStringLiteral("控件资料"));
+}
+BENCHMARK(BM_UdpPeers)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -65,6 +65,48 @@ TEST_F(PtyLine, StatusQueryIsAnsweredThroughTheRealPort)
     port.setPortOpen(false);
 }
 
+TEST_F(PtyLine, ALoweredThresholdRaisesForTheBytesAlreadyWaiting)
+{
+    platform::QtSerialBackend backend;
+    platform::CommPort port(backend);
+    QByteArray read;
+    port.OnComm = [&] { read += port.Input(); };
+    port.setCommPort(1);
+    port.setRThreshold(10);
+    port.setInputLen(1);
+    port.setDTREnable(true);
+    port.setPortOpen(true);
+    port.Output(QByteArray::fromHex("D7FE"));
+    ASSERT_TRUE(wait_for_bytes(port, 4));
+    EXPECT_TRUE(read.isEmpty());
+    // No byte comes after these: the event comes from the lowered threshold.
+    port.setRThreshold(1);
+    EXPECT_TRUE(read.isEmpty());
+    QElapsedTimer t;
+    t.start();
+    while (port.InBufferCount() > 0 && t.elapsed() < 5000) {
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    EXPECT_EQ(read, QByteArray::fromHex("D7FD0101"));
+    port.setPortOpen(false);
+}
+
+TEST_F(PtyLine, ARateTheDeviceRefusesLeavesTheSettingsWithTheSystemsReason)
+{
+    platform::QtSerialBackend backend;
+    platform::CommPort port(backend);
+    port.setCommPort(1);
+    port.setPortOpen(true);
+    // The far end goes away: the line takes no new rate.
+    modsim.kill();
+    modsim.waitForFinished(5000);
+    EXPECT_FALSE(port.setSettings(QStringLiteral("19200,n,8,1")));
+    EXPECT_EQ(port.Settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_TRUE(port.settingsRefusal().startsWith(device)) << port.settingsRefusal().toStdString();
+}
+
 TEST_F(PtyLine, MissingAndUnusableDevicesGiveTheirErrors)
 {
     platform::QtSerialBackend backend;

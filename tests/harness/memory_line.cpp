@@ -23,10 +23,27 @@ platform::OpenError MemoryLine::open(int portNumber, int baud, bool dtr)
 
 void MemoryLine::close() { open_ = false; }
 
-void MemoryLine::setBaud(int baud)
+bool MemoryLine::setBaud(int baud, QString& reason)
 {
+    if (!rateRefusal_.isEmpty()) {
+        reason = rateRefusal_;
+        return false;
+    }
     baud_ = baud;
     rateChanges_.push_back({clock_.nowMs(), baud});
+    return true;
+}
+
+void MemoryLine::raiseLater()
+{
+    if (raiseQueued_)
+        return;
+    raiseQueued_ = true;
+    clock_.schedule(0, [this] {
+        raiseQueued_ = false;
+        if (port_)
+            port_->raiseIfDue();
+    });
 }
 
 void MemoryLine::setDtr(bool on)

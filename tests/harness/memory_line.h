@@ -45,13 +45,18 @@ public:
     // From now on every write fails; as in production, the failure closes the
     // port from the event loop, after the write has returned.
     void fail_writes(const QString& reason) { writeFailure_ = reason; }
+    // From now on the line refuses every change of rate, with the system's
+    // reason; an empty reason takes them again.
+    void refuse_rates(const QString& reason) { rateRefusal_ = reason; }
 
     // PC side.
     platform::OpenError open(int portNumber, int baud, bool dtr) override;
     void close() override;
-    void setBaud(int baud) override;
+    bool setBaud(int baud, QString& reason) override;
     void setDtr(bool on) override;
     bool write(const QByteArray& bytes) override;
+    // The event comes at the clock's next advance, as from an event loop.
+    void raiseLater() override;
 
     // Module side.
     void send(const QByteArray& bytes) override;
@@ -82,6 +87,8 @@ private:
     std::unique_ptr<modsim::Module> module_;
     QHash<int, platform::OpenError> openErrors_;
     QString writeFailure_;
+    QString rateRefusal_;
+    bool raiseQueued_ = false;
     bool open_ = false;
     bool dtr_ = false;
     int baud_ = 9600;

@@ -195,6 +195,84 @@ TEST_P(ReceiveEventsAgain, AfterEachHandlerWhileBytesReachTheThreshold)
 
 INSTANTIATE_TEST_SUITE_P(Handlers, ReceiveEventsAgain, ::testing::ValuesIn(raise_cases), harness::row_name);
 
+namespace {
+// A threshold changed outside a receive event while bytes wait.
+struct LowerCase {
+    const char* name;
+    int before;
+    int waiting;
+    int after;
+    bool open;
+    int events;
+};
+const LowerCase lower_cases[] = {
+    {"LoweredToTheWaitingCount", 4, 2, 2, true, 1},
+    {"LoweredBelowIt", 4, 3, 1, true, 3},
+    {"FromZero", 0, 2, 1, true, 2},
+    {"LoweredButStillAbove", 5, 2, 3, true, 0},
+    {"Raised", 3, 2, 4, true, 0},
+    {"ToZero", 3, 2, 0, true, 0},
+    {"PortClosed", 4, 2, 1, false, 0},
+};
+} // namespace
+
+class LoweredThreshold : public CommPortTest, public ::testing::WithParamInterface<LowerCase> {};
+
+// The event comes from the event loop, after the code that lowered the
+// threshold has returned, and the handler reads field after field as usual.
+TEST_P(LoweredThreshold, RaisesAnEventForTheBytesAlreadyWaiting)
+{
+    const LowerCase& c = GetParam();
+    port.OnComm = [&] {
+        events.push_back(port.CommEvent());
+        port.Input();
+    };
+    port.setRThreshold(c.before);
+    port.setPortOpen(true);
+    line.inject(QByteArray(c.waiting, 'x'));
+    ASSERT_TRUE(events.empty());
+    if (!c.open)
+        port.setPortOpen(false);
+    port.setInputLen(1);
+    port.setRThreshold(c.after);
+    EXPECT_TRUE(events.empty());
+    clock.advance(0);
+    EXPECT_EQ(int(events.size()), c.events);
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, LoweredThreshold, ::testing::ValuesIn(lower_cases), harness::row_name);
+
+TEST_F(CommPortTest, LoweringTwiceBeforeTheLoopRunsRaisesOnce)
+{
+    port.OnComm = [&] { events.push_back(port.CommEvent()); };
+    port.setRThreshold(0);
+    port.setPortOpen(true);
+    line.inject("ab");
+    port.setRThreshold(2);
+    port.setRThreshold(0);
+    port.setRThreshold(1);
+    clock.advance(0);
+    // The handler read nothing: one event, not one per change.
+    EXPECT_EQ(events, (std::vector<int>{platform::comEvReceive}));
+}
+
+TEST_F(CommPortTest, ARateTheDeviceRefusesLeavesTheSettings)
+{
+    port.setSettings(QStringLiteral("9600,n,8,1"));
+    port.setPortOpen(true);
+    line.refuse_rates(QStringLiteral("/dev/ttyS0: Invalid argument"));
+    EXPECT_FALSE(port.setSettings(QStringLiteral("57600,n,8,1")));
+    EXPECT_EQ(port.Settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(port.settingsRefusal(), QStringLiteral("/dev/ttyS0: Invalid argument"));
+    EXPECT_EQ(line.baud(), 9600);
+    // A closed port takes any settings; they apply at the next opening.
+    port.setPortOpen(false);
+    EXPECT_TRUE(port.setSettings(QStringLiteral("57600,n,8,1")));
+    EXPECT_EQ(port.settingsRefusal(), QString());
+    line.refuse_rates({});
+    EXPECT_TRUE(port.setSettings(QStringLiteral("57600,n,8,1")));
+}
+
 TEST_F(CommPortTest, BytesThatArriveUnderAHandlerReachItNested)
 {
     std::vector<QByteArray> reads;

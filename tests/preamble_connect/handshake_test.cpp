@@ -1,6 +1,7 @@
 #include "preamble_fixture.h"
 #include "harness/case_names.h"
 #include "platform/geometry.h"
+#include "shell/status.h"
 
 using platform::Answer;
 using W = std::vector<std::pair<qint64, std::string>>;
@@ -256,10 +257,13 @@ TEST_F(PreambleTest, CancelClosesThePortAndTheDialog)
 {
     line.plug<modsim::Tq52e>();
     with_dialog([&](PreambleModeDialog& d) {
+        // What an earlier window that gave the port back left in panel 1.
+        shell::show_port_text(QStringLiteral("COM3,9600bps"));
         connect_and_finish(d);
         click(d.Command1[1]);
         EXPECT_FALSE(line.is_open());
         EXPECT_TRUE(d.isUnloaded());
+        EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     });
     with_dialog([&](PreambleModeDialog& d) {
         click(d.Command1[1]);

@@ -1,7 +1,7 @@
 // The TQ53 test window on the production back ends against termbench-modsim
 // --tq53: from the welcome page through Form4 to Form2, the module's answers
-// under a box, data under the continuous-send dialog, and a line that hangs
-// up under it.
+// under a box, data under the continuous-send dialog, a line that hangs up
+// under it, and a reply half read when the tab changes.
 #include "production_fixture.h"
 #include "texts.h"
 #include "legacy_connect/tq53_dialog.h"
@@ -88,7 +88,7 @@ TEST_F(Tq53ProductionTest, WelcomePageToForm2AndTheModuleAnswersUnderABox)
     EXPECT_EQ(shell::shared.receive_mode, 2);
 }
 
-TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItStopsNothing)
+TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItEndsTheRun)
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
@@ -116,16 +116,28 @@ TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItStopsN
         },
         [this] { command(QStringLiteral("hangup")); });
     script_answer(port_error_title);
+    // The run ends with the port: its timer stops and the count keeps the
+    // sends that went out before.
+    qint32 count_at_end = -1;
     driver.then(
-        QStringLiteral("more sends after the hang-up"), [] { return shell::shared.send_count >= 8; },
+        QStringLiteral("the run ended"),
         [] {
-            if (auto* d = form<tq53::SerialContinuousSendDialog>(QStringLiteral("Form6")))
-                d->Command1[1]->click();
+            auto* d = form<tq53::SerialContinuousSendDialog>(QStringLiteral("Form6"));
+            return d && !d->Timer1->Enabled();
+        },
+        [&count_at_end] {
+            auto* d = form<tq53::SerialContinuousSendDialog>(QStringLiteral("Form6"));
+            count_at_end = shell::shared.send_count;
+            EXPECT_EQ(d->Label2->text(), QString::number(count_at_end));
+            d->Command1[1]->click();
         });
     ASSERT_TRUE(wait_until([&] { return driver.finished() && !form(QStringLiteral("Form6")); }))
         << driver.waiting_for().toStdString();
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+    EXPECT_GE(count_at_end, 3);
+    EXPECT_EQ(shell::shared.send_count, count_at_end);
+    EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     // The window goes on without its port: a single send writes nothing and
     // the exit closes it.
     Window* f = test_window();
@@ -137,4 +149,22 @@ TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItStopsN
     click_tab(2);
     f->Command2[Window::exit_button]->click();
     EXPECT_TRUE(wait_until([] { return !test_window(); }));
+}
+
+TEST_F(Tq53ProductionTest, AReplyHalfReadOnTheSettingsTabShowsAsDataOnTheTestTabAtOnce)
+{
+    start_module({QStringLiteral("--tq53")});
+    start_program();
+    script_open(&shell::Tq53Dialog::Option2);
+    // The version answer's head and three of its eleven bytes.
+    driver.then(
+        QStringLiteral("the settings tab"), [] { return true; },
+        [this] { command(QStringLiteral("send D7EC414243")); });
+    driver.then(
+        QStringLiteral("the reply half read"), [] { return shell::shared.parse_state != 0; }, [] { click_tab(2); });
+    driver.then(QStringLiteral("the bytes that waited, shown without another byte"), [] {
+        return test_window()->Text4[Window::receive_area]->toPlainText() == QStringLiteral("41:42:43:\n");
+    });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
+    EXPECT_EQ(shell::shared.receive_mode, 3);
 }

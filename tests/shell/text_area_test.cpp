@@ -5,6 +5,7 @@
 #include "shell/received_bytes.h"
 #include "protocol/hex_text.h"
 #include "shell/text_area.h"
+#include "shell/text_area_accessible.h"
 #include "platform/geometry.h"
 #include <QAccessible>
 #include <QApplication>
@@ -12,6 +13,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <limits>
 #include <memory>
 
 using shell::TextArea;
@@ -243,4 +245,24 @@ TEST_F(TextAreaTest, AssistiveTechnologyReadsTheText)
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(3, 6));
     EXPECT_EQ(t->cursorPosition(), 6);
     EXPECT_EQ(t->offsetAtPoint(area->viewport()->mapToGlobal(at(8))), 8);
+}
+
+// The accessibility interface counts in int: a receive area past 2^31
+// characters reports INT_MAX, never a negative or wrapped count.
+TEST(AccessibleCount, ClampsEveryLengthToTheIntRange)
+{
+    constexpr qsizetype int_max = std::numeric_limits<int>::max();
+    const std::pair<qsizetype, int> cases[] = {
+        {0, 0},
+        {10, 10},
+        {int_max - 1, int(int_max - 1)},
+        {int_max, int(int_max)},
+        {int_max + 1, int(int_max)},              // 2^31: the count that read negative
+        {qsizetype(1) << 32, int(int_max)},       // would wrap to 0
+        {(qsizetype(1) << 32) + 5, int(int_max)}, // would wrap to 5
+        {std::numeric_limits<qsizetype>::max(), int(int_max)},
+        {-1, 0},
+    };
+    for (const auto& [n, count] : cases)
+        EXPECT_EQ(shell::accessible_count(n), count) << n;
 }

@@ -146,6 +146,31 @@ TEST_F(Tq52SettingsWindowTest, BaudAcknowledgementMovesThePort)
     EXPECT_EQ(value(9), QString::fromLatin1(module->version));
 }
 
+// The module has taken the rate, the PC's port cannot follow: no "设置完成",
+// the port and panel 1 keep the rate the port still runs at, and a box says
+// why. During a refresh the label still shows the module's rate.
+TEST_F(Tq52SettingsWindowTest, ARateThePortRefusesIsReportedNotConfirmed)
+{
+    open_tq52_settings_window();
+    dialogs.clear_boxes();
+    const QString panel_before = panel(1);
+    line.refuse_rates(QStringLiteral("/dev/ttyS0: Invalid argument"));
+    for (bool refresh : {false, true}) {
+        dialogs.clear_boxes();
+        shell::shared.param_read_active = refresh;
+        receive("D7F208");
+        EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("9600,n,8,1"));
+        EXPECT_EQ(line.baud(), 9600);
+        EXPECT_EQ(panel(1), panel_before);
+        ASSERT_EQ(dialogs.boxes().size(), 1u) << refresh;
+        EXPECT_EQ(dialogs.boxes()[0].text,
+                  QStringLiteral("模块波特率已改为19200bps，但串口无法改用这个波特率：/dev/ttyS0: Invalid argument"));
+        EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
+        EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Exclamation);
+    }
+    EXPECT_EQ(value(2), QStringLiteral("19200bps"));
+}
+
 TEST_F(Tq52SettingsWindowTest, BaudAcknowledgementOfEachCode)
 {
     open_tq52_settings_window();

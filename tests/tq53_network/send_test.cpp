@@ -3,6 +3,7 @@
 #include "network_fixture.h"
 #include "harness/case_names.h"
 #include <QProgressBar>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace tq53_test {
@@ -166,6 +167,17 @@ TEST_F(TcpSendTest, TheLockDisablesTheSendControlsUntilAnEntryIsChosen)
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
 }
 
+TEST_F(NetworkTabTest, AClickOnTheFormatAlreadyChosenKeepsWhatWasTyped)
+{
+    open_tab();
+    for (int format : {Tab::hex_format, Tab::text_format}) {
+        click(tab->Option3[format]);
+        tab->Text6->setPlainText(QStringLiteral("31:32:"));
+        click(tab->Option3[format]);
+        EXPECT_EQ(tab->Text6->toPlainText(), QStringLiteral("31:32:")) << format;
+    }
+}
+
 TEST_F(NetworkTabTest, TheSendFormatWritesItsSampleAndHexEntryFiltersKeys)
 {
     open_tab();
@@ -226,13 +238,30 @@ TEST_F(UdpSendTest, APayloadAboveTheLargestDatagramFailsWithABox)
     choose(0);
     single_send();
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_TRUE(dialogs.boxes()[0].text.startsWith(QStringLiteral("数据没有发出")));
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("数据没有发出：数据太长，一个数据包最多65507字节"));
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("网络出错！"));
+    EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Information);
     let_run(50);
     EXPECT_FALSE(peers[0]->hasPendingDatagrams());
 
     tab->Text6->setPlainText(QString(platform::UdpEndpoint::max_datagram, QLatin1Char('x')));
     single_send();
     EXPECT_EQ(read_datagram(peers[0].get()).size(), platform::UdpEndpoint::max_datagram);
+}
+
+TEST_F(UdpSendTest, ASendTheSystemRefusesSaysWhyInChinese)
+{
+    // No datagram goes to port 0: the system refuses it itself.
+    tab->List1->addItem(QStringLiteral("127.0.0.1:0"));
+    choose(2);
+    single_send();
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    const QString text = dialogs.boxes()[0].text;
+    EXPECT_TRUE(text.startsWith(QStringLiteral("数据没有发出："))) << text.toStdString();
+    // The reason in the user's words, not the socket layer's English.
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[A-Za-z]")))) << text.toStdString();
+    EXPECT_GT(text.size(), QStringLiteral("数据没有发出：").size());
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("网络出错！"));
 }
 
 TEST_F(UdpSendTest, AnEntryThatIsNoUdpEntrySendsNothing)

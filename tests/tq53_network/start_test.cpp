@@ -124,14 +124,42 @@ INSTANTIATE_TEST_SUITE_P(
     Inputs, BadStartTest,
     ::testing::Values(BadStart{"empty_port", "", "127.0.0.1", "TCP协议", "监听端口"},
                       BadStart{"port_not_a_number", "20x0", "127.0.0.1", "TCP协议", "监听端口“20x0”"},
-                      BadStart{"port_negative", "-1", "127.0.0.1", "TCP协议", "0到65535"},
-                      BadStart{"port_above_range", "65536", "127.0.0.1", "UDP协议", "0到65535"},
+                      BadStart{"port_negative", "-1", "127.0.0.1", "TCP协议", "1到65535"},
+                      BadStart{"port_zero_tcp", "0", "127.0.0.1", "TCP协议", "1到65535"},
+                      BadStart{"port_zero_udp", "00000", "127.0.0.1", "UDP协议", "1到65535"},
+                      BadStart{"port_above_range", "65536", "127.0.0.1", "UDP协议", "1到65535"},
+                      BadStart{"port_above_range_after_zeros", "00065536", "127.0.0.1", "TCP协议", "1到65535"},
+                      BadStart{"port_far_above_range", "99999999999999999999", "127.0.0.1", "TCP协议", "1到65535"},
                       BadStart{"port_with_blank", " 2020", "127.0.0.1", "TCP协议", "监听端口"},
                       BadStart{"address_not_the_pcs", "*", "10.200.1.1", "TCP协议", "不是本机的IP地址"},
                       BadStart{"address_not_an_address", "*", "localhost", "UDP协议", "不是本机的IP地址"},
                       BadStart{"other_protocol", "*", "127.0.0.1", "HTTP协议", "协议类型“HTTP协议”"},
                       BadStart{"empty_protocol", "*", "127.0.0.1", "", "协议类型"}),
     harness::row_name);
+
+// Leading zeros do not change the number: "002020" listens on 2020.
+class LeadingZeroPort : public NetworkTabTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(LeadingZeroPort, ListensOnTheNumberTheTextMeans)
+{
+    open_tab();
+    tab->Combo3->setEditText(QStringLiteral("127.0.0.1"));
+    tab->Text7->setText(QStringLiteral("00") + QString::number(port));
+    tab->Combo4->setEditText(QString::fromUtf8(GetParam()));
+    click(tab->Command4);
+    ASSERT_TRUE(dialogs.boxes().empty()) << dialogs.boxes()[0].text.toStdString();
+    EXPECT_EQ(tab->net_port(), port);
+    if (tab->started() == tq53::NetworkTab::Protocol::tcp) {
+        connect_client();
+        EXPECT_EQ(tab->List1->count(), 1);
+    } else {
+        QUdpSocket* p = new_peer();
+        p->writeDatagram(QByteArray("1"), QHostAddress::LocalHost, port);
+        EXPECT_TRUE(wait_for([&] { return tab->List1->count() == 1; }));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Protocols, LeadingZeroPort, ::testing::Values("TCP协议", "UDP协议"));
 
 TEST_F(NetworkTabTest, APortInUseIsReportedAndAStartAfterItWorks)
 {

@@ -1,7 +1,9 @@
 // The TCP server: clients numbered as they connect and never renumbered, the
 // client list, received data under their header, and clients that go away.
 #include "network_fixture.h"
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 namespace tq53_test {
 namespace {
@@ -90,6 +92,30 @@ TEST_F(TcpServerTest, AClientThatConnectsSendsAndClosesBeforeTheAcceptIsListedAn
     ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 1 && tab->Winsock1->openCount() == 0; }));
     EXPECT_EQ(entries(), QStringList{QStringLiteral("0:127.0.0.1:%1:").arg(client_port)});
     EXPECT_EQ(received(), QStringLiteral("127.0.0.1: \n68:69:\n"));
+    QTcpSocket* next = connect_client();
+    EXPECT_EQ(entries().last(), entry_of(next, 1));
+}
+
+TEST_F(TcpServerTest, AClientThatResetsRightAfterConnectingIsListedWithItsAddressAndPort)
+{
+    // Connected and reset before the program's event loop has run once.
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(fd, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&to), sizeof to), 0);
+    sockaddr_in self{};
+    socklen_t length = sizeof self;
+    ASSERT_EQ(::getsockname(fd, reinterpret_cast<sockaddr*>(&self), &length), 0);
+    const linger reset{1, 0};
+    ASSERT_EQ(setsockopt(fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset), 0);
+    ::close(fd);
+
+    ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 1 && tab->Winsock1->openCount() == 0; }));
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("0:127.0.0.1:%1:").arg(ntohs(self.sin_port))});
+    EXPECT_TRUE(dialogs.boxes().empty());
     QTcpSocket* next = connect_client();
     EXPECT_EQ(entries().last(), entry_of(next, 1));
 }

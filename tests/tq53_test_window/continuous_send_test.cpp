@@ -122,6 +122,48 @@ TEST_F(ContinuousSend, AnEmptySendAreaCountsWithoutWriting)
     EXPECT_TRUE(line.writes().empty());
 }
 
+// The device goes away during a run: the run ends, and the count keeps the
+// sends that went out.
+struct LineLoss {
+    const char* name;
+    std::function<void(harness::MemoryLine&)> lose;
+};
+class ContinuousSendLineLoss : public ContinuousSend, public ::testing::WithParamInterface<LineLoss> {};
+
+TEST_P(ContinuousSendLineLoss, EndsTheRunAndCountsOnlyWhatWasWritten)
+{
+    open(2);
+    run([&](Dialog& d) {
+        d.Text1->setText(QStringLiteral("500"));
+        click(d.Command1[Dialog::start_button]);
+        advance(1100);
+        EXPECT_EQ(d.Label2->text(), QStringLiteral("3"));
+        GetParam().lose(line);
+        advance(3000);
+        EXPECT_EQ(d.Label2->text(), QStringLiteral("3"));
+        EXPECT_EQ(shell::shared.send_count, 3);
+        EXPECT_FALSE(d.Timer1->Enabled());
+        click(d.Command1[Dialog::stop_button]);
+    });
+    EXPECT_EQ(sends().size(), 3u);
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    // The port-error box told the user once.
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Losses, ContinuousSendLineLoss,
+                         ::testing::Values(LineLoss{"HangUp",
+                                                    [](harness::MemoryLine& l) {
+                                                        l.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+                                                    }},
+                                           LineLoss{"FailedWrite",
+                                                    [](harness::MemoryLine& l) {
+                                                        l.fail_writes(
+                                                            QStringLiteral("/dev/ttyUSB0: Input/output error"));
+                                                    }}),
+                         harness::row_name);
+
 TEST_F(ContinuousSend, TheSendModeOfEachTickAndDataFromTheModuleMeanwhile)
 {
     open(2);

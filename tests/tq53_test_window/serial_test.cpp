@@ -32,6 +32,22 @@ TEST_F(Tq53WindowTest, SingleSendWritesEachByteOnItsOwnWithTheBarFollowing)
     EXPECT_EQ(written(), sample_writes);
 }
 
+TEST_F(Tq53WindowTest, ASingleSendStopsAtTheFirstFailedWrite)
+{
+    open(2);
+    std::vector<int> bar;
+    QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, [&](int v) { bar.push_back(v); });
+    line.fail_writes(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    click(f->Command2[Window::single_button]);
+    EXPECT_TRUE(written().empty());
+    // The bar never moved on: nothing went out.
+    EXPECT_TRUE(bar.empty() || bar == std::vector<int>{1}) << bar.size();
+    EXPECT_EQ(f->ProgressBar1->value(), 1);
+    EXPECT_TRUE(f->Command2[Window::single_button]->isEnabled());
+    advance(0);
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+}
+
 TEST_F(Tq53WindowTest, HexSendingReadsGroupsOfThree)
 {
     struct Row {

@@ -100,10 +100,13 @@ TEST_F(Tq53WindowTest, AReplyHalfReadOnTab1NeverHoldsBackDataOnTab2)
     EXPECT_EQ(shell::shared.parse_state, 0);
     EXPECT_EQ(main()->MSComm1.RThreshold(), 1);
     EXPECT_EQ(main()->MSComm1.InputLen(), 1);
-    // What waited of the half-read reply comes out as data with the next byte.
+    // What waited of the half-read reply comes out as data at once, without
+    // waiting for another byte.
+    advance(200);
+    EXPECT_EQ(received_text(), QStringLiteral("41:42:43:\n"));
     receive("31");
     advance(200);
-    EXPECT_EQ(received_text(), QStringLiteral("41:42:43:31:\n"));
+    EXPECT_EQ(received_text(), QStringLiteral("41:42:43:\n31:\n"));
     // Back on tab 1, a whole answer is read from its start.
     click_tab(1);
     receive("D7F40300");
@@ -116,6 +119,7 @@ TEST_F(Tq53WindowTest, TheExitClosesThePortOnEveryTab)
     exit_window();
     EXPECT_EQ(form("Form2"), nullptr);
     EXPECT_FALSE(line.is_open());
+    EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     // The server test leaves the port alone, and its exit closes it all the same.
     open(1);
     click_tab(2);

@@ -31,6 +31,39 @@ TEST_F(Tq54WindowTest, BaudAnswerWithin200MsMovesThePortPanelAndShowsTheBox)
     EXPECT_EQ(f12->Label4->text(), QStringLiteral("2020"));
 }
 
+TEST_F(Tq54WindowTest, ARateThePortRefusesIsReportedNotConfirmed)
+{
+    open_form12();
+    const QString panel_before = panel(1);
+    line.refuse_rates(QStringLiteral("/dev/ttyS0: Invalid argument"));
+    f12->Combo1->setCurrentText(QStringLiteral("19200bps"));
+    click(f12->Command2);
+    advance(20);
+    EXPECT_EQ(main()->MSComm1.Settings(), QStringLiteral("9600,n,8,1"));
+    EXPECT_EQ(line.baud(), 9600);
+    EXPECT_EQ(panel(1), panel_before);
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text,
+              QStringLiteral("模块波特率已改为19200bps，但串口无法改用这个波特率：/dev/ttyS0: Invalid argument"));
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
+    EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Exclamation);
+}
+
+// The wait for the answer ends with the parser between frames: bytes of a
+// reply cut off in it show as data at once, not with the next byte.
+TEST_F(Tq54WindowTest, BytesLeftOfACutOffReplyShowWhenTheBaudWaitEnds)
+{
+    open_form12();
+    module->answering = false;
+    click(f12->Command2);
+    inject_hex("D7F300"); // a port answer, cut off
+    advance(100);
+    EXPECT_EQ(received(), QString());
+    advance(100);
+    EXPECT_FALSE(shared.param_read_active);
+    EXPECT_EQ(received(), QStringLiteral("00:"));
+}
+
 TEST_F(Tq54WindowTest, BaudAnswerAfter300MsIsDataAndThePortStays)
 {
     open_form12();

@@ -50,7 +50,7 @@ TEST_F(Tq54WindowTest, OpeningClearsAReadBackFlagLeftSet)
 TEST_F(Tq54WindowTest, ClosingMidReadBackEndsItAndThePortCloses)
 {
     open_form12();
-    const QString panel_before = panel(1);
+    EXPECT_EQ(panel(1), QStringLiteral("串口：COM1,9600bps"));
     click(f12->Command5);
     advance(300);
     click(f12->Command7);
@@ -58,8 +58,8 @@ TEST_F(Tq54WindowTest, ClosingMidReadBackEndsItAndThePortCloses)
     EXPECT_FALSE(line.is_open());
     EXPECT_FALSE(shared.param_read_active);
     EXPECT_EQ(shared.param_step, 0);
-    // The port panel stays as the window found it.
-    EXPECT_EQ(panel(1), panel_before);
+    // The port panel no longer names the port it closed.
+    EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     advance(1000);
     EXPECT_EQ(writes().size(), 1);
 }

@@ -189,13 +189,14 @@ TEST_F(ReadBack, DataAfterAReadBackThatEndedInsideAReplyShowAtOnce)
     inject_hex("D7F30030"); // a port answer, cut off
     advance(300);
     expect_ended();
-    // The next byte shows at once, with the bytes of the reply's cut-off
-    // payload that waited unread.
-    inject_hex("41");
-    EXPECT_EQ(received(), QStringLiteral("00:30:41:"));
+    // The bytes of the reply's cut-off payload that waited unread show as
+    // soon as the read-back has ended, without waiting for another byte.
+    EXPECT_EQ(received(), QStringLiteral("00:30:"));
     EXPECT_EQ(f12->Label4->text(), QString());
     advance(200);
-    EXPECT_EQ(received(), QStringLiteral("00:30:41:\n"));
+    EXPECT_EQ(received(), QStringLiteral("00:30:\n"));
+    inject_hex("41");
+    EXPECT_EQ(received(), QStringLiteral("00:30:\n41:"));
 }
 
 TEST_F(ReadBack, StepOutsideTheTableEndsTheReadBack)
