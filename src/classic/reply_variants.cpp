@@ -32,12 +32,20 @@ std::vector<tq52::RefreshStep> settings_refresh()
 {
     using namespace protocol::d7;
     using protocol::d7_command_frame;
+    // The target-address read (after 方式1) is the refresh's last question,
+    // which its answer ends. The baud read that follows it here is a step of
+    // its own, outside the round from the start, so that the refresh ends a
+    // tick after it: a module that never answers the target address cannot
+    // send the refresh round again and again.
+    constexpr qint16 baud_after_target = 12;
+    const QByteArray baud = d7_command_frame(code::baud, sub::read_baud);
     return {
         {0, d7_command_frame(code::identity_address, sub::read), 3},
-        {3, d7_command_frame(code::baud, sub::read_baud), 4},
+        {3, baud, 4},
         {4, d7_command_frame(code::heartbeat, sub::read), 5},
         {5, protocol::d7_short_frame(code::version), 6},
-        {1, d7_command_frame(code::target_address, sub::read), 3},
+        {1, d7_command_frame(code::target_address, sub::read), baud_after_target},
+        {baud_after_target, baud, tq52::settings_refresh_done},
     };
 }
 

@@ -84,13 +84,26 @@ private:
 };
 
 // A label: named by its accessible name, else by its text; a label named apart
-// from its text shows a value. An ActionLabel offers the press action.
-class LabelAccessible : public QAccessibleWidget {
+// from its text shows a value. An ActionLabel offers the press action. A label
+// that shows a picture (a box's icon) is an image.
+class LabelAccessible : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
     explicit LabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
     QLabel* label() const { return static_cast<QLabel*>(widget()); }
     ActionLabel* actionLabel() const { return qobject_cast<ActionLabel*>(widget()); }
+    bool showsPicture() const { return !label()->pixmap().isNull(); }
+
+    QAccessible::Role role() const override { return showsPicture() ? QAccessible::Graphic : QAccessible::StaticText; }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::ImageInterface && showsPicture())
+            return static_cast<QAccessibleImageInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString imageDescription() const override { return widget()->toolTip(); }
+    QSize imageSize() const override { return label()->pixmap().deviceIndependentSize().toSize(); }
+    QPoint imagePosition() const override { return label()->mapToGlobal(QPoint(0, 0)); }
 
     QString text(QAccessible::Text t) const override
     {

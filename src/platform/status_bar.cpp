@@ -20,6 +20,7 @@ QString loadResString(int id)
 StatusBar::StatusBar(QWidget* parent) : QStatusBar(parent)
 {
     setSizeGripEnabled(false);
+    setAccessibleName(QStringLiteral("状态栏"));
     for (auto& p : panels_) {
         p = new QLabel(this);
         p->setFrameShape(QFrame::Panel);

@@ -40,9 +40,9 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     VScroll4->setRange(1, 3);
     Text1[group_size_box] = place(new ReadOnlyKeysBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
     VScroll3 = place(new QScrollBar(Qt::Vertical, this), {2760, 1440, 255, 360});
-    VScroll3->setRange(1, 255);
-    VScroll3->setInvertedAppearance(true);
-    VScroll3->setInvertedControls(true);
+    // The box shows the bar's value negated, so that the upper arrow, the
+    // Up key and the handle's upper end count up, as the group size should.
+    VScroll3->setRange(-255, -1);
     platform::nameAfterCaption(Text1[station_box], station);
     platform::nameAfterCaption(Text1[encoding_box], encoding);
     platform::nameAfterCaption(VScroll4, encoding);
@@ -61,7 +61,7 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     Command1[exit_button] = place(new QPushButton(QStringLiteral("退出"), this), {1920, 2400, 1095, 495});
 
     connect(VScroll3, &QScrollBar::valueChanged, this,
-            [this](int v) { Text1[group_size_box]->setText(QString::number(v)); });
+            [this](int v) { Text1[group_size_box]->setText(QString::number(-v)); });
     connect(VScroll4, &QScrollBar::valueChanged, this,
             [this](int v) { Text1[encoding_box]->setText(encodings_.value(v - 1)); });
     connect(Command1[convert_button], &QPushButton::clicked, this, [this] { convert(); });
@@ -80,6 +80,9 @@ AddressCalculator* AddressCalculator::open(const CalculatorVariant& variant)
     }
     f->encodings_ = variant.encodings;
     f->setTwipsSize(7260, 4650);
+    // The workspace places a new window beside the ones it holds, where at
+    // this size it would reach past the workspace's edges.
+    mainWin()->showWhole(f);
     if (!variant.caption.isEmpty())
         f->setWindowTitle(variant.caption);
     shared.address_calc_k = variant.three_digit_station;

@@ -1,13 +1,20 @@
 #include "hex_box.h"
 #include "hex_keys.h"
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace shell {
 
 bool passes_through(const QKeyEvent* event)
 {
-    return event->text().isEmpty() || event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+        return true;
+    default:
+        return event->text().isEmpty();
+    }
 }
 
 QChar filtered_char(QChar typed, KeyFilter filter)
@@ -17,6 +24,17 @@ QChar filtered_char(QChar typed, KeyFilter filter)
     if (key == 0)
         return QChar();
     return key > 126 ? typed : QChar(key);
+}
+
+QChar committed_char(QChar committed, KeyFilter filter)
+{
+    const QChar c = filtered_char(committed, filter);
+    return c.unicode() > 126 ? QChar() : c;
+}
+
+QInputMethodEvent composition_only(const QInputMethodEvent* event)
+{
+    return QInputMethodEvent(event->preeditString(), event->attributes());
 }
 
 namespace {
@@ -35,7 +53,20 @@ void HexBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    const QChar c = filtered_char(event, filter_hex_key);
+    take(filtered_char(event, filter_hex_key));
+}
+
+void HexBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    QInputMethodEvent composing = composition_only(event);
+    QLineEdit::inputMethodEvent(&composing);
+    for (QChar c : event->commitString())
+        take(committed_char(c, filter_hex_key));
+    event->accept();
+}
+
+void HexBox::take(QChar c)
+{
     if (c.isNull())
         return;
     setText(append_hex_char(text(), c));
@@ -45,16 +76,35 @@ void HexBox::keyPressEvent(QKeyEvent* event)
 HexArea::HexArea(QWidget* parent, Placement placement) : QPlainTextEdit(parent), placement_(placement)
 {
     setContextMenuPolicy(Qt::NoContextMenu);
+    // Tab moves on to the next control, as in a one-line box.
+    setTabChangesFocus(true);
 }
 
 void HexArea::keyPressEvent(QKeyEvent* event)
 {
-    if (passes_through(event) || (filtering_ && !filtering_())) {
+    if (passes_through(event) || !filters()) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
     event->accept();
-    const QChar c = filtered_char(event, filter_hex_key);
+    take(filtered_char(event, filter_hex_key));
+}
+
+void HexArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!filters()) {
+        QPlainTextEdit::inputMethodEvent(event);
+        return;
+    }
+    QInputMethodEvent composing = composition_only(event);
+    QPlainTextEdit::inputMethodEvent(&composing);
+    for (QChar c : event->commitString())
+        take(committed_char(c, filter_hex_key));
+    event->accept();
+}
+
+void HexArea::take(QChar c)
+{
     if (c.isNull())
         return;
     // The document counts one character more than its text.
@@ -83,19 +133,18 @@ void HexTextArea::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    type(event->text().at(0));
+    take(filtered_char(event, filter_hex_key));
 }
 
 void HexTextArea::inputMethodEvent(QInputMethodEvent* event)
 {
     for (QChar c : event->commitString())
-        type(c);
+        take(committed_char(c, filter_hex_key));
     event->accept();
 }
 
-void HexTextArea::type(QChar typed)
+void HexTextArea::take(QChar c)
 {
-    const QChar c = filtered_char(typed, filter_hex_key);
     if (c.isNull())
         return;
     flush();
@@ -115,7 +164,20 @@ void FilteredKeyBox::keyPressEvent(QKeyEvent* event)
         return;
     }
     event->accept();
-    const QChar c = filtered_char(event, filter_);
+    take(filtered_char(event, filter_));
+}
+
+void FilteredKeyBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    QInputMethodEvent composing = composition_only(event);
+    QLineEdit::inputMethodEvent(&composing);
+    for (QChar c : event->commitString())
+        take(committed_char(c, filter_));
+    event->accept();
+}
+
+void FilteredKeyBox::take(QChar c)
+{
     if (c.isNull()) {
         if (dropped_key_clears_selection_ && hasSelectedText())
             del();
@@ -138,5 +200,7 @@ void ReadOnlyKeysBox::keyPressEvent(QKeyEvent* event)
     else
         event->accept();
 }
+
+void ReadOnlyKeysBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
 
 } // namespace shell

@@ -5,6 +5,7 @@
 // usual.
 #include "text_area.h"
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <functional>
@@ -16,12 +17,22 @@ namespace shell {
 using KeyFilter = void (*)(qint16&);
 
 // True for a key that an input box handles itself: a key that types
-// nothing, Backspace, and Delete, which deletes forward (it types U+007F,
-// which the key filters would let in).
+// nothing, Backspace, Delete, which deletes forward (it types U+007F, which
+// the key filters would let in), and Tab and Shift+Tab, which move on to
+// the next or previous control.
 bool passes_through(const QKeyEvent* event);
 // The character a typed one puts in after the key filter, or a null
 // character when the filter drops it.
 QChar filtered_char(QChar typed, KeyFilter filter);
+// The same for a character of the text that an input method commits. Such
+// text is composed words, not keys: only what the filter gives back as a
+// single-byte character (a digit, or A to F) goes in, so that a word such
+// as 中 cannot land in a box of digits.
+QChar committed_char(QChar committed, KeyFilter filter);
+// Hands an input method's composition to a box's own handling with the
+// committed text taken out, so that the box shows what is being composed
+// while the committed characters go through its key entry instead.
+QInputMethodEvent composition_only(const QInputMethodEvent* event);
 
 class HexBox : public QLineEdit {
     Q_OBJECT
@@ -30,6 +41,11 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
+private:
+    // Puts in a character the key filter let through (nothing for null).
+    void take(QChar c);
 };
 
 // A multi-line area with the same key entry: accepted characters go to the
@@ -48,8 +64,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    bool filters() const { return !filtering_ || filtering_(); }
+    void take(QChar c);
+
     Placement placement_;
     std::function<bool()> filtering_;
 };
@@ -63,11 +83,10 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    // Characters that an input method gives go in as typed keys.
     void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
-    void type(QChar c);
+    void take(QChar c);
 };
 
 // A box of at most max_length characters whose keys go through a key filter
@@ -89,10 +108,14 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     // A key that the filter let through has been put in.
     virtual void typed() {}
 
 private:
+    // Puts in what the filter gave back for a key; null for a dropped key.
+    void take(QChar c);
+
     KeyFilter filter_;
     bool colon_after_pairs_ = false;
     bool dropped_key_clears_selection_ = false;
@@ -108,7 +131,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 };
 
-// A box that ignores every key (its text is set by code).
+// A box that ignores every key and what an input method commits (its text is
+// set by code).
 class ReadOnlyKeysBox : public QLineEdit {
     Q_OBJECT
 public:
@@ -116,6 +140,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 } // namespace shell

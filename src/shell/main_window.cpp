@@ -89,6 +89,7 @@ MainWindow::~MainWindow()
 
 void MainWindow::buildMenus()
 {
+    menuBar()->setAccessibleName(QStringLiteral("菜单栏"));
     file = menuBar()->addMenu(QStringLiteral("文件(&F)"));
     clear_receive = file->addAction(QStringLiteral("清空接收区"));
     clear_send = file->addAction(QStringLiteral("清空发射区"));
@@ -155,6 +156,18 @@ void MainWindow::addChild(QWidget* form)
     if (f && !f->controlBox())
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     form->show();
+}
+
+void MainWindow::showWhole(QWidget* form)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
+    if (!sub)
+        return;
+    const QSize room = mdi_->viewport()->size();
+    QRect frame = sub->geometry();
+    frame.moveLeft(qBound(0, frame.left(), qMax(0, room.width() - frame.width())));
+    frame.moveTop(qBound(0, frame.top(), qMax(0, room.height() - frame.height())));
+    sub->move(frame.topLeft());
 }
 
 void MainWindow::onComm() { dispatcher_.on_comm(MSComm1.CommEvent(), shared.receive_mode); }

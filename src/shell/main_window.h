@@ -26,6 +26,10 @@ public:
     ~MainWindow() override;
 
     void addChild(QWidget* form);
+    // Moves a child window's frame the least way that shows it whole in the
+    // workspace's visible part; one larger than that part goes to its top
+    // left.
+    void showWhole(QWidget* form);
     QMdiArea* workspace() const { return mdi_; }
 
     platform::CommPort MSComm1;

@@ -3,8 +3,11 @@
 #include "windows.h"
 #include "platform/controls.h"
 #include "platform/text.h"
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 namespace shell {
 
@@ -14,6 +17,29 @@ ModelLabel::ModelLabel(const QString& text, const QString& tip, const QFont& fon
     setMouseTracking(true);
     setAttribute(Qt::WA_TranslucentBackground);
     setFont(font);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void ModelLabel::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+        event->accept();
+        activate();
+        return;
+    }
+    platform::ActionLabel::keyPressEvent(event);
+}
+
+void ModelLabel::paintEvent(QPaintEvent* event)
+{
+    platform::ActionLabel::paintEvent(event);
+    if (!hasFocus())
+        return;
+    QStylePainter p(this);
+    QStyleOptionFocusRect focus;
+    focus.initFrom(this);
+    p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
 }
 
 void ModelLabel::mouseMoveEvent(QMouseEvent* event)

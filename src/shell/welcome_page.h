@@ -35,7 +35,9 @@ struct WelcomeLayout {
 WelcomeLayout termbench_welcome();
 
 // A model label: the tooltip and the pointing hand appear when the mouse
-// moves over it; a click opens the model's dialog.
+// moves over it; a click opens the model's dialog. As a button does, it
+// takes the focus in its turn with Tab, shows it, and opens the dialog with
+// Enter or Space.
 class ModelLabel : public platform::ActionLabel {
     Q_OBJECT
 public:
@@ -43,6 +45,8 @@ public:
 
 protected:
     void mouseMoveEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     QString tip_;

@@ -12,7 +12,20 @@ void ColonHexBox::keyPressEvent(QKeyEvent* event)
 {
     const bool typed = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete;
     shell::FilteredKeyBox::keyPressEvent(event);
-    if (typed && text().size() % 3 == 2) {
+    if (typed)
+        close_pair();
+}
+
+void ColonHexBox::inputMethodEvent(QInputMethodEvent* event)
+{
+    shell::FilteredKeyBox::inputMethodEvent(event);
+    if (!event->commitString().isEmpty())
+        close_pair();
+}
+
+void ColonHexBox::close_pair()
+{
+    if (text().size() % 3 == 2) {
         end(false);
         insert(QStringLiteral(":"));
     }

@@ -74,6 +74,11 @@ QVariant PhoneGridModel::data(const QModelIndex& index, int role) const
         return {};
     if (role == Qt::DisplayRole)
         return text(index.row() + 1, index.column() + 1);
+    // An empty cell is named by its column.
+    if (role == Qt::AccessibleTextRole) {
+        const QString shown = text(index.row() + 1, index.column() + 1);
+        return shown.isEmpty() ? headers_.value(index.column() + 1).trimmed() : shown;
+    }
     if (role == Qt::TextAlignmentRole && centred_[size_t(index.column() + 1)])
         return int(Qt::AlignCenter);
     return {};
@@ -81,6 +86,9 @@ QVariant PhoneGridModel::data(const QModelIndex& index, int role) const
 
 QVariant PhoneGridModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The fixed column's cells are named by their row's number.
+    if (role == Qt::AccessibleTextRole && orientation == Qt::Vertical)
+        return QString::number(section + 1);
     if (role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     if (orientation == Qt::Horizontal)

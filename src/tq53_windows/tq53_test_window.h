@@ -163,9 +163,10 @@ private:
     // The send area's sample text of a send mode.
     static QString send_sample(int choice);
     void show_received_block();
-    // A key typed into either serial area while hexadecimal sending is
-    // chosen; true when it has been handled.
-    bool type_into_send_area(QChar typed);
+    // What the key filter gave back for a key or committed character in
+    // either serial area while hexadecimal sending is chosen (null for one
+    // it dropped); true when it has been handled.
+    bool type_into_send_area(QChar c);
 
     void network_lock();
     // An exit button's click.

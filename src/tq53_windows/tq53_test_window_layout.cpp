@@ -176,6 +176,8 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
         auto* area = place(new QPlainTextEdit(f), {240, 540, 10560, side.area_height - 120},
                            platform::itemName(QStringLiteral("Text4"), s));
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        // Tab moves on to the next control, as in a one-line box.
+        area->setTabChangesFocus(true);
         platform::nameAfterCaption(area, title);
         area->installEventFilter(this);
         Text4[size_t(s)] = area;

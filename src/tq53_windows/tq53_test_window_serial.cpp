@@ -69,9 +69,8 @@ void Tq53TestWindow::single_send()
 
 QString Tq53TestWindow::send_sample(int choice) { return samples[choice]; }
 
-bool Tq53TestWindow::type_into_send_area(QChar typed)
+bool Tq53TestWindow::type_into_send_area(QChar c)
 {
-    const QChar c = shell::filtered_char(typed, shell::filter_hex_key);
     if (c.isNull())
         return true;
     QPlainTextEdit* area = Text4[send_area];
@@ -98,11 +97,11 @@ bool Tq53TestWindow::eventFilter(QObject* watched, QEvent* event)
         auto* key = static_cast<QKeyEvent*>(event);
         if (shell::passes_through(key))
             return false;
-        return type_into_send_area(key->text().at(0));
+        return type_into_send_area(shell::filtered_char(key->text().at(0), shell::filter_hex_key));
     }
     if (event->type() == QEvent::InputMethod) {
         for (QChar c : static_cast<QInputMethodEvent*>(event)->commitString())
-            type_into_send_area(c);
+            type_into_send_area(shell::committed_char(c, shell::filter_hex_key));
         return true;
     }
     return false;

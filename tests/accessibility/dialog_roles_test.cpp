@@ -1,9 +1,11 @@
 // Windows shown on their own are dialogs to assistive tools; the windows in
-// the main window's workspace are not.
+// the main window's workspace are not. A box's icon is an image.
 #include "harness/program.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include <QAccessible>
+#include <QLabel>
+#include <QMessageBox>
 
 using harness::ProgramTest;
 
@@ -30,4 +32,30 @@ TEST_F(DialogRoles, SeparateWindowsAreDialogs)
     ASSERT_NE(page, nullptr);
     EXPECT_NE(QAccessible::queryAccessibleInterface(page)->role(), QAccessible::Dialog);
     EXPECT_EQ(QAccessible::queryAccessibleInterface(page)->text(QAccessible::Name), page->windowTitle());
+}
+
+TEST_F(DialogRoles, ABoxIconIsAnImageAndItsTextATextLabel)
+{
+    start();
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("系统提示"), QStringLiteral("串口不存在"), QMessageBox::Ok);
+    const auto labels = box.findChildren<QLabel*>();
+    int icons = 0;
+    for (QLabel* label : labels) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(label);
+        ASSERT_NE(iface, nullptr);
+        if (label->pixmap().isNull()) {
+            EXPECT_EQ(iface->role(), QAccessible::StaticText) << label->objectName().toStdString();
+            continue;
+        }
+        ++icons;
+        EXPECT_EQ(iface->role(), QAccessible::Graphic);
+        QAccessibleImageInterface* image = iface->imageInterface();
+        ASSERT_NE(image, nullptr);
+        EXPECT_FALSE(image->imageSize().isEmpty());
+    }
+    EXPECT_EQ(icons, 1);
+    // The program's own labels are text.
+    QLabel text(QStringLiteral("串口："));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&text)->role(), QAccessible::StaticText);
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(&text)->imageInterface(), nullptr);
 }

@@ -14,16 +14,23 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QProgressBar>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <algorithm>
+#include <iterator>
 
 namespace accessibility {
 
 namespace {
 
 // Controls that hold other controls as theirs.
-bool is_container(const QWidget* w) { return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w); }
+bool is_container(const QWidget* w)
+{
+    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
+           qobject_cast<const QStatusBar*>(w);
+}
 
 bool is_control(const QWidget* w)
 {
@@ -32,7 +39,8 @@ bool is_control(const QWidget* w)
            qobject_cast<const shell::TextArea*>(w) || qobject_cast<const QTextEdit*>(w) ||
            qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
            qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w);
+           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w) ||
+           qobject_cast<const QMenuBar*>(w);
 }
 
 // False for a part of another control (a list's edit box, an area's scroll
@@ -76,6 +84,18 @@ QString fault(QWidget* w)
     for (const QWidget* p = w->parentWidget(); p; p = p->parentWidget())
         if (auto* frame = qobject_cast<const QGroupBox*>(p); frame && name == frame->title())
             return QStringLiteral("named by its frame \"%1\"").arg(name);
+    // The cells and headers of a table or list are read one by one (the
+    // blank corner of a table is neither).
+    if (qobject_cast<const QAbstractItemView*>(w)) {
+        const QAccessible::Role items[] = {QAccessible::Cell, QAccessible::ListItem, QAccessible::TreeItem,
+                                           QAccessible::ColumnHeader, QAccessible::RowHeader};
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* item = iface->child(i);
+            if (item && std::find(std::begin(items), std::end(items), item->role()) != std::end(items) &&
+                item->text(QAccessible::Name).trimmed().isEmpty())
+                return QStringLiteral("item %1 (role %2) without a name").arg(i).arg(int(item->role()));
+        }
+    }
     return {};
 }
 

@@ -6,6 +6,7 @@
 #include "shell/windows.h"
 #include "platform/geometry.h"
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -128,6 +129,12 @@ TEST_F(ClassicShell, CalculatorKeepsItsDesignCaptionAndSize)
     ASSERT_NE(calc, nullptr);
     EXPECT_EQ(calc->windowTitle(), QStringLiteral("计算地址（地址隐含在数据中）"));
     EXPECT_EQ(calc->frameWidget()->size(), QSize(platform::twips(7260), platform::twips(4650)));
+    // Seen whole in the workspace, though the edition has no window list to
+    // bring it forward from.
+    const QRect room = main()->workspace()->viewport()->rect();
+    EXPECT_TRUE(room.contains(calc->frameWidget()->geometry()))
+        << calc->frameWidget()->geometry().x() << "," << calc->frameWidget()->geometry().y() << " in " << room.width()
+        << "x" << room.height();
 }
 
 // The two-digit station, and the bytes of each number as they are under the
@@ -140,7 +147,7 @@ TEST_F(ClassicShell, CalculatorListsBinaryNumbersOfTheTwoDigitStation)
     ASSERT_NE(calc, nullptr);
     calc->VScroll4->setValue(2);
     EXPECT_EQ(calc->Text1[shell::AddressCalculator::encoding_box]->text(), QStringLiteral("二进制"));
-    calc->VScroll3->setValue(3);
+    calc->VScroll3->setValue(-3);
     calc->Text1[shell::AddressCalculator::station_box]->setText(QStringLiteral("00:01:"));
     click(calc->Command1[shell::AddressCalculator::convert_button]);
     EXPECT_EQ(calc->Text2->toPlainText(), QStringLiteral("00:03:\n00:02:\n00:01:\n"));

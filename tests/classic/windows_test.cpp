@@ -120,14 +120,23 @@ TEST_F(ClassicCommWindowTest, OlderModuleAnswersTheOneByteRequests)
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：发送成功"));
 }
 
-TEST_F(ClassicTest, SettingsRefreshAsksTheIdentityWithSubCode03ThenTheBaudRate)
+class ClassicSettingsRefresh : public ClassicTest {
+protected:
+    // Form1 as the handshake opens it, on the open port.
+    tq52::Tq52SettingsWindow* open_settings_window()
+    {
+        start_to_welcome();
+        main()->MSComm1.setPortOpen(true);
+        shell::set_receive_mode(1);
+        shell::show_child(QStringLiteral("Form1"), 0, 0, 8280, 11820);
+        return form<tq52::Tq52SettingsWindow>(QStringLiteral("Form1"));
+    }
+};
+
+TEST_F(ClassicSettingsRefresh, AsksTheIdentityWithSubCode03ThenTheBaudRate)
 {
     plug_older_tq52().answering = false;
-    start_to_welcome();
-    main()->MSComm1.setPortOpen(true);
-    shell::set_receive_mode(1);
-    shell::show_child(QStringLiteral("Form1"), 0, 0, 8280, 11820);
-    auto* f1 = form<tq52::Tq52SettingsWindow>(QStringLiteral("Form1"));
+    tq52::Tq52SettingsWindow* f1 = open_settings_window();
     ASSERT_NE(f1, nullptr);
     const qint64 t = now();
     click(f1->Command1.at(tq52::Tq52SettingsWindow::refresh_button));
@@ -137,4 +146,36 @@ TEST_F(ClassicTest, SettingsRefreshAsksTheIdentityWithSubCode03ThenTheBaudRate)
     EXPECT_EQ(line.writes().at(line.writes().size() - 8).time - line.writes().at(line.writes().size() - 9).time, 100);
     EXPECT_FALSE(f1->Timer2->Enabled());
     EXPECT_TRUE(f1->Command1.at(tq52::Tq52SettingsWindow::refresh_button)->isEnabled());
+}
+
+// An active module in transparent method 1 that never answers the
+// target-address query: the refresh asks the baud rate once more after it and
+// ends, instead of going round again.
+TEST_F(ClassicSettingsRefresh, EndsWhenTheTargetAddressIsNeverAnswered)
+{
+    plug_older_tq52();
+    module->work_mode = 0x80;
+    module->transmission = 0x00;
+    module->settings.method = 0x80;
+    module->silent_code = 0xF3;
+    tq52::Tq52SettingsWindow* f1 = open_settings_window();
+    ASSERT_NE(f1, nullptr);
+    const qint64 t = now();
+    click(f1->Command1.at(tq52::Tq52SettingsWindow::refresh_button));
+    advance(3000);
+    EXPECT_EQ(frames_since(t), (std::vector<QByteArray>{"D7 F4 03", "D7 F2 10", "D7 F6 03", "D7 EC", "D7 F8 03",
+                                                        "D7 F9 03", "D7 FB 03", "D7 F3 03", "D7 F2 10"}));
+    EXPECT_FALSE(f1->Timer2->Enabled());
+    EXPECT_FALSE(shell::shared.param_read_active);
+    EXPECT_TRUE(f1->Command1.at(tq52::Tq52SettingsWindow::refresh_button)->isEnabled());
+    advance(5000);
+    const std::vector<QByteArray> first = frames_since(t);
+    EXPECT_EQ(first.size(), 9u);
+
+    // A second refresh runs the same way and ends again.
+    const qint64 again = now();
+    click(f1->Command1.at(tq52::Tq52SettingsWindow::refresh_button));
+    advance(3000);
+    EXPECT_EQ(frames_since(again), first);
+    EXPECT_FALSE(f1->Timer2->Enabled());
 }

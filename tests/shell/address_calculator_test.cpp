@@ -1,6 +1,7 @@
 #include "harness/program.h"
 #include "shell/address_calculator.h"
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -22,8 +23,9 @@ protected:
     {
         calc->Text1[4]->clear();
         QTest::keyClicks(calc->Text1[4], station);
+        // The bar holds the group size negated.
         if (group > 0)
-            calc->VScroll3->setValue(group);
+            calc->VScroll3->setValue(-group);
         if (encoding > 0)
             calc->VScroll4->setValue(encoding);
         click(calc->Command1[0]);
@@ -37,7 +39,7 @@ TEST_F(Calculator, LoadsEmptyWithSpinsAtOne)
     open(false);
     for (int i : {2, 3, 4})
         EXPECT_TRUE(calc->Text1[size_t(i)]->text().isEmpty());
-    EXPECT_EQ(calc->VScroll3->value(), 1);
+    EXPECT_EQ(calc->VScroll3->value(), -1);
     EXPECT_EQ(calc->VScroll4->value(), 1);
     EXPECT_TRUE(calc->Command1[0]->isDefault());
 }
@@ -117,4 +119,82 @@ TEST_F(Calculator, ExitEmptiesAndUnloads)
     convert(QStringLiteral("0005"), 3, 2);
     click(calc->Command1[1]);
     EXPECT_EQ(form("Form9"), nullptr);
+}
+
+// The spins as the user moves them: the arrows clicked and the keys pressed.
+// The group size counts up with the upper arrow and the Up key; the encoding
+// moves toward 3 (BCD码) with the lower arrow.
+TEST_F(Calculator, SpinArrowsAndKeysMoveTheNumbersTheirWay)
+{
+    open(false);
+    enum class Move { upper_arrow, lower_arrow, up_key, down_key };
+    struct Row {
+        const char* name;
+        QScrollBar* shell::AddressCalculator::*bar;
+        int from;
+        Move move;
+        size_t box;
+        const char* shown;
+    };
+    using C = shell::AddressCalculator;
+    const Row rows[] = {
+        {"group upper arrow", &C::VScroll3, -5, Move::upper_arrow, C::group_size_box, "6"},
+        {"group lower arrow", &C::VScroll3, -5, Move::lower_arrow, C::group_size_box, "4"},
+        {"group Up key", &C::VScroll3, -5, Move::up_key, C::group_size_box, "6"},
+        {"group Down key", &C::VScroll3, -5, Move::down_key, C::group_size_box, "4"},
+        {"group upper arrow at 255", &C::VScroll3, -255, Move::upper_arrow, C::group_size_box, "255"},
+        {"group lower arrow at 1", &C::VScroll3, -1, Move::lower_arrow, C::group_size_box, "1"},
+        {"encoding lower arrow", &C::VScroll4, 2, Move::lower_arrow, C::encoding_box, "BCD码"},
+        {"encoding upper arrow", &C::VScroll4, 2, Move::upper_arrow, C::encoding_box, "ASCII"},
+    };
+    for (const Row& r : rows) {
+        QScrollBar* bar = calc->*r.bar;
+        bar->setValue(r.from);
+        ASSERT_EQ(bar->value(), r.from) << r.name;
+        switch (r.move) {
+        case Move::upper_arrow:
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+            break;
+        case Move::lower_arrow:
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 3));
+            break;
+        case Move::up_key:
+            QTest::keyClick(bar, Qt::Key_Up);
+            break;
+        case Move::down_key:
+            QTest::keyClick(bar, Qt::Key_Down);
+            break;
+        }
+        EXPECT_EQ(calc->Text1[r.box]->text(), QString::fromUtf8(r.shown)) << r.name;
+    }
+}
+
+// The calculator opens where it is seen whole in the workspace, beside the
+// welcome page; moved where it is seen whole, it stays there when opened
+// again; moved partly out of view, opening it brings it back whole.
+TEST_F(Calculator, OpensWhereItIsSeenWhole)
+{
+    open(false);
+    QWidget* frame = calc->frameWidget();
+    const QRect room = main()->workspace()->viewport()->rect();
+    auto where = [&] {
+        return QStringLiteral("%1,%2 %3x%4 in %5x%6")
+            .arg(frame->x())
+            .arg(frame->y())
+            .arg(frame->width())
+            .arg(frame->height())
+            .arg(room.width())
+            .arg(room.height())
+            .toStdString();
+    };
+    EXPECT_TRUE(room.contains(frame->geometry())) << where();
+    frame->move(20, 30);
+    main()->calc_address_k->trigger();
+    EXPECT_EQ(frame->pos(), QPoint(20, 30));
+    frame->move(room.width() - 40, room.height() - 40);
+    main()->calc_address->trigger();
+    EXPECT_TRUE(room.contains(frame->geometry())) << where();
+    frame->move(-100, -50);
+    main()->calc_address->trigger();
+    EXPECT_EQ(frame->pos(), QPoint(0, 0));
 }

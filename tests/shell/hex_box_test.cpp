@@ -1,7 +1,9 @@
 // The Delete key in the hexadecimal and decimal input boxes: it deletes the
-// character after the caret, as in any text box, and never types one.
+// character after the caret, as in any text box, and never types one. Text
+// that an input method commits goes through the boxes' key filters.
 #include "shell/hex_keys.h"
 #include "shell/hex_box.h"
+#include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>
@@ -17,6 +19,8 @@ struct Box {
 QString text_of(QWidget* w)
 {
     if (auto* area = qobject_cast<QPlainTextEdit*>(w))
+        return area->toPlainText();
+    if (auto* area = qobject_cast<shell::TextArea*>(w))
         return area->toPlainText();
     return static_cast<QLineEdit*>(w)->text();
 }
@@ -55,5 +59,51 @@ TEST(HexBoxKeys, DeleteDeletesForwardAndTypesNothing)
         put(w.get(), QStringLiteral("12"), 2);
         QTest::sendKeyEvent(QTest::Click, w.get(), Qt::Key_Delete, QString(QChar(0x7F)), Qt::NoModifier);
         EXPECT_EQ(text_of(w.get()), QStringLiteral("12")) << b.name;
+    }
+}
+
+// An input method composes first (the box may show what is composed) and then
+// commits its text. Of the committed text only what the key filter turns into
+// a digit (or A to F) goes in, with the box's own key entry: no word such as
+// 中 and no letter past F reaches a box of digits.
+TEST(HexBoxKeys, CommittedTextGoesThroughTheKeyFilter)
+{
+    struct Row {
+        const char* name;
+        std::function<QWidget*()> make;
+        const char* after;
+    };
+    const Row rows[] = {
+        {"HexBox", [] { return new shell::HexBox; }, "1A:2"},
+        {"HexArea", [] { return new shell::HexArea; }, "1A:2"},
+        {"HexArea at the caret", [] { return new shell::HexArea(nullptr, shell::HexArea::Placement::at_caret); },
+         "1A:2"},
+        {"HexArea typing freely",
+         [] {
+             auto* a = new shell::HexArea;
+             a->setFiltering([] { return false; });
+             return a;
+         },
+         "1中aG2"},
+        {"HexTextArea", [] { return new shell::HexTextArea; }, "1A:2"},
+        {"hex FilteredKeyBox", [] { return new shell::FilteredKeyBox(shell::filter_hex_key, 6); }, "1A2"},
+        {"decimal FilteredKeyBox", [] { return new shell::FilteredKeyBox(shell::filter_digit_key, 6); }, "12"},
+        {"hex FilteredKeyBox with colons",
+         [] {
+             auto* b = new shell::FilteredKeyBox(shell::filter_hex_key, 9);
+             b->setColonAfterPairs(true);
+             return b;
+         },
+         "1A:2"},
+        {"ReadOnlyKeysBox", [] { return new shell::ReadOnlyKeysBox(QStringLiteral("7")); }, "7"},
+    };
+    for (const Row& r : rows) {
+        std::unique_ptr<QWidget> w(r.make());
+        QInputMethodEvent composing(QStringLiteral("zhong"), {});
+        QCoreApplication::sendEvent(w.get(), &composing);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("1中aG2"));
+        QCoreApplication::sendEvent(w.get(), &commit);
+        EXPECT_EQ(text_of(w.get()), QString::fromUtf8(r.after)) << r.name;
     }
 }

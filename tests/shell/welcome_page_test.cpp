@@ -1,6 +1,7 @@
 #include "harness/program.h"
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
+#include <QApplication>
 #include <QMouseEvent>
 #include <QTest>
 
@@ -50,6 +51,49 @@ TEST_F(Welcome, ModelLabelsShowTipAndHandOnMouseOverAndOpenTheirDialog)
         EXPECT_EQ(dialogs.modals_shown.back(), dialog);
     }
     EXPECT_EQ(dialogs.modals_shown.size(), 4u);
+}
+
+// As buttons do: Tab moves the focus from label to label top to bottom and
+// shows it; Enter, the keypad's Enter and Space open the label's dialog.
+TEST_F(Welcome, ModelLabelsTakeTheFocusInTurnAndOpenWithEnterOrSpace)
+{
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    const std::pair<shell::ModelLabel*, const char*> labels[] = {
+        {page->Label6, "Form14"}, {page->Label1, "Form5"}, {page->Label2, "Form4"}, {page->Label4, "Form13"}};
+    for (auto [label, dialog] : labels) {
+        const QString name = QString::fromUtf8(dialog);
+        shell::register_window(name, [name] { return new platform::Form(name); });
+    }
+
+    const QImage unfocused = page->Label1->grab().toImage();
+    page->Label6->setFocus(Qt::TabFocusReason);
+    for (size_t i = 1; i < std::size(labels); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), labels[i].first) << i;
+    }
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), page->Label1);
+    EXPECT_NE(page->Label1->grab().toImage(), unfocused);
+
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> opening[] = {
+        {Qt::Key_Return, Qt::NoModifier}, {Qt::Key_Enter, Qt::KeypadModifier}, {Qt::Key_Space, Qt::NoModifier}};
+    for (auto [label, dialog] : labels) {
+        for (auto [key, modifiers] : opening) {
+            dialogs.modals_shown.clear();
+            dialogs.on_modal(QString::fromUtf8(dialog), [](platform::Form* f) { f->unload(); });
+            QTest::keyClick(label, key, modifiers);
+            ASSERT_EQ(dialogs.modals_shown.size(), 1u) << dialog << " " << key;
+            EXPECT_EQ(dialogs.modals_shown.back(), QString::fromUtf8(dialog));
+        }
+    }
+    // Other keys open nothing.
+    dialogs.modals_shown.clear();
+    for (Qt::Key key : {Qt::Key_A, Qt::Key_Escape, Qt::Key_Down})
+        QTest::keyClick(page->Label1, key);
+    QTest::keyClick(page->Label1, Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_TRUE(dialogs.modals_shown.empty());
 }
 
 TEST_F(Welcome, LoadRaisesDtrForTheFirstOpen)

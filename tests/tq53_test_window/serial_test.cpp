@@ -3,6 +3,7 @@
 // 200 ms after the line goes quiet, as hex text or as characters.
 #include "tq53_window_fixture.h"
 #include "shell/shared.h"
+#include <QInputMethodEvent>
 
 namespace {
 const QString hex_sample = QStringLiteral("30:31:32:33:34:35:36:37:38:39:41:42:43:44:45:46:");
@@ -120,6 +121,16 @@ TEST_F(Tq53WindowTest, HexTypingGoesToTheEndOfTheSendAreaFromEitherArea)
     send_area()->moveCursor(QTextCursor::End);
     QTest::keyClick(send_area(), Qt::Key_Backspace);
     EXPECT_EQ(send_area()->toPlainText(), QStringLiteral("31:4B"));
+    // Text an input method commits, into either area: its digits only.
+    const std::pair<QPlainTextEdit*, QString> commits[] = {{send_area(), QStringLiteral("中g")},
+                                                           {f->Text4[Window::receive_area], QStringLiteral("c中")}};
+    for (const auto& [area, text] : commits) {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(area, &commit);
+    }
+    EXPECT_EQ(send_area()->toPlainText(), QStringLiteral("31:4BC"));
+    EXPECT_TRUE(received_text().isEmpty());
 
     // ASCII sending: keys go where they are typed, as typed.
     click(f->Option2[Window::ascii_choice]);

@@ -1,0 +1,83 @@
+// The way into a test by keyboard alone: on the welcome page Tab moves from
+// model label to model label, top to bottom, and Enter on the TQ52 label
+// opens the TQ52 dialog, in either edition.
+#include "production_fixture.h"
+#include "classic/profile.h"
+#include "classic/wiring.h"
+#include "shell/welcome_page.h"
+#include <QApplication>
+#include <QTest>
+
+using namespace production;
+
+namespace {
+
+shell::WelcomePage* page() { return platform::findForm<shell::WelcomePage>(QStringLiteral("Form3")); }
+
+// A key as the user presses it: on the control that has the focus, else on
+// the active window.
+void press(Qt::Key key)
+{
+    QWidget* target = QApplication::focusWidget();
+    QTest::keyClick(target ? target : QApplication::activeWindow(), key);
+}
+
+} // namespace
+
+class KeyboardRoad : public ProductionTest {
+protected:
+    using ProductionTest::ProductionTest;
+
+    // Tab until the TQ52 label has the focus, then Enter. Returns the model
+    // labels that had the focus, in order, from the one that had it as the
+    // page opened up to the TQ52 label.
+    QStringList open_tq52_dialog()
+    {
+        start_program();
+        driver.then(
+            QStringLiteral("the welcome page, active"),
+            [this] { return page() && page()->isVisible() && main()->isActiveWindow(); },
+            [this] {
+                auto note_focus = [this] {
+                    if (auto* label = qobject_cast<shell::ModelLabel*>(QApplication::focusWidget()))
+                        passed_ << label->objectName();
+                };
+                note_focus();
+                for (int i = 0; i < 10 && QApplication::focusWidget() != page()->Label1; ++i) {
+                    press(Qt::Key_Tab);
+                    note_focus();
+                }
+                press(Qt::Key_Return);
+            });
+        driver.then(
+            QStringLiteral("the TQ52 dialog, active"),
+            [] {
+                auto* f = form(QStringLiteral("Form5"));
+                return f && f->isVisible() && f->isActiveWindow();
+            },
+            [] { form(QStringLiteral("Form5"))->unload(); });
+        const bool opened = wait_until([&] { return driver.finished() && !QApplication::activeModalWidget(); });
+        EXPECT_TRUE(opened) << driver.waiting_for().toStdString();
+        return passed_;
+    }
+
+private:
+    QStringList passed_;
+};
+
+TEST_F(KeyboardRoad, TabAndEnterOpenTheTq52Dialog)
+{
+    EXPECT_EQ(open_tq52_dialog(), (QStringList{QStringLiteral("Label6"), QStringLiteral("Label1")}));
+    EXPECT_TRUE(watcher.windows_shown().contains(QStringLiteral("Form5")));
+}
+
+class ClassicKeyboardRoad : public KeyboardRoad {
+protected:
+    ClassicKeyboardRoad() : KeyboardRoad(harness::Edition{classic::wire, classic::main_window}) {}
+};
+
+TEST_F(ClassicKeyboardRoad, TabAndEnterOpenTheTq52Dialog)
+{
+    EXPECT_EQ(open_tq52_dialog(), QStringList{QStringLiteral("Label1")});
+    EXPECT_TRUE(watcher.windows_shown().contains(QStringLiteral("Form5")));
+}
