@@ -43,7 +43,7 @@ const ValueRow value_rows[] = {
     {13, "模块省电：", {3000, 1320, 1095}, 18, {4080, 1320, 1575}},
     {14, "醒后延时：", {3000, 1680, 1095}, 19, {4080, 1680, 1575}},
     {12, "重起时间：", {3000, 2040, 1095}, 16, {4080, 2040, 1575}},
-    // At the frame's right edge, where it is cut off.
+    // At the frame's right edge, beyond what the frame shows: hidden (below).
     {4, "串口波特率：", {5640, 1320, 1215}, 7, {5760, 1320, 1455}},
 };
 
@@ -157,6 +157,10 @@ void SmsTerminalWindow::build_settings_frame()
     value[17] = place(new QLabel(Frame2), {3120, 2280, 2535, row_height}, QStringLiteral("Label17"),
                       QStringLiteral("重起时间（秒）"));
     value[7]->setText(QStringLiteral("********"));
+    // The port speed's row lies beyond the frame's right edge and does not
+    // show; hidden, so that no cut-off sliver of it does either.
+    Label2[4]->hide();
+    value[7]->hide();
     Command2 =
         place(new QPushButton(QStringLiteral("刷新"), Frame2), {4320, 2760, 1215, 375}, QStringLiteral("Command2"));
 }
