@@ -149,8 +149,10 @@ void Tq31eParamWindow::build_power_saving_frame()
     // of the option "模式2" at the program's font.
     Text11 = box(Frame10, "Text11", QStringLiteral("1000"), {3660, 480, 1455, 270});
     Text13 = box(Frame10, "Text13", QStringLiteral("10000"), {5280, 480, 1455, 270});
-    caption(Frame10, QStringLiteral("醒后数据研时(ms)"), 3660, 200, Text11);
-    caption(Frame10, QStringLiteral("醒后空闲延时(ms)"), 5280, 200, Text13);
+    // Drawn at 200, on the line that the frame draws below its title: just
+    // under it.
+    caption(Frame10, QStringLiteral("醒后数据研时(ms)"), 3660, 255, Text11);
+    caption(Frame10, QStringLiteral("醒后空闲延时(ms)"), 5280, 255, Text13);
     Command14 = button(Frame10, "Command14", QStringLiteral("确定"), {7020, 450, 855, 375});
 }
 

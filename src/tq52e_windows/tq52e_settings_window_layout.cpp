@@ -259,7 +259,8 @@ void Tq52eSettingsWindow::build_baud_and_passive_frames()
     Label4->hide();
 
     Frame7 = place(new QGroupBox(QStringLiteral("被动方式"), this), {6360, 5880, 2175, 1695}, QStringLiteral("Frame7"));
-    Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), {120, 240, 1935, 660},
+    // Drawn at 240, on the line that the frame draws below its title.
+    Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), {120, 270, 1935, 660},
                    QStringLiteral("Label6"));
     Label6->setWordWrap(true);
     // The passive-mode address in its box and bar: named as the display

@@ -99,6 +99,7 @@ QString describe(const QWidget* w, const QWidget* window)
 QRect core(const QRect& r) { return r.adjusted(1, 1, -1, -1); }
 
 // Where a frame draws its border line and its title, in its own coordinates.
+// A titled frame draws its top line below the title.
 QRect frame_line(const QGroupBox* g, QRect* title)
 {
     QStyleOptionGroupBox opt;
@@ -113,8 +114,11 @@ QRect frame_line(const QGroupBox* g, QRect* title)
     if (g->isFlat())
         opt.features |= QStyleOptionFrame::Flat;
     QStyle* s = g->style();
+    QRect line = s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
     *title = g->title().isEmpty() ? QRect() : s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, g);
-    return s->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, g);
+    if (title->isValid())
+        line.setTop(qMax(line.top(), title->bottom() + 1));
+    return line;
 }
 
 // Whether a rectangle (in the frame's parent's coordinates, or in the
@@ -217,7 +221,10 @@ QStringList layout_faults(QWidget* window, const QList<Placed>& allowed)
 
         const QSize needs = text_needs(w);
         if (needs.isValid() && (needs.width() > w->width() || needs.height() > w->height()))
-            found << QStringLiteral("text: %1 needs %2x%3").arg(describe(w, window)).arg(needs.width()).arg(needs.height());
+            found << QStringLiteral("text: %1 needs %2x%3")
+                         .arg(describe(w, window))
+                         .arg(needs.width())
+                         .arg(needs.height());
     }
 
     for (int i = 0; i < controls.size(); ++i) {
