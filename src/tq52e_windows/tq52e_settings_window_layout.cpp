@@ -221,7 +221,10 @@ void Tq52eSettingsWindow::build_display_frame()
         }
     };
     rows(left, 9, 120, 1320, 2055);
-    rows(right, 7, 3480, 4560, 1455);
+    // The right column's values stand 90 twips right of their drawn place
+    // and as much narrower, so that the six-character captions ("串口数据格式")
+    // have their room on a screen a little denser than 96 dpi.
+    rows(right, 7, 3480, 4650, 1365);
     // The second pair sits in the right half of the identity address's place.
     Label1[second_pair_label] = new QLabel(Frame5);
     value(Label1[second_pair_label], {1320 + 1080, 270, 975, 285},
