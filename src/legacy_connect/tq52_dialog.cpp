@@ -13,18 +13,19 @@ namespace shell {
 using platform::place;
 
 Tq52Dialog::Tq52Dialog(DialogStyle style)
-    : PortListsDialog(QStringLiteral("Form5"), QStringLiteral("TQ52工作方式选择"), 3840, 3960, style)
+    : PortListsDialog(QStringLiteral("Form5"), QStringLiteral("TQ52工作方式选择"), 3075, 3240, style)
 {
     Frame1 =
-        place(new QGroupBox(this), {120, 120, 3600, 2880}, QStringLiteral("Frame1"), QStringLiteral("工作方式选择"));
-    Option2 = place(new QRadioButton(QStringLiteral("模块通信方式"), Frame1), {360, 240, 2640, 360});
-    Option1 = place(new QRadioButton(QStringLiteral("身份地址设置"), Frame1), {360, 720, 2640, 360});
-    Option3 = place(new QRadioButton(QStringLiteral("其他参数设置"), Frame1), {360, 1200, 2640, 360});
+        place(new QGroupBox(this), {120, 60, 2835, 2460}, QStringLiteral("Frame1"), QStringLiteral("工作方式选择"));
+    Option2 = place(new QRadioButton(QStringLiteral("模块通信方式"), Frame1), {240, 180, 2400, 300});
+    Option1 = place(new QRadioButton(QStringLiteral("身份地址设置"), Frame1), {240, 510, 2400, 300});
+    Option3 = place(new QRadioButton(QStringLiteral("其他参数设置"), Frame1), {240, 840, 2400, 300});
     Option2->setChecked(true);
-    add_port_lists(Frame1, 1740);
+    add_port_lists(Frame1, 1320, {.caption_left = 240, .list_left = 960, .list_width = 1680, .list_height = 330});
 
-    Command1 = add_buttons(3240, QStringLiteral("确认"), platform::itemName(QStringLiteral("Command1"), 0),
-                           platform::itemName(QStringLiteral("Command1"), 1));
+    Command1 = add_buttons(2700, QStringLiteral("确认"), platform::itemName(QStringLiteral("Command1"), 0),
+                           platform::itemName(QStringLiteral("Command1"), 1),
+                           {.left = 240, .pitch = 1380, .width = 1215, .height = 375});
     centreOn(mainWin());
 }
 

@@ -13,18 +13,19 @@ namespace shell {
 using platform::place;
 
 Tq53Dialog::Tq53Dialog(DialogStyle style)
-    : PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), 3840, 4080, style)
+    : PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), style.tq53_width, 3645, style)
 {
-    Option1 = place(new QRadioButton(QStringLiteral("服务器端测试"), this), {480, 240, 2640, 360});
-    Option3 = place(new QRadioButton(QStringLiteral("客户端测试"), this), {480, 720, 2640, 360});
-    Option2 = place(new QRadioButton(QStringLiteral("客户端设置"), this), {480, 1200, 2640, 360});
+    const int left = style.tq53_left;
+    Option1 = place(new QRadioButton(QStringLiteral("服务器端测试"), this), {left, 480, 1815, 255});
+    Option3 = place(new QRadioButton(QStringLiteral("客户端测试"), this), {left, 840, 1815, 255});
+    Option2 = place(new QRadioButton(QStringLiteral("客户端设置"), this), {left, 1200, 1815, 255});
 
-    Frame1 = place(new QGroupBox(QStringLiteral("串口设置"), this), {120, 1680, 3600, 1440}, QStringLiteral("Frame1"));
-    add_port_lists(Frame1, 300);
+    Frame1 = place(new QGroupBox(QStringLiteral("串口设置"), this), {left, 1680, 2895, 1335}, QStringLiteral("Frame1"));
+    add_port_lists(Frame1, 360, {.caption_left = 240, .list_left = 960, .list_width = 1575, .list_height = 330});
     Frame1->setEnabled(false);
 
-    const auto buttons =
-        add_buttons(3360, QStringLiteral("确定"), QStringLiteral("Command1"), QStringLiteral("Command2"));
+    const auto buttons = add_buttons(3120, QStringLiteral("确定"), QStringLiteral("Command1"), QStringLiteral("Command2"),
+                                     {.left = left, .pitch = 1440, .width = 1335, .height = 375});
     Command1 = buttons[0];
     Command2 = buttons[1];
 

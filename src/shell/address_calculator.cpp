@@ -30,7 +30,8 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     QLabel* station = label(QStringLiteral("对方站号"), 240, 300);
     QLabel* encoding = label(QStringLiteral("编码方式"), 240, 900);
     QLabel* group = label(QStringLiteral("组内模块数"), 240, 1500);
-    QLabel* list = label(QStringLiteral("可以利用的号码"), 3600, 120);
+    // The list's caption is longer than the others: it takes the size of its text.
+    QLabel* list = place(new QLabel(QStringLiteral("可以利用的号码"), this), {3600, 120});
 
     const QString text1 = QStringLiteral("Text1");
     Text1[station_box] = place(new HexBox(this), {1560, 240, 1200, 360}, platform::itemName(text1, 4));

@@ -27,8 +27,10 @@ struct ValueRow {
 
 constexpr int row_height = 255;
 
+// The first rows were drawn at 240, on the line that the frame draws below its
+// title: they stand just under it.
 const ValueRow value_rows[] = {
-    {7, "有无密码：", {480, 240, 975}, 10, {1440, 240, 1455}},
+    {7, "有无密码：", {480, 270, 975}, 10, {1440, 270, 1455}},
     {3, "短信密码：", {480, 570, 975}, 5, {1440, 570, 1455}},
     {0, "工作形式：", {480, 900, 975}, 3, {1440, 900, 1455}},
     {1, "传输方式：", {360, 1230, 1095}, 4, {1440, 1230, 1455}},
@@ -37,13 +39,13 @@ const ValueRow value_rows[] = {
     {10, "组内最大数：", {360, 2220, 1095}, 14, {1440, 2220, 1455}},
     {11, "地址类型：", {360, 2560, 1095}, 15, {1440, 2560, 1455}},
     {15, "醒后模式：", {360, 2900, 1095}, 20, {1440, 2900, 1455}},
-    {2, "接收方号码：", {3000, 240, 1095}, 6, {4080, 240, 1575}},
+    {2, "接收方号码：", {3000, 270, 1095}, 6, {4080, 270, 1575}},
     {6, "被动地址：", {3000, 600, 1095}, 9, {4080, 600, 1575}},
     {5, "软件版本：", {3120, 960, 975}, 8, {4080, 960, 1575}},
     {13, "模块省电：", {3000, 1320, 1095}, 18, {4080, 1320, 1575}},
     {14, "醒后延时：", {3000, 1680, 1095}, 19, {4080, 1680, 1575}},
     {12, "重起时间：", {3000, 2040, 1095}, 16, {4080, 2040, 1575}},
-    // At the frame's right edge, where it is cut off.
+    // At the frame's right edge, beyond what the frame shows: hidden (below).
     {4, "串口波特率：", {5640, 1320, 1215}, 7, {5760, 1320, 1455}},
 };
 
@@ -157,6 +159,10 @@ void SmsTerminalWindow::build_settings_frame()
     value[17] = place(new QLabel(Frame2), {3120, 2280, 2535, row_height}, QStringLiteral("Label17"),
                       QStringLiteral("重起时间（秒）"));
     value[7]->setText(QStringLiteral("********"));
+    // The port speed's row lies beyond the frame's right edge and does not
+    // show; hidden, so that no cut-off sliver of it does either.
+    Label2[4]->hide();
+    value[7]->hide();
     Command2 =
         place(new QPushButton(QStringLiteral("刷新"), Frame2), {4320, 2760, 1215, 375}, QStringLiteral("Command2"));
 }

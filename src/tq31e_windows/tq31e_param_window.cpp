@@ -47,9 +47,10 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, cons
     return place(new QPushButton(text, parent), at, QLatin1String(name));
 }
 
+// An option the size of its caption, so that it covers nothing beside it.
 QRadioButton* option(QWidget* parent, const char* name, const QString& text, int left, int top)
 {
-    return place(new QRadioButton(text, parent), {left, top, 1455, 255}, QLatin1String(name));
+    return place(new QRadioButton(text, parent), {left, top}, QLatin1String(name));
 }
 
 } // namespace
@@ -144,10 +145,14 @@ void Tq31eParamWindow::build_power_saving_frame()
     Option5->setAccessibleName(QStringLiteral("模块省电"));
     Option5->setChecked(true);
     Option7->setChecked(true);
-    Text11 = box(Frame10, "Text11", QStringLiteral("1000"), {3480, 480, 1455, 270});
+    // The first wake-up time stands a little right of its drawn place, clear
+    // of the option "模式2" at the program's font.
+    Text11 = box(Frame10, "Text11", QStringLiteral("1000"), {3660, 480, 1455, 270});
     Text13 = box(Frame10, "Text13", QStringLiteral("10000"), {5280, 480, 1455, 270});
-    caption(Frame10, QStringLiteral("醒后数据研时(ms)"), 3480, 200, Text11);
-    caption(Frame10, QStringLiteral("醒后空闲延时(ms)"), 5280, 200, Text13);
+    // Drawn at 200, on the line that the frame draws below its title: just
+    // under it.
+    caption(Frame10, QStringLiteral("醒后数据研时(ms)"), 3660, 255, Text11);
+    caption(Frame10, QStringLiteral("醒后空闲延时(ms)"), 5280, 255, Text13);
     Command14 = button(Frame10, "Command14", QStringLiteral("确定"), {7020, 450, 855, 375});
 }
 
@@ -254,10 +259,13 @@ void Tq31eParamWindow::build_value_frame()
         value(*r.label, r.name, r.text, 1560, top, c);
         if (r.label == &Label22) {
             // The port speed stands on this line at the group's right edge,
-            // outside what the group shows.
+            // beyond what the group shows: hidden, so that no cut-off sliver
+            // of it shows either.
             QLabel* speed =
                 row_caption(QStringLiteral("串口波特率："), platform::itemName(QStringLiteral("Label2"), 4), 3360, top);
             value(Label7, "Label7", QStringLiteral("******"), 4800, top, speed);
+            speed->hide();
+            Label7->hide();
         }
         top += pitch;
     }

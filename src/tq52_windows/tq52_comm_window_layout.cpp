@@ -63,7 +63,8 @@ void Tq52CommWindow::build_layout()
     // A click on the source area's caption empties the source area.
     caption(5, new ActionLabel(QStringLiteral("源码区"), ActionLabel::Gesture::Click, this), {6120, 1200, 1200, 300});
     caption(2, new QLabel(QStringLiteral("发送区"), this), {120, 4560, 900, 300});
-    caption(3, new QLabel(QStringLiteral("模块地址"), this), {1080, 4560, 960, 300});
+    // Its drawn width runs into the box beside it: it takes the size of its text.
+    caption(3, new QLabel(QStringLiteral("模块地址"), this), {1080, 4560});
     caption(4, new QLabel(QStringLiteral("接收方地址"), this), {3240, 4560, 1200, 300});
     for (int item : {0, 2, 5})
         Label2[size_t(item)]->setFont(large);

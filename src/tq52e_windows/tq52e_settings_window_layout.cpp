@@ -221,16 +221,21 @@ void Tq52eSettingsWindow::build_display_frame()
         }
     };
     rows(left, 9, 120, 1320, 2055);
-    rows(right, 7, 3480, 4560, 1455);
+    // The right column's values stand 90 twips right of their drawn place
+    // and as much narrower, so that the six-character captions ("串口数据格式")
+    // have their room on a screen a little denser than 96 dpi.
+    rows(right, 7, 3480, 4650, 1365);
     // The second pair sits in the right half of the identity address's place.
     Label1[second_pair_label] = new QLabel(Frame5);
     value(Label1[second_pair_label], {1320 + 1080, 270, 975, 285},
           itemName(QStringLiteral("Label1"), second_pair_label), left[0].caption);
     Label1[second_pair_label]->hide();
-    // The baud rate lies outside the frame's visible part.
+    // The baud rate lies beyond the frame's right edge and does not show:
+    // hidden, so that no cut-off sliver of it shows either.
     Label1[baud_label] = new QLabel(Frame5);
     value(Label1[baud_label], {6240, 120, 1000, 285}, itemName(QStringLiteral("Label1"), baud_label),
           QStringLiteral("模块波特率"));
+    Label1[baud_label]->hide();
     show_value_masks(true);
     show_all_masks();
     connect(static_cast<platform::ActionLabel*>(Label1[identity_label]), &platform::ActionLabel::activated, this,
@@ -257,7 +262,8 @@ void Tq52eSettingsWindow::build_baud_and_passive_frames()
     Label4->hide();
 
     Frame7 = place(new QGroupBox(QStringLiteral("被动方式"), this), {6360, 5880, 2175, 1695}, QStringLiteral("Frame7"));
-    Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), {120, 240, 1935, 660},
+    // Drawn at 240, on the line that the frame draws below its title.
+    Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), {120, 270, 1935, 660},
                    QStringLiteral("Label6"));
     Label6->setWordWrap(true);
     // The passive-mode address in its box and bar: named as the display
@@ -275,8 +281,9 @@ void Tq52eSettingsWindow::build_baud_and_passive_frames()
 void Tq52eSettingsWindow::build_power_saving_frame()
 {
     Frame9 = place(new QGroupBox(QStringLiteral("省电"), this), {8640, 2640, 2055, 4455}, QStringLiteral("Frame9"));
+    // Options the size of their captions, which are wider than drawn.
     auto option = [this](const char* name, const QString& text, int left, int top) {
-        return place(new QRadioButton(text, Frame9), {left, top, 900, 300}, QLatin1String(name));
+        return place(new QRadioButton(text, Frame9), {left, top}, QLatin1String(name));
     };
     Option3 = option("Option3", QStringLiteral("省电"), 120, 360);
     // Its caption is its frame's title: named by the state it chooses.
