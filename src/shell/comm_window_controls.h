@@ -2,7 +2,7 @@
 // The controls that the communication windows of the TQ52 and the TQ52E share
 // by item: the three areas and three address boxes of Text1, and the five
 // buttons of Command1.
-#include "text_area.h"
+#include "widgets/text_area.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <array>

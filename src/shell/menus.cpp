@@ -1,7 +1,7 @@
 #include "menus.h"
 #include "main_window.h"
 #include "shared.h"
-#include "text_area.h"
+#include "widgets/text_area.h"
 #include "platform/form.h"
 #include <QAction>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // The Delete key in the hexadecimal and decimal input boxes: it deletes the
 // character after the caret, as in any text box, and never types one.
-#include "shell/hex_keys.h"
-#include "shell/hex_box.h"
+#include "widgets/hex_keys.h"
+#include "widgets/hex_box.h"
 #include <QTest>
 #include <gtest/gtest.h>
 #include <functional>

@@ -1,0 +1,21 @@
+#include "colon_hex_box.h"
+#include "widgets/hex_keys.h"
+#include <QKeyEvent>
+
+namespace tq31e {
+
+ColonHexBox::ColonHexBox(int max_length, QWidget* parent)
+    : shell::FilteredKeyBox(shell::filter_hex_key, max_length, parent)
+{}
+
+void ColonHexBox::keyPressEvent(QKeyEvent* event)
+{
+    const bool typed = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete;
+    shell::FilteredKeyBox::keyPressEvent(event);
+    if (typed && text().size() % 3 == 2) {
+        end(false);
+        insert(QStringLiteral(":"));
+    }
+}
+
+} // namespace tq31e
