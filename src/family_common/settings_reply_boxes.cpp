@@ -1,5 +1,5 @@
 #include "settings_reply_boxes.h"
-#include "tq52_values.h"
+#include "value_texts.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/status.h"

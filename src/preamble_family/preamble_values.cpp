@@ -24,18 +24,4 @@ QString wake_times_text(const QByteArray& p)
            point_number(units_of_0_4s(quint8(p.at(3)), quint8(p.at(4)))) + QStringLiteral("s");
 }
 
-QString tq31e_address_type_word(quint8 type)
-{
-    switch (type) {
-    case 0:
-        return QStringLiteral("ASCII");
-    case 1:
-        return QStringLiteral("十六进制");
-    case 2:
-        return QStringLiteral("BCD码");
-    default:
-        return QStringLiteral("P83模式");
-    }
-}
-
 } // namespace preamble

@@ -15,7 +15,4 @@ QString point_number(double value);
 // in units of 0.4 s) as "t1s   t2s": 00 00 02 00 19 gives ".8s   10s".
 QString wake_times_text(const QByteArray& payload);
 
-// The TQ31E's word for an address type (the TQ52E settings window has its own).
-QString tq31e_address_type_word(quint8 type);
-
 } // namespace preamble

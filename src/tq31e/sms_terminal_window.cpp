@@ -71,6 +71,16 @@ Manner SmsTerminalWindow::checked_manner()
     return Manner::hex;
 }
 
+void SmsTerminalWindow::clear_text(int item)
+{
+    if (item == log_text || item == receive_text)
+        area(item)->clear();
+    else if (item == send_text)
+        send_area()->clear();
+    else
+        box(item)->clear();
+}
+
 void SmsTerminalWindow::update_byte_count()
 {
     const shell::MainWindow* w = shell::mainWin();

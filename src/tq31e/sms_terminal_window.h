@@ -8,6 +8,7 @@
 #include "tq31e/tq31e_terminal_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
+#include "shell/clearable_text.h"
 #include "widgets/text_area.h"
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +20,7 @@ class QPushButton;
 
 namespace tq31e {
 
-class SmsTerminalWindow : public platform::Form, public preamble::Tq31eTerminalView {
+class SmsTerminalWindow : public platform::Form, public preamble::Tq31eTerminalView, public shell::ClearableText {
     Q_OBJECT
 public:
     // Text1(i) by role.
@@ -47,6 +48,8 @@ public:
     shell::TextArea* area(int item) const { return static_cast<shell::TextArea*>(Text1[size_t(item)]); }
     QPlainTextEdit* send_area() const { return static_cast<QPlainTextEdit*>(Text1[send_text]); }
     QLineEdit* box(int item) const { return static_cast<QLineEdit*>(Text1[size_t(item)]); }
+    // Empties an area or a box (a new manner empties the send area).
+    void clear_text(int item) override;
     // 模块地址: the module's address for passive requests, "AA:BB:".
     QLineEdit* Text2;
 

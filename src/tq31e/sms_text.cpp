@@ -1,5 +1,5 @@
 #include "sms_text.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "protocol/hex_text.h"
 #include "protocol/sms_frame.h"
 #include "platform/text.h"

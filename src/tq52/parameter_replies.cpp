@@ -1,5 +1,5 @@
 #include "parameter_replies.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "shell/shared.h"
 #include "protocol/hex_text.h"
 
@@ -9,6 +9,18 @@ using protocol::d7::FieldReader;
 using protocol::d7::Outcome;
 
 namespace {
+
+// The heartbeat count hi * 256 + lo (unsigned) in steps of 0.4 s, as a
+// decimal number without trailing zeros and "秒": 750 gives "300秒".
+QString heartbeat_text(quint8 hi, quint8 lo)
+{
+    // Tenths of a second, in whole numbers: no rounding error can show.
+    const int tenths = (hi * 256 + lo) * 4;
+    QString text = QString::number(tenths / 10);
+    if (tenths % 10 != 0)
+        text += QLatin1Char('.') + QString::number(tenths % 10);
+    return text + QStringLiteral("秒");
+}
 
 // The hex pairs of payload bytes from..to-1, as hex_colon_text.
 QString pairs(const QByteArray& p, int from, int to) { return protocol::to_hex_colon_text(p.mid(from, to - from)); }

@@ -5,7 +5,7 @@
 // (param_step) or end it. The status report, the identity-address result and
 // the baud rate are each handler's own.
 #include "family_common/parameter_view.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "protocol/tq52_replies.h"
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "comm_view.h"
 #include "parameter_replies.h"
 #include "tq52_comm_handlers.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "d7_family/d7_handler.h"
 
 namespace legacy {

@@ -3,7 +3,7 @@
 #include "family_common/settings_reply_boxes.h"
 #include "settings_view.h"
 #include "family_common/status_report.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "d7_family/d7_handler.h"
 #include "shell/shared.h"
 #include "shell/windows.h"

@@ -5,7 +5,7 @@
 // identity-address and baud-rate writes, moves the PC's port to a new module
 // rate and steers the window's parameter refresh.
 
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include <functional>
 
 namespace legacy {

@@ -5,7 +5,7 @@
 #include "tq52e_settings_view.h"
 #include "family_common/settings_reply_boxes.h"
 #include "family_common/status_report.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "protocol/hex_text.h"

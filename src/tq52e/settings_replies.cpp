@@ -1,6 +1,6 @@
 #include "settings_replies.h"
 #include "comm_view.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "preamble_family/preamble_values.h"
 #include "protocol/hex_text.h"
 #include "shell/shared.h"

@@ -2,7 +2,7 @@
 // waiting byte joins rx_text, as hex_colon_text or as one character per byte
 // by the window's receive option at this event, and the window's display
 // timer shows the gathered text once the line has been quiet for 200 ms.
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "tq53_handlers.h"
 #include "tq53_views.h"
 #include "shell/dispatcher.h"

@@ -3,7 +3,7 @@
 // its label of Form2 through the window's Tq53SettingsView.
 #include "tq53_handlers.h"
 #include "family_common/status_report.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "tq53_views.h"
 #include "d7_family/d7_handler.h"
 #include "shell/windows.h"

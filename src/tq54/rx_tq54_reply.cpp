@@ -2,7 +2,7 @@
 #include "tq54_values.h"
 #include "tq54_view.h"
 #include "family_common/status_report.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "protocol/tq54_codes.h"
 #include "protocol/hex_text.h"
 #include "shell/dispatcher.h"

@@ -1,5 +1,5 @@
 #include "tq54_values.h"
-#include "family_common/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "shell/port_open.h"
 
 namespace tq54 {

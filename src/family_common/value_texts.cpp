@@ -1,4 +1,4 @@
-#include "tq52_values.h"
+#include "value_texts.h"
 #include "protocol/baud_code.h"
 #include "platform/text.h"
 
@@ -12,16 +12,6 @@ QString single_byte_text(const QByteArray& bytes)
         text += ch.isEmpty() ? QString(QChar::ReplacementCharacter) : ch.left(1);
     }
     return text;
-}
-
-QString heartbeat_text(quint8 hi, quint8 lo)
-{
-    // Tenths of a second, in whole numbers: no rounding error can show.
-    const int tenths = (hi * 256 + lo) * 4;
-    QString text = QString::number(tenths / 10);
-    if (tenths % 10 != 0)
-        text += QLatin1Char('.') + QString::number(tenths % 10);
-    return text + QStringLiteral("秒");
 }
 
 QString baud_rate_text(quint8 code)

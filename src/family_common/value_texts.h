@@ -1,5 +1,5 @@
 #pragma once
-// How the TQ52's parameter replies read as label texts.
+// How the replies of the models of both families read as label texts.
 #include <QByteArray>
 #include <QString>
 
@@ -10,9 +10,6 @@ namespace legacy {
 QString single_byte_text(const QByteArray& bytes);
 // The version answer's bytes as single_byte_text.
 inline QString version_text(const QByteArray& bytes) { return single_byte_text(bytes); }
-// The heartbeat count hi * 256 + lo (unsigned) in steps of 0.4 s, as a
-// decimal number without trailing zeros and "秒": 750 gives "300秒".
-QString heartbeat_text(quint8 hi, quint8 lo);
 // A baud code 3 to 11 as "1200bps" to "115200bps"; any other code gives "".
 QString baud_rate_text(quint8 code);
 // The address type: 0 "16进制ASCII", 1 "二进制", 2 "BCD码", else "P83模式".
