@@ -1,14 +1,14 @@
 # termbench-classic links nothing of the TQ54 or of the power-saving models
-# (the preamble command family, the TQ52E and TQ31E windows): neither their
-# libraries nor, through a shared library's object files, their code.
+# (the TQ52E and TQ31E, their preamble command family and its connect
+# dialog): neither their libraries nor, through a shared library's object
+# files, their code.
 #
 # classic_link_check_test() adds the test classic_links_no_other_family; the
 # test runs this file as a script on the program and the libraries it links.
 
-set(classic_forbidden_libraries termbench_wiring tq54_connect tq54_windows preamble_connect preamble_engine
-    tq52e_windows tq31e_windows)
+set(classic_forbidden_libraries termbench_wiring tq54 tq52e tq31e preamble_family preamble_connect)
 # Words that name the other models' code, looked for in the program's defined
-# symbols (lower case; the TQ53 and TQ54 windows' shared folder name aside).
+# symbols (lower case).
 set(classic_forbidden_words tq54 preamble tq52e tq31e crc16 power_saving termbench_)
 
 # Every library a target links, through the libraries those link in turn.
@@ -61,7 +61,6 @@ if(CMAKE_SCRIPT_MODE_FILE)
     list(APPEND failures "cannot read the symbols of ${PROGRAM}")
   endif()
   string(TOLOWER "${symbols}" lower)
-  string(REPLACE "tq53_tq54" "tq53_and_its_neighbour" lower "${lower}")
   string(REPLACE "\n" ";" lines "${lower}")
   foreach(word ${classic_forbidden_words})
     foreach(line ${lines})

@@ -1,8 +1,8 @@
 #include "power_saving_windows.h"
-#include "preamble_engine/rx_tq52e_settings_reply.h"
+#include "tq52e/rx_tq52e_settings_reply.h"
 #include "shell/windows.h"
-#include "tq31e_windows/tq31e_param_window.h"
-#include "tq52e_windows/tq52e_settings_window.h"
+#include "tq31e/tq31e_param_window.h"
+#include "tq52e/tq52e_settings_window.h"
 
 namespace app {
 

@@ -8,11 +8,11 @@
 // settings window's refresh, and a TQ53 test window whose exits end the
 // program (registered in wiring.cpp).
 #include "legacy_connect/wire.h"
-#include "legacy_engine/length_form.h"
-#include "legacy_engine/tq52_comm_handlers.h"
+#include "tq52/length_form.h"
+#include "tq52/tq52_comm_handlers.h"
 #include "shell/main_window_profile.h"
 #include "shell/welcome_page.h"
-#include "tq52_windows/refresh_steps.h"
+#include "tq52/refresh_steps.h"
 
 namespace classic {
 

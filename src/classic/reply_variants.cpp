@@ -2,7 +2,7 @@
 // windows read and build their frames.
 #include "profile.h"
 #include "protocol/d7_codes.h"
-#include "legacy_engine/tq52_values.h"
+#include "family_common/value_texts.h"
 #include "protocol/frames.h"
 
 namespace classic {

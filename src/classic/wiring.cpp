@@ -1,11 +1,11 @@
 #include "wiring.h"
 #include "profile.h"
-#include "legacy_engine/rx_settings_reply.h"
+#include "tq52/rx_settings_reply.h"
 #include "shell/wait_windows.h"
 #include "shell/windows.h"
-#include "tq52_windows/tq52_comm_window.h"
-#include "tq52_windows/tq52_settings_window.h"
-#include "tq53_windows/wire.h"
+#include "tq52/tq52_comm_window.h"
+#include "tq52/tq52_settings_window.h"
+#include "tq53/wire.h"
 
 namespace classic {
 

@@ -3,7 +3,7 @@
 #include "tq52_dialog.h"
 #include "protocol/d7_codes.h"
 #include "protocol/frames.h"
-#include "shell/d7_handler.h"
+#include "d7_family/d7_handler.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"

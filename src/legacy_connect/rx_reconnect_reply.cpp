@@ -1,7 +1,7 @@
 #include "connect_steps.h"
 #include "rx_connect_reply.h"
 #include "protocol/d7_codes.h"
-#include "shell/d7_handler.h"
+#include "d7_family/d7_handler.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/windows.h"

@@ -1,5 +1,5 @@
 #include "address_calculator.h"
-#include "hex_box.h"
+#include "widgets/hex_box.h"
 #include "main_window.h"
 #include "shared.h"
 #include "windows.h"

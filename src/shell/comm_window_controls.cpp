@@ -11,4 +11,14 @@ void CommWindowControls::update_byte_count()
     show_send_count(shared.send_byte_count);
 }
 
+void CommWindowControls::clear_text(int item)
+{
+    if (item == source_text || item == receive_text)
+        area(item)->clear();
+    else if (item == send_text)
+        send_area()->clear();
+    else
+        box(item)->clear();
+}
+
 } // namespace shell

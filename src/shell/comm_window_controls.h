@@ -2,7 +2,8 @@
 // The controls that the communication windows of the TQ52 and the TQ52E share
 // by item: the three areas and three address boxes of Text1, and the five
 // buttons of Command1.
-#include "text_area.h"
+#include "clearable_text.h"
+#include "widgets/text_area.h"
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <array>
@@ -11,7 +12,7 @@ class QPushButton;
 
 namespace shell {
 
-class CommWindowControls {
+class CommWindowControls : public ClearableText {
 public:
     // Text1(i): the three areas and the three address boxes.
     enum TextItem : int {
@@ -44,6 +45,9 @@ public:
 
     // The send area's whole groups as send_byte_count, shown in panel 3.
     void update_byte_count();
+    // Empties an area or a box: the source and receive areas, the send area,
+    // the address boxes.
+    void clear_text(int item) override;
 
 protected:
     ~CommWindowControls() = default;

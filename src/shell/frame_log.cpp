@@ -1,7 +1,7 @@
 #include "frame_log.h"
 #include "received_bytes.h"
 #include "protocol/hex_text.h"
-#include "text_area.h"
+#include "widgets/text_area.h"
 
 namespace shell {
 

@@ -1,30 +1,16 @@
 #include "menus.h"
 #include "main_window.h"
+#include "clearable_text.h"
 #include "shared.h"
-#include "text_area.h"
-#include "platform/form.h"
+#include "windows.h"
 #include <QAction>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPlainTextEdit>
 
 namespace shell {
 
 namespace {
-
-// Empties a text area, which fires that window's own change handling.
-void clear_area(platform::Form* form, int item)
-{
-    const QString name = QStringLiteral("Text1(%1)").arg(item);
-    if (auto* area = form->findChild<TextArea*>(name))
-        area->clear();
-    else if (auto* area = form->findChild<QPlainTextEdit*>(name))
-        area->clear();
-    else if (auto* box = form->findChild<QLineEdit*>(name))
-        box->clear();
-}
 
 // 文件: the area of Form8 when it is open, else of Form16.
 void clear_comm_area(int item)
@@ -34,16 +20,16 @@ void clear_comm_area(int item)
                                               : QString();
     if (name.isEmpty())
         return;
-    if (platform::Form* form = platform::findForm(name))
-        clear_area(form, item);
+    if (auto* window = find_view<ClearableText>(name))
+        window->clear_text(item);
 }
 
 void choose_sms_manner(MainWindow* w, QAction* chosen)
 {
     for (QAction* a : {w->chinese, w->english, w->sendhex})
         a->setChecked(a == chosen);
-    if (platform::Form* terminal = platform::findForm(QStringLiteral("TQ31E")))
-        clear_area(terminal, 1);
+    if (auto* terminal = find_view<ClearableText>(QStringLiteral("TQ31E")))
+        terminal->clear_text(1); // the send area
 }
 
 void fill_window_list(MainWindow* w)

@@ -2,7 +2,7 @@
 // Bytes gathered as they arrive without moving what came before: they fill
 // blocks of 64 KB, and a block, once full, stays where it is. A stream of
 // any length grows at the cost of its bytes.
-#include "text_pieces.h"
+#include "widgets/text_pieces.h"
 #include <QByteArray>
 #include <QByteArrayView>
 #include <vector>

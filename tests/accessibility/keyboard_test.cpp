@@ -2,10 +2,10 @@
 // of the multi-line areas the user types into as out of any box.
 #include "harness/program.h"
 #include "shell/shared.h"
-#include "shell/text_area.h"
+#include "widgets/text_area.h"
 #include "shell/windows.h"
-#include "tq31e_terminal/sms_terminal_window.h"
-#include "tq52_windows/tq52_comm_window.h"
+#include "tq31e/sms_terminal_window.h"
+#include "tq52/tq52_comm_window.h"
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTest>

@@ -4,8 +4,8 @@
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
-#include "tq52_windows/tq52_comm_window.h"
-#include "tq52_windows/tq52_settings_window.h"
+#include "tq52/tq52_comm_window.h"
+#include "tq52/tq52_settings_window.h"
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QPlainTextEdit>

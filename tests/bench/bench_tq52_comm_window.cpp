@@ -25,8 +25,8 @@
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
-#include "tq52_windows/tq52_comm_window.h"
-#include "tq52e_comm_window/tq52e_comm_window.h"
+#include "tq52/tq52_comm_window.h"
+#include "tq52e/tq52e_comm_window.h"
 #include "platform/real_clock.h"
 #include <QApplication>
 #include <QTemporaryDir>

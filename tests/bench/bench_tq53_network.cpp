@@ -15,10 +15,10 @@
 #include "harness/program.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
-#include "shell/text_area.h"
+#include "widgets/text_area.h"
 #include "shell/windows.h"
 #include "platform/real_clock.h"
-#include "tq53_network/network_tab.h"
+#include "tq53/network_tab.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>

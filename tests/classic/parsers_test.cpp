@@ -4,7 +4,7 @@
 // byte at a time.
 #include "comm_window_fixture.h"
 #include "harness/case_names.h"
-#include "tq52_windows/tq52_settings_window.h"
+#include "tq52/tq52_settings_window.h"
 
 namespace {
 

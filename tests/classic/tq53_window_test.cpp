@@ -5,8 +5,8 @@
 #include "legacy_connect/tq53_dialog.h"
 #include "modsim/tq53.h"
 #include "shell/windows.h"
-#include "tq53_network/network_tab.h"
-#include "tq53_windows/tq53_test_window.h"
+#include "tq53/network_tab.h"
+#include "tq53/tq53_test_window.h"
 #include <QPushButton>
 #include <QRadioButton>
 

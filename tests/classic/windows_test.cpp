@@ -2,7 +2,7 @@
 // limit in every work mode, and the settings window's refresh.
 #include "comm_window_fixture.h"
 #include "harness/case_names.h"
-#include "tq52_windows/tq52_settings_window.h"
+#include "tq52/tq52_settings_window.h"
 
 using Window = tq52::Tq52CommWindow;
 

@@ -1,5 +1,5 @@
 #include "layout_faults.h"
-#include "shell/text_area.h"
+#include "widgets/text_area.h"
 #include "platform/form.h"
 #include <QAbstractButton>
 #include <QAbstractItemView>

@@ -5,7 +5,7 @@
 #include "harness/case_names.h"
 #include "shell/power_cycle_dialog.h"
 #include "shell/shared.h"
-#include "tq52_windows/tq52_comm_window.h"
+#include "tq52/tq52_comm_window.h"
 
 using platform::Answer;
 

@@ -2,7 +2,7 @@
 #include "harness/case_names.h"
 #include "legacy_connect/tq53_dialog.h"
 #include "shell/welcome_page.h"
-#include "tq54_connect/tq54_dialog.h"
+#include "tq54/tq54_dialog.h"
 #include "platform/geometry.h"
 #include <QTest>
 

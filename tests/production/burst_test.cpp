@@ -4,7 +4,7 @@
 #include "production_fixture.h"
 #include "texts.h"
 #include "shell/shared.h"
-#include "tq52_windows/tq52_comm_window.h"
+#include "tq52/tq52_comm_window.h"
 
 using namespace production;
 

@@ -5,7 +5,7 @@
 #include "texts.h"
 #include "classic/profile.h"
 #include "classic/wiring.h"
-#include "tq52_windows/tq52_comm_window.h"
+#include "tq52/tq52_comm_window.h"
 #include <QApplication>
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 #include "production_fixture.h"
 #include "texts.h"
 #include "shell/frame_log.h"
-#include "tq52_windows/tq52_comm_window.h"
+#include "tq52/tq52_comm_window.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
-#include "tq31e_terminal/sms_terminal_window.h"
+#include "tq31e/sms_terminal_window.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>

@@ -7,7 +7,7 @@
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
-#include "tq31e_windows/tq31e_param_window.h"
+#include "tq31e/tq31e_param_window.h"
 #include <QElapsedTimer>
 #include <QTest>
 

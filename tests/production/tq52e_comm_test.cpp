@@ -7,7 +7,7 @@
 #include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
-#include "tq52e_comm_window/tq52e_comm_window.h"
+#include "tq52e/tq52e_comm_window.h"
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTest>

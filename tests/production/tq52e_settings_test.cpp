@@ -6,7 +6,7 @@
 #include "texts.h"
 #include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/welcome_page.h"
-#include "tq52e_windows/tq52e_settings_window.h"
+#include "tq52e/tq52e_settings_window.h"
 #include <QApplication>
 #include <QTest>
 

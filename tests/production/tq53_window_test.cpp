@@ -7,8 +7,8 @@
 #include "legacy_connect/tq53_dialog.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
-#include "tq53_windows/serial_continuous_send_dialog.h"
-#include "tq53_windows/tq53_test_window.h"
+#include "tq53/serial_continuous_send_dialog.h"
+#include "tq53/tq53_test_window.h"
 #include <QApplication>
 #include <QLabel>
 #include <QTabBar>

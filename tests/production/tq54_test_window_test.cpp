@@ -6,8 +6,8 @@
 #include "texts.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
-#include "tq54_connect/tq54_dialog.h"
-#include "tq54_windows/tq54_test_window.h"
+#include "tq54/tq54_dialog.h"
+#include "tq54/tq54_test_window.h"
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>

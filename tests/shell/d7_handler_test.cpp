@@ -5,7 +5,7 @@
 // engine's own discipline is tested on byte tables in tests/protocol.
 #include "harness/program.h"
 #include "sample_replies.h"
-#include "shell/d7_handler.h"
+#include "d7_family/d7_handler.h"
 #include "shell/receive_mode.h"
 
 using namespace harness;

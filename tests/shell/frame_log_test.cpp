@@ -4,7 +4,7 @@
 #include "shell/frame_log.h"
 #include "shell/received_bytes.h"
 #include "protocol/hex_text.h"
-#include "shell/text_area.h"
+#include "widgets/text_area.h"
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,8 +1,8 @@
 // The Delete key in the hexadecimal and decimal input boxes: it deletes the
 // character after the caret, as in any text box, and never types one. Text
 // that an input method commits goes through the boxes' key filters.
-#include "shell/hex_keys.h"
-#include "shell/hex_box.h"
+#include "widgets/hex_keys.h"
+#include "widgets/hex_box.h"
 #include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>

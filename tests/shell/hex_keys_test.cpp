@@ -1,4 +1,4 @@
-#include "shell/hex_keys.h"
+#include "widgets/hex_keys.h"
 #include <gtest/gtest.h>
 
 using namespace shell;

@@ -1,26 +1,29 @@
 #include "harness/program.h"
 #include "shell/address_calculator.h"
+#include "shell/clearable_text.h"
 #include "platform/geometry.h"
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <array>
 
 using namespace harness;
 
-// A stand-in communication window with the three text areas the menu clears.
-static platform::Form* comm_window(const QString& name)
-{
-    auto* f = new platform::Form(name);
-    for (int i = 0; i < 3; ++i) {
-        auto* area = new QPlainTextEdit(QStringLiteral("area %1").arg(i), f);
-        area->setObjectName(QStringLiteral("Text1(%1)").arg(i));
+// A stand-in communication window with the three text areas the menu clears,
+// reached through its view as the menu reaches the real ones.
+class StandInWindow : public platform::Form, public shell::ClearableText {
+public:
+    explicit StandInWindow(const QString& name) : platform::Form(name)
+    {
+        for (int i = 0; i < 3; ++i)
+            areas[size_t(i)] = new QPlainTextEdit(QStringLiteral("area %1").arg(i), this);
     }
-    return f;
-}
+    void clear_text(int item) override { areas[size_t(item)]->clear(); }
+    std::array<QPlainTextEdit*, 3> areas{};
+};
 
-static QString area(platform::Form* f, int i)
-{
-    return f->findChild<QPlainTextEdit*>(QStringLiteral("Text1(%1)").arg(i))->toPlainText();
-}
+static StandInWindow* comm_window(const QString& name) { return new StandInWindow(name); }
+
+static QString area(StandInWindow* f, int i) { return f->areas[size_t(i)]->toPlainText(); }
 
 class Menus : public ProgramTest {
 protected:
@@ -29,8 +32,8 @@ protected:
 
 TEST_F(Menus, ClearingItemsActOnForm8FirstThenForm16)
 {
-    platform::Form* f8 = comm_window(QStringLiteral("Form8"));
-    platform::Form* f16 = comm_window(QStringLiteral("Form16"));
+    StandInWindow* f8 = comm_window(QStringLiteral("Form8"));
+    StandInWindow* f16 = comm_window(QStringLiteral("Form16"));
     // Neither flagged open: nothing happens.
     main()->clear_receive->trigger();
     EXPECT_EQ(area(f8, 1), QStringLiteral("area 1"));
@@ -55,7 +58,7 @@ TEST_F(Menus, ClearingItemsActOnForm8FirstThenForm16)
 
 TEST_F(Menus, ExactlyOneShortMessageMannerIsCheckedAndChoosingEmptiesTheMessage)
 {
-    platform::Form* terminal = comm_window(QStringLiteral("TQ31E"));
+    StandInWindow* terminal = comm_window(QStringLiteral("TQ31E"));
     auto checked = [this] {
         return std::vector<bool>{main()->chinese->isChecked(), main()->english->isChecked(),
                                  main()->sendhex->isChecked()};
@@ -65,7 +68,7 @@ TEST_F(Menus, ExactlyOneShortMessageMannerIsCheckedAndChoosingEmptiesTheMessage)
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(area(terminal, 1), QString());
 
-    terminal->findChild<QPlainTextEdit*>(QStringLiteral("Text1(1)"))->setPlainText(QStringLiteral("31:32:"));
+    terminal->areas[1]->setPlainText(QStringLiteral("31:32:"));
     main()->sendhex->trigger(); // the checked item again: still checked, still empties
     EXPECT_EQ(checked(), (std::vector<bool>{false, false, true}));
     EXPECT_EQ(area(terminal, 1), QString());

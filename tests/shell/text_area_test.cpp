@@ -4,8 +4,8 @@
 #include "harness/virtual_clock.h"
 #include "shell/received_bytes.h"
 #include "protocol/hex_text.h"
-#include "shell/text_area.h"
-#include "shell/text_area_accessible.h"
+#include "widgets/text_area.h"
+#include "widgets/text_area_accessible.h"
 #include "platform/geometry.h"
 #include <QAccessible>
 #include <QApplication>

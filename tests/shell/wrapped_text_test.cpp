@@ -2,8 +2,8 @@
 // text layout) would end them, however the text came in or was edited.
 #include "shell/received_bytes.h"
 #include "protocol/hex_text.h"
-#include "shell/line_breaks.h"
-#include "shell/wrapped_text.h"
+#include "widgets/line_breaks.h"
+#include "widgets/wrapped_text.h"
 #include "platform/geometry.h"
 #include <QTextBoundaryFinder>
 #include <QTextLayout>

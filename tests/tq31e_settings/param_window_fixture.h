@@ -5,9 +5,9 @@
 #include "harness/program.h"
 #include "modsim/preamble_module.h"
 #include "shell/windows.h"
-#include "preamble_engine/phone_table.h"
+#include "tq31e/phone_table.h"
 #include "protocol/phone_record.h"
-#include "tq31e_windows/tq31e_param_window.h"
+#include "tq31e/tq31e_param_window.h"
 #include <QComboBox>
 #include <string>
 #include <vector>

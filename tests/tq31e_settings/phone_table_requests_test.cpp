@@ -3,7 +3,7 @@
 // timing, progress and button lock, and the refusals that send nothing.
 #include "param_window_fixture.h"
 #include "harness/case_names.h"
-#include "preamble_engine/phone_table.h"
+#include "tq31e/phone_table.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "modsim/preamble_module.h"
 #include "modsim/sms_terminal.h"
 #include "shell/windows.h"
-#include "tq31e_terminal/sms_terminal_window.h"
+#include "tq31e/sms_terminal_window.h"
 #include <QAction>
 #include <QLabel>
 #include <QPushButton>

@@ -5,7 +5,7 @@
 #include "modsim/tq52.h"
 #include "shell/receive_mode.h"
 #include "shell/windows.h"
-#include "tq52_windows/tq52_comm_window.h"
+#include "tq52/tq52_comm_window.h"
 #include <QPushButton>
 #include <QTest>
 #include <ostream>

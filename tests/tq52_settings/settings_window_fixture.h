@@ -6,7 +6,7 @@
 #include "modsim/tq52.h"
 #include "shell/receive_mode.h"
 #include "shell/windows.h"
-#include "tq52_windows/tq52_settings_window.h"
+#include "tq52/tq52_settings_window.h"
 
 class Tq52SettingsWindowTest : public harness::ProgramTest {
 protected:

@@ -6,7 +6,7 @@
 #include "modsim/preamble_module.h"
 #include "protocol/hex_text.h"
 #include "shell/windows.h"
-#include "tq52e_comm_window/tq52e_comm_window.h"
+#include "tq52e/tq52e_comm_window.h"
 #include <QPushButton>
 #include <QTest>
 #include <ostream>

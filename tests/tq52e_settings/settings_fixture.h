@@ -5,7 +5,7 @@
 #include "harness/program.h"
 #include "modsim/preamble_module.h"
 #include "shell/windows.h"
-#include "tq52e_windows/tq52e_settings_window.h"
+#include "tq52e/tq52e_settings_window.h"
 #include <QComboBox>
 
 class Tq52eSettingsTest : public harness::ProgramTest {

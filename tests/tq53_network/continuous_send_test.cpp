@@ -4,7 +4,7 @@
 #include "network_fixture.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
-#include "tq53_network/continuous_send_dialog.h"
+#include "tq53/continuous_send_dialog.h"
 #include <QLabel>
 #include <QProgressBar>
 

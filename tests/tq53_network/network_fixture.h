@@ -8,12 +8,12 @@
 #include "harness/program.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
-#include "shell/hex_box.h"
-#include "shell/text_area.h"
+#include "widgets/hex_box.h"
+#include "widgets/text_area.h"
 #include "platform/action_label.h"
 #include "platform/local_addresses.h"
 #include "protocol/hex_text.h"
-#include "tq53_network/network_tab.h"
+#include "tq53/network_tab.h"
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>

@@ -3,7 +3,7 @@
 #include "tq53_window_fixture.h"
 #include "harness/case_names.h"
 #include "shell/shared.h"
-#include "tq53_windows/serial_continuous_send_dialog.h"
+#include "tq53/serial_continuous_send_dialog.h"
 #include <QLabel>
 #include <QLineEdit>
 

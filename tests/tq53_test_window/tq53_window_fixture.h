@@ -5,7 +5,7 @@
 #include "legacy_connect/tq53_dialog.h"
 #include "modsim/tq53.h"
 #include "shell/windows.h"
-#include "tq53_windows/tq53_test_window.h"
+#include "tq53/tq53_test_window.h"
 #include <QComboBox>
 #include <QRadioButton>
 #include <QTabBar>

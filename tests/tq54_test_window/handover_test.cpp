@@ -5,7 +5,7 @@
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
-#include "tq52_windows/tq52_comm_window.h"
+#include "tq52/tq52_comm_window.h"
 
 using shell::shared;
 

@@ -3,8 +3,8 @@
 // far end, the port open with DTR high, receive mode 13, the window shown.
 #include "harness/program.h"
 #include "modsim/tq54.h"
-#include "tq54_connect/tq54_dialog.h"
-#include "tq54_windows/tq54_test_window.h"
+#include "tq54/tq54_dialog.h"
+#include "tq54/tq54_test_window.h"
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>

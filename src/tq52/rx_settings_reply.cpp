@@ -1,0 +1,58 @@
+#include "rx_settings_reply.h"
+#include "parameter_replies.h"
+#include "family_common/settings_reply_boxes.h"
+#include "settings_view.h"
+#include "family_common/status_report.h"
+#include "family_common/value_texts.h"
+#include "d7_family/d7_handler.h"
+#include "shell/shared.h"
+#include "shell/windows.h"
+
+namespace legacy {
+
+using namespace protocol::d7;
+
+namespace {
+
+SettingsView* settings_view() { return shell::find_view<SettingsView>(QStringLiteral("Form1")); }
+
+D7Table settings_table(const std::function<QString(quint8)>& address_type)
+{
+    Tq52Readers r = parameter_readers({
+        .view = [] { return static_cast<ParameterView*>(settings_view()); },
+        .end_refresh = end_settings_refresh,
+        .on_passive_mode = [] { shell::shared.param_read_active = false; },
+        .address_type = address_type,
+    });
+    r.status = status_report;
+    r.identity_result = [](const QByteArray& b) {
+        return identity_result(b, tq52_identity_address_state, [] {
+            if (SettingsView* v = settings_view())
+                v->start_forced_identity_write();
+        });
+    };
+    r.baud = [](const QByteArray& b) {
+        return baud_answer(b, [](const QString& rate) {
+            if (SettingsView* v = settings_view())
+                v->show_baud_rate(rate);
+        });
+    };
+    return tq52_reply_table(r);
+}
+
+} // namespace
+
+void end_settings_refresh()
+{
+    shell::shared.param_step = 0;
+    shell::shared.param_read_active = false;
+    if (SettingsView* v = settings_view())
+        v->end_refresh();
+}
+
+void register_rx_settings_reply(const std::function<QString(quint8)>& address_type)
+{
+    shell::register_d7_handler(QStringLiteral("rx_settings_reply"), settings_table(address_type));
+}
+
+} // namespace legacy

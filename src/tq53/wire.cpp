@@ -1,0 +1,17 @@
+#include "wire.h"
+#include "serial_continuous_send_dialog.h"
+#include "tq53_test_window.h"
+#include "tq53/tq53_handlers.h"
+#include "shell/windows.h"
+
+namespace tq53 {
+
+void wire_tq53_windows(ExitStyle exit_style)
+{
+    shell::register_window(QStringLiteral("Form2"), [exit_style] { return new Tq53TestWindow(exit_style); });
+    shell::register_window(QStringLiteral("Form6"), [] { return new SerialContinuousSendDialog; });
+    legacy::register_rx_tq53_settings_reply();
+    legacy::register_rx_tq53_data();
+}
+
+} // namespace tq53
