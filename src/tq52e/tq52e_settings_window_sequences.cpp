@@ -1,6 +1,7 @@
 // The timed sequences of Form15, one frame per tick: heartbeat and restart
-// count (Timer1), read-back (Timer2), forced identity-address write (Timer3),
-// work mode (Timer4) and power saving (Timer5). A sequence's timer starts at
+// count (Timer1), read-back (Timer2), work mode (Timer4) and power saving
+// (Timer5); the forced identity-address write (Timer3) is the settings
+// windows' own (settings_window_controls.h). A sequence's timer starts at
 // 100 ms and its first tick sets the working interval, which it keeps: 400 ms
 // for the read-back, 1000 ms for the writes. The read-back follows the
 // answers through param_step; the writes keep their own step and wait for no
@@ -12,7 +13,6 @@
 #include "protocol/preamble_codes.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
-#include "shell/windows.h"
 
 namespace tq52e {
 
@@ -207,16 +207,6 @@ void Tq52eSettingsWindow::power_saving_tick()
     default:
         end_sequence(Timer5);
     }
-}
-
-void Tq52eSettingsWindow::forced_write_tick()
-{
-    Timer3->setEnabled(false);
-    const std::optional<QByteArray> frame = address_frame(code::identity_address, sub::forced_write, Text2, Text3);
-    if (!frame)
-        return;
-    write(*frame);
-    shell::show_modal(QStringLiteral("Form10"));
 }
 
 } // namespace tq52e
