@@ -2,7 +2,9 @@
 #include "preamble_family/preamble_values.h"
 #include "tq31e_values.h"
 #include "family_common/value_texts.h"
+#include "protocol/frames.h"
 #include "protocol/hex_text.h"
+#include "protocol/tq31e_codes.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "platform/dialogs.h"
@@ -46,7 +48,30 @@ Outcome status_report(const Rules& rules, const QByteArray& p)
     }
 }
 
+// The read-back's queries by step: code and sub-code.
+struct Query {
+    quint8 code;
+    quint8 sub;
+};
+constexpr Query queries[] = {
+    {code::version, sub::read},           {code::silence_restart, sub::read_restart_time},
+    {code::password_required, sub::read}, {code::password, sub::read},
+    {code::work_mode, sub::read},         {code::passive_address, sub::read},
+    {code::transmission, sub::read},      {code::method, sub::read},
+    {code::receiver_number, sub::read},   {code::address_rules, sub::read},
+    {code::power_saving, sub::read},      {code::wake_times, sub::read},
+    {code::wake_mode, sub::read},
+};
+static_assert(std::size(queries) == last_answer_in);
+
 } // namespace
+
+std::optional<QByteArray> read_back_query(qint16 step)
+{
+    if (step < 0 || step >= qint16(std::size(queries)))
+        return std::nullopt;
+    return protocol::preamble_command_frame(queries[step].code, queries[step].sub);
+}
 
 std::vector<CodeReader> read_back_readers(ReadBackRules given)
 {

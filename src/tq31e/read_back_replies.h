@@ -1,18 +1,20 @@
 #pragma once
-// The answers of the TQ31E's settings read-back, as both of its reply
-// handlers read them: each answer fills its value through the window's view
-// (when the window is open) and stores in sms_param_step the step of the next
-// query; a status report that the module is initialised brings a box. The
-// two handlers differ only in what ReadBackRules holds.
+// The TQ31E's settings read-back, as both of its windows run it: the
+// window's timer sends the query of the step in sms_param_step, and the reply
+// handler fills each answer's value through the window's view (when the
+// window is open) and stores the step of the next query; a status report that
+// the module is initialised brings a box. The two handlers differ only in
+// what ReadBackRules holds.
 #include "tq31e_read_back_view.h"
 #include "protocol/preamble_engine.h"
+#include <QByteArray>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace preamble {
 
-// Steps of the read-back (the window's timer sends the query of the step
-// stored).
+// Steps of the read-back.
 enum ReadBackStep : qint16 {
     restart_step = 1,
     password_required_step = 2,
@@ -43,6 +45,9 @@ struct ReadBackRules {
     // module_work_mode and module_transmission, by which traffic is read.
     bool keeps_link_settings = false;
 };
+
+// The query of a step before last_answer_in; nothing at any other step.
+std::optional<QByteArray> read_back_query(qint16 step);
 
 // A reader for every code of the read-back, the status report and the baud
 // write's answer.
