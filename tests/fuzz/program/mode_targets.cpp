@@ -35,7 +35,7 @@ ModeTarget mode_target(qint16 mode)
 {
     switch (mode) {
     case 1: // the TQ52 settings window, for either task
-        return {mode, [](quint8 v) {
+        return {mode, "Form1", 2, [](quint8 v) {
                     shared.want_other_params = (v & 1) != 0;
                     shared.want_address_setup = (v & 1) == 0;
                     shell::set_receive_mode(1);
@@ -43,7 +43,7 @@ ModeTarget mode_target(qint16 mode)
                 }};
     case 2: // the TQ53 test window: its settings tab, or its serial data tab
     case 3:
-        return {mode, [mode](quint8) {
+        return {mode, "Form2", 1, [mode](quint8) {
                     shared.tq53_work_mode = mode == 2 ? 1 : 2;
                     set_dtr(mode == 2);
                     shell::set_receive_mode(mode);
@@ -54,62 +54,62 @@ ModeTarget mode_target(qint16 mode)
     case 6:
     case 7:
     case 8:
-        return {mode, [mode](quint8 v) {
+        return {mode, "Form8", 2, [mode](quint8 v) {
                     shared.short_length_frames = (v & 1) != 0;
                     shell::set_receive_mode(mode);
                     show("Form8", 8280, 11820);
                 }};
     case 9: // the TQ52 work-mode dialog's handshake and reconnection
     case 10:
-        return {mode, [mode](quint8) {
+        return {mode, "Form5", 1, [mode](quint8) {
                     show_dialog("Form5");
                     shell::set_receive_mode(mode);
                 }};
     case 12: // the communication window's refresh, from any of its modes
-        return {mode, [](quint8 v) {
+        return {mode, "Form8", 6, [](quint8 v) {
                     shared.short_length_frames = (v & 1) != 0;
-                    shell::set_receive_mode(qint16(4 + (v >> 1) % 3));
+                    shell::set_receive_mode(qint16(4 + v / 2));
                     show("Form8", 8280, 11820);
                     shared.saved_receive_mode = shared.receive_mode;
                     shell::set_receive_mode(12);
                 }};
     case 13: // the TQ54 test window
-        return {mode, [](quint8) {
+        return {mode, "Form12", 1, [](quint8) {
                     set_dtr(true);
                     shell::set_receive_mode(13);
                     show("Form12", 8280, 11280);
                 }};
     case 14: // the power-saving modules' work-mode dialog: handshake, restart
     case 19:
-        return {mode, [mode](quint8) {
+        return {mode, "Form14", 1, [mode](quint8) {
                     show_dialog("Form14");
                     shell::set_receive_mode(mode);
                 }};
     case 15: // the TQ52E communication window, in any work mode
-        return {mode, [](quint8 v) {
+        return {mode, "Form16", 4, [](quint8 v) {
                     shared.module_work_mode[0] = v & 1;
                     shared.module_transmission[0] = (v >> 1) & 1;
                     show("Form16", 8205, 11820);
                 }};
     case 16: // the TQ52E settings window, for either task
-        return {mode, [](quint8 v) {
+        return {mode, "Form15", 2, [](quint8 v) {
                     shared.want_other_params = (v & 1) != 0;
                     shared.want_address_setup = (v & 1) == 0;
                     show("Form15", 8130, 11355);
                 }};
     case 17: // the TQ31E parameter window
-        return {mode, [](quint8) {
+        return {mode, "Form17", 1, [](quint8) {
                     set_dtr(true);
                     show("Form17", 9000, 11745);
                 }};
     case 18: // the TQ31E short-message terminal, in any work mode
-        return {mode, [](quint8 v) {
+        return {mode, "TQ31E", 4, [](quint8 v) {
                     shared.module_work_mode[0] = v & 1;
                     shared.module_transmission[0] = (v >> 1) & 1;
                     show("TQ31E", 8310, 12015);
                 }};
     default:
-        return {mode, [mode](quint8) { shell::set_receive_mode(mode); }};
+        return {mode, "Form3", 1, [mode](quint8) { shell::set_receive_mode(mode); }};
     }
 }
 

@@ -5,6 +5,7 @@
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
+#include "shell/windows.h"
 #include "platform/comm_port_counts.h"
 #include <QApplication>
 #include <QTemporaryDir>
@@ -106,54 +107,117 @@ const QString& database_folder()
 
 namespace {
 
-void run_once(const ModeTarget& target, const uint8_t* data, size_t size)
-{
-    FuzzInput in(data, size);
+// The program, kept from one run to the next: starting it takes far longer
+// than a run.
+struct Session {
     harness::VirtualClock clock;
     harness::MemoryLine line{clock};
     FuzzDialogs dialogs{clock, line};
-    dialogs.use(&in);
-    const harness::Edition edition = harness::termbench_edition();
-    harness::wire_program(clock, dialogs, edition);
+    harness::Edition edition = harness::termbench_edition();
+    std::unique_ptr<shell::MainWindow> main;
+    // The shared values as the started program has them.
+    shell::SharedState started;
+
+    Session()
     {
-        const platform::CommPortCounts from = platform::comm_port_counts();
-        auto main = std::make_unique<shell::MainWindow>(line, QStringList{database_folder()}, edition.main_window());
+        harness::wire_program(clock, dialogs, edition);
+        main = std::make_unique<shell::MainWindow>(line, QStringList{database_folder()}, edition.main_window());
         main->show();
         clock.advance(100);
+        started = shell::shared;
+    }
+    ~Session()
+    {
+        main.reset();
+        harness::unwire_program();
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    bool usable() const { return !dialogs.ended() && !clock.halted() && shell::mainWin() == main.get(); }
+
+    // The target's window in the variant, its port open and empty, and the
+    // shared values as the window's opening left them: opened afresh when it
+    // is not there in that variant, otherwise only put back.
+    void enter(const ModeTarget& target, int variant)
+    {
         platform::CommPort& port = main->MSComm1;
-        port.setPortOpen(true);
-        {
-            harness::ProgramScope scope;
-            target.open(in.byte());
-        }
-        harness::settle();
-        EventWatch watch(port);
-        while (!in.empty() && !dialogs.ended()) {
-            const uint8_t op = in.byte();
-            switch (op % 4) {
-            case 0:
-                line.inject(in.chunk(in.byte()));
-                break;
-            case 1:
-                line.trickle(in.chunk(in.byte()));
-                break;
-            case 2:
-                clock.advance(8 * qint64(op / 4) * (op / 4));
-                break;
-            default:
-                clock.advance(op / 4);
-                break;
+        const QString name = QString::fromLatin1(target.window);
+        platform::Form* window = platform::findForm(name);
+        if (!window || window->isUnloaded() || variant != variant_) {
+            {
+                harness::ProgramScope scope;
+                for (const QString& loaded : shell::registered_windows())
+                    if (loaded != QLatin1String("Form3"))
+                        shell::unload_window(loaded);
             }
             harness::settle();
-            check_settled(port, from);
+            shell::shared = started;
+            if (!port.PortOpen())
+                port.setPortOpen(true);
+            {
+                harness::ProgramScope scope;
+                target.open(quint8(variant));
+            }
+            harness::settle();
+            opened = shell::shared;
+            variant_ = variant;
         }
-        if (!dialogs.ended()) {
-            clock.advance(1000);
-            check_settled(port, from);
-        }
-        dialogs.use(nullptr);
+        shell::shared = opened;
+        if (port.PortOpen())
+            port.setPortOpen(false);
+        port.setPortOpen(true);
+        line.clear_writes();
     }
-    harness::unwire_program();
+
+private:
+    shell::SharedState opened;
+    int variant_ = -1;
+};
+
+// Never destroyed at the process's end, after Qt's own globals.
+Session* session = nullptr;
+
+void run_once(const ModeTarget& target, const uint8_t* data, size_t size)
+{
+    if (session && !session->usable()) {
+        delete session;
+        session = nullptr;
+    }
+    if (!session)
+        session = new Session;
+    Session& s = *session;
+    FuzzInput in(data, size);
+    s.enter(target, in.byte() % target.variants);
+    s.dialogs.use(&in);
+    platform::CommPort& port = s.main->MSComm1;
+    const platform::CommPortCounts from = platform::comm_port_counts();
+    EventWatch watch(port);
+    while (!in.empty() && s.usable()) {
+        const uint8_t op = in.byte();
+        switch (op % 4) {
+        case 0:
+            s.line.inject(in.chunk(in.byte()));
+            break;
+        case 1:
+            s.line.trickle(in.chunk(in.byte()));
+            break;
+        case 2:
+            s.clock.advance(8 * qint64(op / 4) * (op / 4));
+            break;
+        default:
+            s.clock.advance(op / 4);
+            break;
+        }
+        harness::settle();
+        if (s.usable())
+            check_settled(port, from);
+    }
+    if (s.usable()) {
+        s.clock.advance(1000);
+        check_settled(port, from);
+    }
+    s.dialogs.use(nullptr);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // one receive mode's window opened as the road to it leaves it, and the
 // input's bytes on the line.
 //
-// The input: a first byte that the mode's window setup reads (its variant),
+// The input: a first byte that picks the variant of the mode's window,
 // then steps, each one byte and what it takes:
 //   op % 4 == 0  a chunk (length byte, bytes) arrives in one delivery
 //   op % 4 == 1  a chunk arrives one byte at a time
@@ -27,8 +27,14 @@ namespace program_fuzz {
 
 struct ModeTarget {
     qint16 mode;
-    // Opens the mode's window on the program, its port open, the variant
-    // read from the input.
+    // The window that open() shows; it stays open from one run to the next
+    // while the variant stays the same (opening it takes far longer than a
+    // run).
+    const char* window;
+    // How many variants of the window open() tells apart (input's first byte
+    // modulo this).
+    int variants;
+    // Opens the mode's window on the program, its port open.
     std::function<void(quint8 variant)> open;
 };
 
