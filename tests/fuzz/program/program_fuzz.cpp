@@ -103,10 +103,6 @@ const QString& database_folder()
     return path;
 }
 
-} // namespace
-
-namespace {
-
 // The program, kept from one run to the next: starting it takes far longer
 // than a run.
 struct Session {
