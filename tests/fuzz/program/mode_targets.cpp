@@ -73,11 +73,12 @@ ModeTarget mode_target(qint16 mode)
                     shared.saved_receive_mode = shared.receive_mode;
                     shell::set_receive_mode(12);
                 }};
-    case 13: // the TQ54 test window
-        return {mode, "Form12", 1, [](quint8) {
+    case 13: // the TQ54 test window, with or without a read-back waiting for answers
+        return {mode, "Form12", 2, [](quint8 v) {
                     set_dtr(true);
                     shell::set_receive_mode(13);
                     show("Form12", 8280, 11280);
+                    shared.param_read_active = (v & 1) != 0;
                 }};
     case 14: // the power-saving modules' work-mode dialog: handshake, restart
     case 19:
@@ -85,11 +86,13 @@ ModeTarget mode_target(qint16 mode)
                     show_dialog("Form14");
                     shell::set_receive_mode(mode);
                 }};
-    case 15: // the TQ52E communication window, in any work mode
-        return {mode, "Form16", 4, [](quint8 v) {
+    case 15: // the TQ52E communication window, in any work mode, with or
+             // without its refresh of the settings waiting for answers
+        return {mode, "Form16", 8, [](quint8 v) {
                     shared.module_work_mode[0] = v & 1;
                     shared.module_transmission[0] = (v >> 1) & 1;
                     show("Form16", 8205, 11820);
+                    shared.param_read_active = (v & 4) != 0;
                 }};
     case 16: // the TQ52E settings window, for either task
         return {mode, "Form15", 2, [](quint8 v) {
@@ -102,11 +105,13 @@ ModeTarget mode_target(qint16 mode)
                     set_dtr(true);
                     show("Form17", 9000, 11745);
                 }};
-    case 18: // the TQ31E short-message terminal, in any work mode
-        return {mode, "TQ31E", 4, [](quint8 v) {
+    case 18: // the TQ31E short-message terminal, in any work mode, with or
+             // without its read-back waiting for answers
+        return {mode, "TQ31E", 8, [](quint8 v) {
                     shared.module_work_mode[0] = v & 1;
                     shared.module_transmission[0] = (v >> 1) & 1;
                     show("TQ31E", 8310, 12015);
+                    shared.sms_param_read_active = (v & 4) != 0;
                 }};
     default:
         return {mode, "Form3", 1, [mode](quint8) { shell::set_receive_mode(mode); }};
