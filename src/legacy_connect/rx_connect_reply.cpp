@@ -1,4 +1,3 @@
-#include <vector>
 #include "rx_connect_reply.h"
 #include "connect_steps.h"
 #include "tq52_dialog.h"
@@ -122,10 +121,6 @@ D7Table connect_table(bool version_query)
                {code::work_mode, work_mode},
                {code::transmission, transmission}};
     t.fields = {{status, connect_status_length, [](const QByteArray& p) {
-                     {
-                         const std::vector<char> planted_(p.begin(), p.end());
-                         (void)*(volatile const char*)(planted_.data() + planted_.size());
-                     }
                      return Outcome::end([s = quint8(p.at(0)), m = quint8(p.at(1))] { decide_on_status(s, m); });
                  }}};
     if (!version_query) {

@@ -1,4 +1,3 @@
-#include <vector>
 #include "connect_steps.h"
 #include "rx_connect_reply.h"
 #include "protocol/d7_codes.h"
@@ -42,10 +41,6 @@ D7Table reconnect_table()
     t.codes = {{code::status, status}, {code::work_mode, work_mode}, {code::transmission, transmission}};
     t.fields = window_opening_mode_fields(work_mode, transmission);
     t.fields.push_back({status, reply_length(tq52_reply_lengths, code::status), [](const QByteArray& p) {
-                            {
-                                const std::vector<char> planted_(p.begin(), p.end());
-                                (void)*(volatile const char*)(planted_.data() + planted_.size());
-                            }
                             return Outcome::end([s = quint8(p.at(0))] { decide_on_restart(s); });
                         }});
     return t;

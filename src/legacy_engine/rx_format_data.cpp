@@ -1,4 +1,3 @@
-#include <vector>
 // Active mode with format transmission: the module's answers to a format send
 // (D7 FA sent, D7 FF not on the network) and the format data frames in which
 // it delivers data for the PC: D7 01, the sender's address, the data length
@@ -78,14 +77,7 @@ void register_rx_format_data(const CommReceivers& receivers)
                  return Outcome::end([frame] { show_frame(*frame, {}); });
              return Outcome::next(data, n);
          }},
-        {data, 0,
-         [frame](const QByteArray& b) {
-             {
-                 const std::vector<char> planted_(b.begin(), b.end());
-                 (void)*(volatile const char*)(planted_.data() + planted_.size());
-             }
-             return Outcome::end([frame, b] { show_frame(*frame, b); });
-         }},
+        {data, 0, [frame](const QByteArray& b) { return Outcome::end([frame, b] { show_frame(*frame, b); }); }},
     };
     shell::register_d7_handler(QStringLiteral("rx_format_data"), std::move(t));
 }

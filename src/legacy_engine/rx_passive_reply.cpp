@@ -1,4 +1,3 @@
-#include <vector>
 // Passive mode: the module's answers to the window's requests. "!" answers
 // the last request (passive_cmd: 1 data sent, 2 read, 3 memory check) with the
 // module's address and what that request asks for; "%" (sent), "@" (not on the
@@ -90,10 +89,6 @@ void register_rx_passive_reply(const CommReceivers& receivers)
     t.fields = {
         {address, 2,
          [answer, one_byte](const QByteArray& b) {
-             {
-                 const std::vector<char> planted_(b.begin(), b.end());
-                 (void)*(volatile const char*)(planted_.data() + planted_.size());
-             }
              answer->address = b;
              answer->one_byte = one_byte();
              const int form = answer->one_byte ? 1 : 2;

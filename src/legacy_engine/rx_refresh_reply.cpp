@@ -1,4 +1,3 @@
-#include <vector>
 // The TQ52 communication window's parameter refresh: the replies to its
 // queries go into the window's parameter display, steer its next query and,
 // at the last reply, end the refresh. No boxes, and the port's speed stays as
@@ -29,10 +28,6 @@ void register_rx_refresh_reply()
                                                             : Outcome::stay();
     };
     r.baud = [](const QByteArray& b) {
-        {
-            const std::vector<char> planted_(b.begin(), b.end());
-            (void)*(volatile const char*)(planted_.data() + planted_.size());
-        }
         return Outcome::end([c = quint8(b.at(0))] {
             if (CommView* v = comm_view())
                 v->show_baud_rate(baud_rate_text(c));

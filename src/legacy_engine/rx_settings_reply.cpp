@@ -1,4 +1,3 @@
-#include <vector>
 #include "rx_settings_reply.h"
 #include "parameter_replies.h"
 #include "settings_reply_boxes.h"
@@ -33,10 +32,6 @@ D7Table settings_table(const std::function<QString(quint8)>& address_type)
         });
     };
     r.baud = [](const QByteArray& b) {
-        {
-            const std::vector<char> planted_(b.begin(), b.end());
-            (void)*(volatile const char*)(planted_.data() + planted_.size());
-        }
         return baud_answer(b, [](const QString& rate) {
             if (SettingsView* v = settings_view())
                 v->show_baud_rate(rate);

@@ -1,4 +1,3 @@
-#include <vector>
 // The serial data test of Form2: the module's data carry no framing. Every
 // waiting byte joins rx_text, as hex_colon_text or as one character per byte
 // by the window's receive option at this event, and the window's display
@@ -29,10 +28,6 @@ void rx_tq53_data()
     // Every waiting byte in one read: reading the read length in force until
     // nothing waits would take the same bytes in turn.
     shell::shared.io_bytes = w->MSComm1.InputAll();
-    {
-        const std::vector<char> planted_(shell::shared.io_bytes.begin(), shell::shared.io_bytes.end());
-        (void)*(volatile const char*)(planted_.data() + planted_.size());
-    }
     Tq53DataView* v = shell::find_view<Tq53DataView>(QStringLiteral("Form2"));
     QString& gathered = shell::shared.rx_text;
     // Without the window the bytes show as hex text, the option's design state.

@@ -1,4 +1,3 @@
-#include <vector>
 // The TQ53's answers on the settings tab. Each reply is D7, its code and a
 // payload of the code's length (protocol/tq53_codes.h); the value goes into
 // its label of Form2 through the window's Tq53SettingsView.
@@ -46,10 +45,6 @@ Field shows(qint16 state, quint8 code, void (Tq53SettingsView::*show)(const QStr
             QString (*text)(const QByteArray& payload))
 {
     return {state, reply_length(tq53_codes::reply_lengths, code), [show, text](const QByteArray& p) {
-                {
-                    const std::vector<char> planted_(p.begin(), p.end());
-                    (void)*(volatile const char*)(planted_.data() + planted_.size());
-                }
                 if (Tq53SettingsView* v = view())
                     (v->*show)(text(p));
                 return Outcome::end();

@@ -1,4 +1,3 @@
-#include <vector>
 // Active mode with transparent transmission: the data carry no framing, so
 // every byte is gathered in rx_bytes, as it came, and the window's display
 // timer shows the block once the line has been quiet for 100 ms.
@@ -22,10 +21,6 @@ void rx_transparent_data()
     // Every waiting byte in one read: the read length in force (which the
     // handler never changes) would take the same bytes in turn.
     shell::shared.io_bytes = w->MSComm1.InputAll();
-    {
-        const std::vector<char> planted_(shell::shared.io_bytes.begin(), shell::shared.io_bytes.end());
-        (void)*(volatile const char*)(planted_.data() + planted_.size());
-    }
     shell::shared.rx_bytes.append(shell::shared.io_bytes);
     if (CommView* v = comm_view())
         v->restart_display_timer(quiet_ms);

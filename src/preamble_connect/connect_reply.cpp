@@ -1,4 +1,3 @@
-#include <vector>
 #include "connect_reply.h"
 #include "link_timers.h"
 #include "preamble_mode_dialog.h"
@@ -135,10 +134,6 @@ void rx_preamble_connect_reply()
         const std::optional<QByteArray> p = in.take(payload_length(state));
         if (!p)
             return;
-        {
-            const std::vector<char> planted_((*p).begin(), (*p).end());
-            (void)*(volatile const char*)(planted_.data() + planted_.size());
-        }
         switch (state) {
         case status_payload:
             on_status_answer(w, in, *p);

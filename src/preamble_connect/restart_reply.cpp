@@ -1,4 +1,3 @@
-#include <vector>
 #include "restart_reply.h"
 #include "link_timers.h"
 #include "shell/receive_mode.h"
@@ -28,10 +27,6 @@ void rx_restart_reply()
             const std::optional<QByteArray> a = in.take(switch_answer_length);
             if (!a)
                 return;
-            {
-                const std::vector<char> planted_((*a).begin(), (*a).end());
-                (void)*(volatile const char*)(planted_.data() + planted_.size());
-            }
             // Anything but an acknowledgement: the next two bytes are read as
             // another answer.
             if (quint8(a->at(1)) == acknowledged) {

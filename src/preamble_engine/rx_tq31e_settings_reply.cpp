@@ -1,4 +1,3 @@
-#include <vector>
 #include "rx_tq31e_settings_reply.h"
 #include "legacy_engine/tq52_values.h"
 #include "phone_table.h"
@@ -63,10 +62,6 @@ QByteArray& record()
 
 Outcome phone_operation(const QByteArray& p)
 {
-    {
-        const std::vector<char> planted_(p.begin(), p.end());
-        (void)*(volatile const char*)(planted_.data() + planted_.size());
-    }
     const QByteArray head = protocol::sync_preamble() + char(code::phone_table) + p.at(0);
     record().replace(0, head.size(), head);
     if (b(p, 0) == phone::record)

@@ -1,4 +1,3 @@
-#include <vector>
 // The read-back half of rx_tq31e_terminal: each answer fills its value of
 // 系统设置 and stores the step of the read-back's next query.
 #include "rx_tq31e_terminal.h"
@@ -49,10 +48,6 @@ QString colon_bytes(const QByteArray& p, int from, int to)
 
 Outcome status_report(const QByteArray& p)
 {
-    {
-        const std::vector<char> planted_(p.begin(), p.end());
-        (void)*(volatile const char*)(planted_.data() + planted_.size());
-    }
     switch (byte(p, 0)) {
     case status::initialised:
         return Outcome::end([] {

@@ -1,4 +1,3 @@
-#include <vector>
 // The traffic half of rx_tq31e_terminal: what the module sends about short
 // messages, read by its work mode and transmission. Message bytes are
 // gathered in rx_hex_text, whatever they are, until the terminal's
@@ -136,10 +135,6 @@ void read_passive(ReplyInput& in)
         switch (in.state()) {
         case passive_address: {
             const auto a = in.take(2);
-            {
-                const std::vector<char> planted_(a->begin(), a->end());
-                (void)*(volatile const char*)(planted_.data() + planted_.size());
-            }
             if (!a)
                 return;
             answer.b1 = quint8(a->at(0));

@@ -1,4 +1,3 @@
-#include <vector>
 #include "rx_tq52e_settings_reply.h"
 #include "preamble_handler.h"
 #include "preamble_values.h"
@@ -34,10 +33,6 @@ using Show = std::function<void(Tq52eSettingsView&, const QByteArray&)>;
 FieldReader shows(Show show, std::function<qint16(const QByteArray&)> next = {})
 {
     return [show, next](const QByteArray& p) {
-        {
-            const std::vector<char> planted_(p.begin(), p.end());
-            (void)*(volatile const char*)(planted_.data() + planted_.size());
-        }
         return Outcome::end([show, next, p] {
             if (next)
                 shared.param_step = next(p);

@@ -1,4 +1,3 @@
-#include <vector>
 // The receiver of the TQ52E communication window. Each pass of its loop picks
 // its half by param_read_active: the module's parameter replies during a
 // read-back (on the preamble engine), else the data traffic of the module's
@@ -37,10 +36,6 @@ class WindowSink final : public protocol::tq52e::DataSink {
 public:
     void answer(const QByteArray& frame) override
     {
-        {
-            const std::vector<char> planted_(frame.begin(), frame.end());
-            (void)*(volatile const char*)(planted_.data() + planted_.size());
-        }
         if (CommView* v = comm_view())
             v->log_answer(frame);
     }

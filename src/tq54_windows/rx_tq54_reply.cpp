@@ -1,4 +1,3 @@
-#include <vector>
 #include "rx_tq54_reply.h"
 #include "tq54_values.h"
 #include "tq54_view.h"
@@ -48,10 +47,6 @@ void show(void (Tq54View::*method)(const QString&), const QString& text)
 
 Outcome version(const QByteArray& b)
 {
-    {
-        const std::vector<char> planted_(b.begin(), b.end());
-        (void)*(volatile const char*)(planted_.data() + planted_.size());
-    }
     return Outcome::end([text = legacy::version_text(b)] {
         show(&Tq54View::show_version, text);
         show(&Tq54View::show_port_settings, shell::mainWin()->MSComm1.Settings());
