@@ -1,26 +1,32 @@
 #!/usr/bin/env bash
-# Builds the protocol layer's fuzz targets with clang (libFuzzer, address and
-# undefined-behaviour sanitizers) in build-fuzz/ and runs each for a bounded
-# time, FUZZ_SECONDS (60 by default). A finding fails the script with the
-# fuzzer's report; otherwise each target's line tells how many inputs it tried.
+# Runs every fuzz target of build-asan/ (scripts/build-asan.sh: clang,
+# libFuzzer, address and undefined-behaviour sanitizers) for a bounded time,
+# FUZZ_SECONDS (60 by default), each from the corpus it has gathered so far
+# in build-asan/fuzz/. A finding fails the script with the fuzzer's report;
+# otherwise each target's line tells how many inputs it tried.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
-dir=build-fuzz
+dir=build-asan
+scripts/build-asan.sh
 
-if [ ! -f "$dir/build.ninja" ]; then
-  launcher=()
-  command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-  CXX=clang++ cmake -S . -B "$dir" -G Ninja -DTERMBENCH_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}"
-fi
-cmake --build "$dir"
-
-for target in fuzz_d7_engine fuzz_preamble_reader fuzz_preamble_engine fuzz_tq52e_data_reader; do
-  corpus="$dir/corpus/$target"
-  log="$dir/$target.log"
+export QT_QPA_PLATFORM=offscreen
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuzz/lsan_suppressions.txt"
+mkdir -p "$dir/fuzz"
+for exe in $(find "$dir/tests/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_*' | sort); do
+  target=$(basename "$exe")
+  corpus="$dir/fuzz/corpus/$target"
+  log="$dir/fuzz/$target.log"
   mkdir -p "$corpus"
-  # -timeout: an input that keeps an engine busy for 10 s counts as a spin.
-  if ! "$dir/tests/fuzz/$target" -max_total_time="$seconds" -timeout=10 -seed=1 -artifact_prefix="$dir/" "$corpus" >"$log" 2>&1; then
+  # The handlers' targets start with the heads of the replies and with inputs
+  # long enough for a few whole replies at once.
+  options=()
+  case "$target" in
+    fuzz_mode_*) options=(-dict=tests/fuzz/program/frame_heads.dict -len_control=0 -max_len=512) ;;
+  esac
+  # -timeout: an input that keeps the program busy for 10 s counts as a spin.
+  if ! "$exe" -max_total_time="$seconds" -timeout=10 -seed=1 -artifact_prefix="$dir/fuzz/$target-" "${options[@]}" \
+    "$corpus" >"$log" 2>&1; then
     cat "$log" >&2
     echo "$target: finding, see above" >&2
     exit 1

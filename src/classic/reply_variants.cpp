@@ -9,7 +9,8 @@ namespace classic {
 
 shell::LegacyConnectProfile legacy_connect()
 {
-    return {.dialogs = {.ports = 4, .cancel_closes_port = false, .fixed = false, .tq53_width = 3990, .tq53_left = 600}, .version_query = false};
+    return {.dialogs = {.ports = 4, .cancel_closes_port = false, .fixed = false, .tq53_width = 3990, .tq53_left = 600},
+            .version_query = false};
 }
 
 legacy::LengthForm one_byte_lengths()

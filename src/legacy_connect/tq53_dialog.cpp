@@ -24,8 +24,9 @@ Tq53Dialog::Tq53Dialog(DialogStyle style)
     add_port_lists(Frame1, 360, {.caption_left = 240, .list_left = 960, .list_width = 1575, .list_height = 330});
     Frame1->setEnabled(false);
 
-    const auto buttons = add_buttons(3120, QStringLiteral("确定"), QStringLiteral("Command1"), QStringLiteral("Command2"),
-                                     {.left = left, .pitch = 1440, .width = 1335, .height = 375});
+    const auto buttons =
+        add_buttons(3120, QStringLiteral("确定"), QStringLiteral("Command1"), QStringLiteral("Command2"),
+                    {.left = left, .pitch = 1440, .width = 1335, .height = 375});
     Command1 = buttons[0];
     Command2 = buttons[1];
 

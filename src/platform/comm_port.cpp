@@ -1,8 +1,22 @@
 #include "comm_port.h"
+#include "comm_port_counts.h"
 #include "text.h"
 #include <utility>
 
 namespace platform {
+
+namespace {
+CommPortCounts counts;
+
+// A closing or reopening port forgets what waited.
+void drop(QByteArray& buffer)
+{
+    counts.dropped += quint64(buffer.size());
+    buffer.clear();
+}
+} // namespace
+
+const CommPortCounts& comm_port_counts() { return counts; }
 
 CommPort::CommPort(SerialBackend& backend) : backend_(backend) { backend_.attach(this); }
 
@@ -35,12 +49,12 @@ void CommPort::setPortOpen(bool open)
         const OpenError err = backend_.open(port_, baudOf(settings_), dtr_);
         if (err.code != 0)
             throw CommError(err.code, err.reason);
-        buffer_.clear();
+        drop(buffer_);
         open_ = true;
     } else {
         open_ = false;
         backend_.close();
-        buffer_.clear();
+        drop(buffer_);
     }
 }
 
@@ -67,12 +81,16 @@ QByteArray CommPort::Input()
     QByteArray out = buffer_.left(n);
     buffer_.remove(0, n);
     consumed_ += quint64(n);
+    counts.read += quint64(n);
+    ++counts.reads;
     return out;
 }
 
 QByteArray CommPort::InputAll()
 {
     consumed_ += quint64(buffer_.size());
+    counts.read += quint64(buffer_.size());
+    ++counts.reads;
     return std::exchange(buffer_, {});
 }
 
@@ -88,8 +106,10 @@ void CommPort::deliver(const QByteArray& bytes)
 
 void CommPort::receive(const QByteArray& bytes)
 {
-    if (open_)
-        buffer_.append(bytes);
+    if (!open_)
+        return;
+    buffer_.append(bytes);
+    counts.arrived += quint64(bytes.size());
 }
 
 void CommPort::raiseIfDue()
@@ -111,7 +131,7 @@ void CommPort::fail(const QString& reason)
         return;
     open_ = false;
     backend_.close();
-    buffer_.clear();
+    drop(buffer_);
     if (OnFailure)
         OnFailure(reason);
 }
@@ -119,6 +139,8 @@ void CommPort::fail(const QString& reason)
 void CommPort::raise(int event)
 {
     event_ = event;
+    if (event == comEvReceive)
+        ++counts.events;
     if (OnComm)
         OnComm();
 }

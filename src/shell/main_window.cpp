@@ -6,6 +6,7 @@
 #include "status.h"
 #include "windows.h"
 #include "platform/accessibility.h"
+#include "platform/button_keys.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
 {
     instance = this;
     platform::installAccessibility();
+    platform::installButtonKeys();
     platform::setDialogOwner(this);
     setObjectName(QStringLiteral("main"));
     setWindowTitle(profile_.caption);

@@ -38,8 +38,8 @@ void PortListsDialog::add_port_lists(QWidget* frame, int top, const ListPlaces& 
     for (int n = 1; n <= style_.ports; ++n)
         ports << QStringLiteral("COM%1").arg(n);
     Combo1 = add_list(frame, QStringLiteral("串口号"), top, at, ports, QStringLiteral("COM1"));
-    Combo2 = add_list(frame, QStringLiteral("波特率"), top + at.pitch, at, legacy_rate_entries(),
-                      QStringLiteral("9600bps"));
+    Combo2 =
+        add_list(frame, QStringLiteral("波特率"), top + at.pitch, at, legacy_rate_entries(), QStringLiteral("9600bps"));
 }
 
 std::array<QPushButton*, 2> PortListsDialog::add_buttons(int top, const QString& confirm_caption,

@@ -217,8 +217,8 @@ void Tq31eParamWindow::build_value_frame()
                       platform::itemName(QStringLiteral("Frame2"), 1));
     QGroupBox* g = Frame2[1];
     // Framed labels with dark red text, each right of its right-aligned caption.
-    auto value = [this, g](QLabel*& l, const char* name, const QString& text, int left, int top, QLabel* cap,
-                           int width = 1695) {
+    auto value = [g](QLabel*& l, const char* name, const QString& text, int left, int top, QLabel* cap,
+                     int width = 1695) {
         l = place(new QLabel(text, g), {left, top, width, 270}, QLatin1String(name));
         l->setFrameStyle(QFrame::Box | QFrame::Plain);
         l->setStyleSheet(QStringLiteral("color: rgb(128, 0, 0);"));

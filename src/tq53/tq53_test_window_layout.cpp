@@ -35,7 +35,7 @@ void Tq53TestWindow::build_settings_tab(QWidget* tab)
         {ip_button, &Tq53TestWindow::set_ip_tq53},        {read_back_button, &Tq53TestWindow::start_read_back},
     };
     for (const auto& [index, action] : actions)
-        connect(Command1[index], &QPushButton::clicked, this, [this, action] { (this->*action)(); });
+        connect(Command1[index], &QPushButton::clicked, this, [this, action = action] { (this->*action)(); });
 }
 
 void Tq53TestWindow::build_setting_frames(QWidget* tab)

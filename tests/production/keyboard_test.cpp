@@ -1,11 +1,17 @@
 // The way into a test by keyboard alone: on the welcome page Tab moves from
 // model label to model label, top to bottom, and Enter on the TQ52 label
-// opens the TQ52 dialog, in either edition.
+// opens the TQ52 dialog, in either edition; in the dialog Tab reaches 确认,
+// Enter presses it, and Enter answers the boxes up to the communication
+// window.
 #include "production_fixture.h"
+#include "texts.h"
 #include "classic/profile.h"
 #include "classic/wiring.h"
+#include "legacy_connect/tq52_dialog.h"
 #include "shell/welcome_page.h"
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace production;
@@ -69,6 +75,43 @@ TEST_F(KeyboardRoad, TabAndEnterOpenTheTq52Dialog)
 {
     EXPECT_EQ(open_tq52_dialog(), (QStringList{QStringLiteral("Label6"), QStringLiteral("Label1")}));
     EXPECT_TRUE(watcher.windows_shown().contains(QStringLiteral("Form5")));
+}
+
+TEST_F(KeyboardRoad, TabAndEnterAloneReachTheCommunicationWindow)
+{
+    start_module();
+    start_program();
+    const auto dialog = [] { return form<shell::Tq52Dialog>(QStringLiteral("Form5")); };
+    // The box on top with these words, active.
+    auto box_with = [](const QString& words) {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box && box->isActiveWindow() && box->text().contains(words);
+    };
+    driver.then(
+        QStringLiteral("the welcome page, active"),
+        [this] { return page() && page()->isVisible() && main()->isActiveWindow(); },
+        [] {
+            for (int i = 0; i < 10 && QApplication::focusWidget() != page()->Label1; ++i)
+                press(Qt::Key_Tab);
+            press(Qt::Key_Return);
+        });
+    driver.then(
+        QStringLiteral("the TQ52 dialog, active"), [dialog] { return dialog() && dialog()->isActiveWindow(); },
+        [dialog] {
+            for (int i = 0; i < 10 && QApplication::focusWidget() != dialog()->Command1[0]; ++i)
+                press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), dialog()->Command1[0]);
+            press(Qt::Key_Return);
+        });
+    driver.then(
+        QStringLiteral("the notice before the handshake"), [box_with] { return box_with(QStringLiteral("请确认")); },
+        [] { press(Qt::Key_Return); });
+    driver.then(
+        QStringLiteral("the module found"), [box_with] { return box_with(works); }, [] { press(Qt::Key_Return); });
+    ASSERT_TRUE(wait_until([&] {
+        return driver.finished() && form(QStringLiteral("Form8")) && !QApplication::activeModalWidget();
+    })) << driver.waiting_for().toStdString();
+    EXPECT_TRUE(main()->MSComm1.PortOpen());
 }
 
 class ClassicKeyboardRoad : public KeyboardRoad {

@@ -63,13 +63,14 @@ void Tq31e::add_parameter_rules()
         const quint8 read_sub = c == code::silence_restart ? sub::read_restart_time : sub::read;
         // Work mode and transmission are read by the connect section's rules.
         if (c != code::work_mode && c != code::transmission)
-            add_rule({command(c, read_sub), command_head, [this, c, read_sub, get](const QByteArray&) {
+            add_rule({command(c, read_sub), command_head, [this, c = c, read_sub, get = get](const QByteArray&) {
                           if (parameters.silent_code != c)
                               reply(frame(c, one(read_sub) + get()));
                       }});
         // The wake-up mode's write carries three more bytes that the module keeps to itself.
         const int data = c == code::wake_mode ? 4 : length;
-        add_rule({command(c, sub::write), command_head + data, [this, c, get, set, length](const QByteArray& f) {
+        add_rule({command(c, sub::write), command_head + data,
+                  [this, c = c, get = get, set = set, length](const QByteArray& f) {
                       set(f.mid(command_head, length));
                       reply(frame(c, one(sub::write) + get()));
                   }});

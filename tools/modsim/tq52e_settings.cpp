@@ -42,7 +42,7 @@ void Tq52eSettings::add_read_rules()
     };
     for (const auto& [c, values] : reads)
         module_.add_rule({protocol::preamble_command_frame(c, sub::read), head_length,
-                          [this, c, values](const QByteArray&) { answer(c, sub::read, values(), true); }});
+                          [this, c = c, values = values](const QByteArray&) { answer(c, sub::read, values(), true); }});
     // The identity read, with either sub-code (the settings window asks 04,
     // the communication window 03), answers with the result "address
     // follows" and both address pairs.

@@ -1,0 +1,40 @@
+# Where a library may reach: configuration stops on an include that crosses
+# the floors of src/. Each folder names the folders of src/ whose headers it
+# may include (its own always); a model's library includes no other model's
+# headers, and a library of one command family none of the other family's.
+
+set(include_rules_protocol "")
+set(include_rules_platform "")
+set(include_rules_widgets platform protocol)
+set(include_rules_shell widgets platform protocol)
+set(include_rules_family_common shell widgets platform protocol)
+set(include_rules_d7_family ${include_rules_family_common})
+set(include_rules_preamble_family ${include_rules_family_common})
+set(include_rules_legacy_connect d7_family ${include_rules_family_common})
+set(include_rules_preamble_connect preamble_family ${include_rules_family_common})
+set(include_rules_tq52 family_common d7_family ${include_rules_shell} shell)
+set(include_rules_tq53 ${include_rules_tq52})
+set(include_rules_tq54 ${include_rules_tq52})
+set(include_rules_tq52e family_common preamble_family ${include_rules_shell} shell)
+set(include_rules_tq31e ${include_rules_tq52e})
+set(include_rules_classic legacy_connect tq52 tq53 family_common d7_family ${include_rules_shell} shell)
+
+function(include_rules_check)
+  foreach(dir ${ARGN})
+    if(NOT DEFINED include_rules_${dir})
+      continue() # the programs' wiring (app) may include every library
+    endif()
+    set(allowed ${dir} ${include_rules_${dir}})
+    file(GLOB files ${CMAKE_SOURCE_DIR}/src/${dir}/*.h ${CMAKE_SOURCE_DIR}/src/${dir}/*.cpp)
+    foreach(file ${files})
+      file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"[^/\"]+/")
+      foreach(line ${lines})
+        string(REGEX MATCH "\"([^/\"]+)/" match "${line}")
+        set(folder "${CMAKE_MATCH_1}")
+        if(EXISTS ${CMAKE_SOURCE_DIR}/src/${folder} AND NOT folder IN_LIST allowed)
+          message(FATAL_ERROR "${file}: ${line}: src/${dir} may include only ${allowed}")
+        endif()
+      endforeach()
+    endforeach()
+  endforeach()
+endfunction()
