@@ -49,6 +49,25 @@ void ModelLabel::mouseMoveEvent(QMouseEvent* event)
     platform::ActionLabel::mouseMoveEvent(event);
 }
 
+namespace {
+
+// The object name of each of the page's model labels.
+QString object_name(ModelLabel* WelcomePage::*label)
+{
+    const std::pair<ModelLabel * WelcomePage::*, const char*> names[] = {
+        {&WelcomePage::Label1, "Label1"},
+        {&WelcomePage::Label2, "Label2"},
+        {&WelcomePage::Label4, "Label4"},
+        {&WelcomePage::Label6, "Label6"},
+    };
+    for (const auto& [member, name] : names)
+        if (member == label)
+            return QLatin1String(name);
+    return {};
+}
+
+} // namespace
+
 WelcomePage::WelcomePage(WelcomeLayout layout) : platform::Form(QStringLiteral("Form3")), lines_(layout.lines)
 {
     setWindowTitle(QStringLiteral("澜启星拓"));
@@ -62,13 +81,10 @@ WelcomePage::WelcomePage(WelcomeLayout layout) : platform::Form(QStringLiteral("
 
     const QFont font = platform::font(layout.font_family, 24, true, true, layout.underlined);
     for (const ModelEntry& m : layout.models) {
-        auto* l = platform::place(new ModelLabel(m.text, m.tip, font, this), m.place, m.name);
+        auto* l = platform::place(new ModelLabel(m.text, m.tip, font, this), m.place, object_name(m.label));
+        this->*m.label = l;
         connect(l, &ModelLabel::activated, this, [dialog = m.dialog] { show_modal(dialog); });
     }
-    Label1 = findChild<ModelLabel*>(QStringLiteral("Label1"));
-    Label2 = findChild<ModelLabel*>(QStringLiteral("Label2"));
-    Label4 = findChild<ModelLabel*>(QStringLiteral("Label4"));
-    Label6 = findChild<ModelLabel*>(QStringLiteral("Label6"));
 
     const QString contact[] = {QStringLiteral("测试工具开发组"), QStringLiteral("电话：000-00000000"),
                                QStringLiteral("网址：www.example.com")};

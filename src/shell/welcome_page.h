@@ -9,10 +9,13 @@
 
 namespace shell {
 
-// A model label: its object name, text, tooltip, place (twips) and the
-// dialog its click opens.
+class ModelLabel;
+class WelcomePage;
+
+// A model label: the page's label that it is (which gives its object name),
+// its text, tooltip, place (twips) and the dialog its click opens.
 struct ModelEntry {
-    QString name;
+    ModelLabel* WelcomePage::*label;
     QString text;
     QString tip;
     platform::Place place;

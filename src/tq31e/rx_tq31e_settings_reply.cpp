@@ -1,15 +1,12 @@
 #include "rx_tq31e_settings_reply.h"
-#include "family_common/value_texts.h"
 #include "phone_table.h"
 #include "preamble_family/preamble_handler.h"
-#include "preamble_family/preamble_values.h"
-#include "tq31e_values.h"
+#include "read_back_replies.h"
 #include "tq31e_settings_view.h"
 #include "protocol/frames.h"
 #include "protocol/hex_text.h"
 #include "protocol/phone_record.h"
 #include "protocol/tq31e_codes.h"
-#include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "platform/dialogs.h"
@@ -25,34 +22,6 @@ using protocol::Outcome;
 Tq31eSettingsView* view() { return shell::find_view<Tq31eSettingsView>(QStringLiteral("Form17")); }
 
 quint8 b(const QByteArray& p, int i) { return quint8(p.at(i)); }
-
-// The reply ends; the label is filled and the read-back goes on from `next`.
-Outcome show(std::function<void(Tq31eSettingsView&)> fill, qint16 next)
-{
-    return Outcome::end([fill, next] {
-        if (Tq31eSettingsView* v = view())
-            fill(*v);
-        shell::shared.sms_param_step = next;
-    });
-}
-
-// Steps of the read-back (Form17.Timer2 sends the query of the step stored).
-enum Step : qint16 {
-    restart_step = 1,
-    password_required_step = 2,
-    password_step = 3,
-    work_mode_step = 4,
-    passive_address_step = 5,
-    transmission_step = 6,
-    method_step = 7,
-    receiver_step = 8,
-    address_rules_step = 9,
-    power_saving_step = 10,
-    wake_times_step = 11,
-    wake_mode_step = 12,
-    last_answer_in = 13,
-    read_back_over = 100,
-};
 
 // The record of the table entry or write answer being read, as on the line.
 QByteArray& record()
@@ -119,133 +88,14 @@ Outcome phone_write_answer(const QByteArray& p)
 
 protocol::preamble::PreambleTable table()
 {
-    std::vector<CodeReader> readers = {
-        {code::status,
-         [](const QByteArray& p) {
-             switch (b(p, 0)) {
-             case status::initialised:
-                 return Outcome::end([] {
-                     platform::msgBox(QStringLiteral("模块初始化已经完成，您可以设置参数了"), platform::Buttons::Ok,
-                                      platform::Icon::None, QStringLiteral("提示信息"));
-                 });
-             case status::fault:
-             case status::failure:
-                 return Outcome::end();
-             default:
-                 return Outcome::stay();
-             }
-         }},
-        {code::version,
-         [](const QByteArray& p) {
-             // The PC port's rate, "9600,n,8,1" less ",n,8,1".
-             const QString settings = shell::mainWin()->MSComm1.Settings();
-             const QString rate = settings.left(settings.size() - 6) + QStringLiteral("bps");
-             const QString version = legacy::version_text(p.mid(1, 11)).trimmed();
-             return show(
-                 [rate, version](Tq31eSettingsView& v) {
-                     v.show_port_rate(rate);
-                     v.show_version(version);
-                 },
-                 restart_step);
-         }},
-        {code::silence_restart,
-         [](const QByteArray& p) {
-             QStringList hex;
-             for (int i = 1; i <= 4; ++i)
-                 hex << byte_to_hex(b(p, i));
-             return show(
-                 [hex](Tq31eSettingsView& v) {
-                     v.show_restart_time(hex.join(QLatin1Char(' ')),
-                                         QStringLiteral("(") + hex.join(QString()) + QStringLiteral(") * 0.005 s"));
-                 },
-                 password_required_step);
-         }},
-        {code::password_required,
-         [](const QByteArray& p) {
-             const bool yes = b(p, 1) != 0;
-             return show(
-                 [yes](Tq31eSettingsView& v) {
-                     v.show_password_required(yes ? QStringLiteral("有密码") : QStringLiteral("无密码"));
-                 },
-                 yes ? password_step : work_mode_step);
-         }},
-        {code::password,
-         [](const QByteArray& p) {
-             const QString text = protocol::to_hex_colon_text(QByteArrayView(p).sliced(1, 4));
-             return show([text](Tq31eSettingsView& v) { v.show_sms_password(text); }, work_mode_step);
-         }},
-        {code::work_mode,
-         [](const QByteArray& p) {
-             const bool active = b(p, 1) != 0;
-             return show(
-                 [active](Tq31eSettingsView& v) {
-                     v.show_work_mode(active ? QStringLiteral("主动方式") : QStringLiteral("被动方式"));
-                 },
-                 active ? transmission_step : passive_address_step);
-         }},
-        {code::passive_address,
-         [](const QByteArray& p) {
-             const QString text = protocol::to_hex_colon_text(QByteArrayView(p).sliced(1, 2));
-             return show([text](Tq31eSettingsView& v) { v.show_passive_address(text); }, transmission_step);
-         }},
-        {code::transmission,
-         [](const QByteArray& p) {
-             const bool format = b(p, 1) != 0;
-             return show(
-                 [format](Tq31eSettingsView& v) {
-                     v.show_transmission(format ? QStringLiteral("格式传输") : QStringLiteral("透明传输"));
-                 },
-                 format ? power_saving_step : method_step);
-         }},
-        {code::method,
-         [](const QByteArray& p) {
-             const bool first = b(p, 1) != 0;
-             return show(
-                 [first](Tq31eSettingsView& v) {
-                     v.show_transmission(first ? QStringLiteral("透明方式1") : QStringLiteral("透明方式2"));
-                 },
-                 first ? receiver_step : address_rules_step);
-         }},
-        {code::receiver_number,
-         [](const QByteArray& p) {
-             // The first digit always shows as 1.
-             QString text = QStringLiteral("1");
-             for (int i = 2; i <= 6; ++i)
-                 text += byte_to_hex(b(p, i));
-             return show([text](Tq31eSettingsView& v) { v.show_receiver_number(text); }, power_saving_step);
-         }},
-        {code::address_rules,
-         [](const QByteArray& p) {
-             const QString start = QString::number(b(p, 1));
-             const QString length = QString::number(b(p, 2));
-             const QString max = QString::number(b(p, 3));
-             const QString type = tq31e_address_type_word(b(p, 4));
-             return show([=](Tq31eSettingsView& v) { v.show_address_settings(start, length, max, type); },
-                         power_saving_step);
-         }},
-        {code::power_saving,
-         [](const QByteArray& p) {
-             const bool on = b(p, 1) != 0;
-             return show(
-                 [on](Tq31eSettingsView& v) {
-                     v.show_power_saving(on ? QStringLiteral("有省电") : QStringLiteral("无省电"));
-                 },
-                 on ? wake_times_step : read_back_over);
-         }},
-        {code::wake_times,
-         [](const QByteArray& p) {
-             const QString text = wake_times_text(p);
-             return show([text](Tq31eSettingsView& v) { v.show_wake_delays(text); }, wake_mode_step);
-         }},
-        {code::wake_mode,
-         [](const QByteArray& p) {
-             const QString text = b(p, 1) != 0 ? QStringLiteral("模式2") : QStringLiteral("模式1");
-             return show([text](Tq31eSettingsView& v) { v.show_wake_mode(text); }, last_answer_in);
-         }},
-        // The baud write's answer: what waits is read and dropped.
-        {code::baud, [](const QByteArray&) { return Outcome::end(); }},
-        {code::phone_table, phone_operation},
-    };
+    std::vector<CodeReader> readers = read_back_readers({
+        .view = []() -> Tq31eReadBackView* { return view(); },
+        .initialised_text = QStringLiteral("模块初始化已经完成，您可以设置参数了"),
+        .power_saving_on = [](quint8 value) { return value != 0; },
+        .after_power_saving_off = read_back_over,
+        .keeps_link_settings = false,
+    });
+    readers.push_back({code::phone_table, phone_operation});
     std::vector<protocol::Field> further = {
         {phone_record_head_state, phone_record_head_length,
          [](const QByteArray& p) {

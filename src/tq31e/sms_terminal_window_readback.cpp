@@ -3,8 +3,7 @@
 // the step of the next query with each answer, and a tick that finds no query
 // to send (the last answer is in, or an answer did not come) ends it.
 #include "sms_terminal_window.h"
-#include "protocol/frames.h"
-#include "protocol/preamble_codes.h"
+#include "read_back_replies.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "platform/clock.h"
@@ -17,32 +16,11 @@ using shell::shared;
 
 namespace {
 
-namespace code = protocol::preamble::code;
-namespace sub = protocol::preamble::sub;
-// The restart time is read with the sub-code of a forced write.
-constexpr quint8 read_restart_time = sub::forced_write;
-
 constexpr int pause_ms = 2000;
 constexpr int first_query_ms = 100;
 constexpr int query_interval_ms = 400;
 // A query is out and its answer has not come.
 constexpr qint16 query_out = 100;
-
-struct Query {
-    quint8 code;
-    quint8 sub_code;
-};
-
-// The query of each step, 0 to 12.
-const Query queries[] = {
-    {code::version, sub::read},           {code::silence_restart, read_restart_time},
-    {code::password_required, sub::read}, {code::password, sub::read},
-    {code::work_mode, sub::read},         {code::passive_address, sub::read},
-    {code::transmission, sub::read},      {code::method, sub::read},
-    {code::receiver_number, sub::read},   {code::address_rules, sub::read},
-    {code::power_saving, sub::read},      {code::wake_times, sub::read},
-    {code::wake_mode, sub::read},
-};
 
 } // namespace
 
@@ -69,8 +47,8 @@ void SmsTerminalWindow::readback_tick()
     Timer5->setEnabled(true);
     platform::CommPort& port = shell::mainWin()->MSComm1;
     const qint16 step = shared.sms_param_step;
-    if (step >= 0 && step < qint16(std::size(queries))) {
-        shared.io_bytes = protocol::preamble_command_frame(queries[step].code, queries[step].sub_code);
+    if (const std::optional<QByteArray> query = preamble::read_back_query(step)) {
+        shared.io_bytes = *query;
         port.Output(shared.io_bytes);
         shared.sms_param_step = query_out;
         return;

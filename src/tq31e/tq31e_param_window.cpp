@@ -278,18 +278,24 @@ void Tq31eParamWindow::build_value_frame()
     Command10 = button(g, "Command10", QStringLiteral("退出"), {1920, 5640, 1095, 375});
 }
 
-void Tq31eParamWindow::show_restart_time(const QString& bytes, const QString& product)
+void Tq31eParamWindow::show_version(const QString& rate, const QString& version)
 {
-    Label12->setText(bytes);
-    Label13->setText(product);
+    Label7->setText(rate);
+    Label8->setText(version);
 }
 
-void Tq31eParamWindow::show_address_settings(const QString& start, const QString& length, const QString& max,
-                                             const QString& type)
+void Tq31eParamWindow::show_restart_time(const QString& bytes, const QString& seconds)
+{
+    Label12->setText(bytes);
+    Label13->setText(seconds);
+}
+
+void Tq31eParamWindow::show_address_rules(const QString& start, const QString& length, const QString& largest,
+                                          const QString& type)
 {
     Label15->setText(start);
     Label16->setText(length);
-    Label17->setText(max);
+    Label17->setText(largest);
     Label18->setText(type);
 }
 

@@ -134,20 +134,19 @@ public:
     void reset_grid();
 
     // The settings view.
-    void show_port_rate(const QString& text) override { Label7->setText(text); }
-    void show_version(const QString& text) override { Label8->setText(text); }
-    void show_restart_time(const QString& bytes, const QString& product) override;
-    void show_password_required(const QString& text) override { Label10->setText(text); }
-    void show_sms_password(const QString& text) override { Label5->setText(text); }
-    void show_work_mode(const QString& text) override { Label3->setText(text); }
-    void show_passive_address(const QString& text) override { Label9->setText(text); }
-    void show_transmission(const QString& text) override { Label4->setText(text); }
-    void show_receiver_number(const QString& text) override { Label6->setText(text); }
-    void show_address_settings(const QString& start, const QString& length, const QString& max,
-                               const QString& type) override;
-    void show_power_saving(const QString& text) override { Label19->setText(text); }
-    void show_wake_delays(const QString& text) override { Label22->setText(text); }
-    void show_wake_mode(const QString& text) override { Label30->setText(text); }
+    void show_version(const QString& rate, const QString& version) override;
+    void show_restart_time(const QString& bytes, const QString& seconds) override;
+    void show_password_required(const QString& word) override { Label10->setText(word); }
+    void show_password(const QString& hex_text) override { Label5->setText(hex_text); }
+    void show_work_mode(const QString& word) override { Label3->setText(word); }
+    void show_passive_address(const QString& hex_text) override { Label9->setText(hex_text); }
+    void show_transmission(const QString& word) override { Label4->setText(word); }
+    void show_receiver_number(const QString& number) override { Label6->setText(number); }
+    void show_address_rules(const QString& start, const QString& length, const QString& largest,
+                            const QString& type) override;
+    void show_power_saving(const QString& word) override { Label19->setText(word); }
+    void show_wake_times(const QString& times) override { Label22->setText(times); }
+    void show_wake_mode(const QString& word) override { Label30->setText(word); }
     void show_single_entry(const QString& address, const QString& number) override;
     void append_entry(const QString& address, const QString& number) override;
     std::optional<std::pair<QString, QString>> last_written_entry() const override { return last_written_; }

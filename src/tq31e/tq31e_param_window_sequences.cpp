@@ -6,7 +6,9 @@
 // sends the query that sms_param_step names, and the reply handler stores the
 // next one.
 #include "leading_number.h"
+#include "read_back_replies.h"
 #include "tq31e_param_window.h"
+#include "preamble_family/power_saving_write.h"
 #include "protocol/frames.h"
 #include "protocol/tq31e_codes.h"
 #include "shell/shared.h"
@@ -29,21 +31,6 @@ constexpr qint16 query_out = 100;
 const QString none_chosen = QStringLiteral("无");
 
 QByteArray one(quint8 v) { return QByteArray(1, char(v)); }
-
-// The read-back's queries by step: code and sub-code.
-struct Query {
-    quint8 code;
-    quint8 sub;
-};
-constexpr Query read_back_queries[] = {
-    {code::version, sub::read},           {code::silence_restart, sub::read_restart_time},
-    {code::password_required, sub::read}, {code::password, sub::read},
-    {code::work_mode, sub::read},         {code::passive_address, sub::read},
-    {code::transmission, sub::read},      {code::method, sub::read},
-    {code::receiver_number, sub::read},   {code::address_rules, sub::read},
-    {code::power_saving, sub::read},      {code::wake_times, sub::read},
-    {code::wake_mode, sub::read},
-};
 
 // address_type_code of the address-type list's text.
 quint8 address_type_code(const QString& text)
@@ -152,16 +139,10 @@ void Tq31eParamWindow::start_power_saving_write()
 void Tq31eParamWindow::power_saving_tick()
 {
     Timer3->setInterval(write_interval_ms);
+    if (const std::optional<QByteArray> frame =
+            preamble::power_saving_frame(write_step_, Option5->isChecked(), Option7->isChecked()))
+        return write(*frame);
     switch (write_step_) {
-    case 0:
-        write(preamble_command_frame(code::power_saving, sub::write, one(Option5->isChecked() ? 1 : 0)));
-        write_step_ = Option5->isChecked() ? 1 : 3;
-        return;
-    case 1:
-        write(preamble_command_frame(code::wake_mode, sub::write,
-                                     one(Option7->isChecked() ? 0 : 1) + QByteArray(3, '\0')));
-        write_step_ = 2;
-        return;
     case 2: {
         const std::optional<quint16> data = wake_units(Text11->text());
         const std::optional<quint16> idle = wake_units(Text13->text());
@@ -214,14 +195,14 @@ void Tq31eParamWindow::read_back_tick()
 {
     Timer2->setInterval(read_interval_ms);
     qint16& step = shell::shared.sms_param_step;
-    if (step < 0 || step >= qint16(std::size(read_back_queries))) {
+    const std::optional<QByteArray> query = preamble::read_back_query(step);
+    if (!query) {
         Timer2->setEnabled(false);
         Enable_Command();
         step = query_out;
         return;
     }
-    const Query q = read_back_queries[step];
-    write(preamble_command_frame(q.code, q.sub));
+    write(*query);
     step = query_out;
 }
 

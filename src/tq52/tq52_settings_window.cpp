@@ -45,11 +45,6 @@ QPushButton* button(QWidget* parent, int index, const QString& text, int left, i
 
 } // namespace
 
-QString Tq52SettingsWindow::list_text(const QComboBox* l)
-{
-    return l->currentIndex() < 0 ? l->placeholderText() : l->currentText();
-}
-
 Tq52SettingsWindow::Tq52SettingsWindow(std::vector<RefreshStep> own_refresh)
     : platform::Form(QStringLiteral("Form1")), own_refresh_(std::move(own_refresh))
 {

@@ -8,108 +8,30 @@
 // tq52_settings_window_commands.cpp: the buttons that write one setting each.
 // tq52_settings_window_sequences.cpp: the timed sequences (refresh, work-mode
 // write, forced identity-address write).
-#include "family_common/parameter_labels.h"
+#include "family_common/settings_window_controls.h"
 #include "refresh_steps.h"
 #include "tq52/settings_view.h"
 #include "platform/form.h"
 #include "platform/timer.h"
-#include "widgets/hex_box.h"
-#include <QGroupBox>
-#include <QHash>
-#include <QLabel>
-#include <QPushButton>
-#include <QScrollBar>
-#include <map>
-#include <optional>
 
 namespace tq52 {
 
-class Tq52SettingsWindow : public platform::Form, public ParameterLabels<legacy::SettingsView> {
+class Tq52SettingsWindow : public platform::Form, public SettingsWindowControls<legacy::SettingsView> {
     Q_OBJECT
 public:
-    // Command1(i) by what it does.
-    enum ButtonItem : int {
-        identity_button = 0,
-        heartbeat_button = 2,
-        refresh_button = 4,
-        exit_button = 5,
-        target_button = 6,
-        baud_button = 8,
-        work_mode_button = 10,
-    };
-    // Command2(i) by what it does.
-    enum PassiveButtonItem : int { passive_address_button = 0 };
-
     // own_refresh: the refresh's queries besides those both TQ52 windows ask.
     explicit Tq52SettingsWindow(std::vector<RefreshStep> own_refresh = settings_refresh_steps());
 
-    QLabel* Label3;
-    QGroupBox* Frame1;
-    QGroupBox* Frame2;
-    QGroupBox* Frame3;
-    QGroupBox* Frame4;
-    QGroupBox* Frame5;
-    QGroupBox* Frame6;
-    QGroupBox* Frame7;
-
-    // Work mode, serial data format, transparent method, address type; the
-    // module's baud rate. A list with nothing picked reads "无".
-    shell::KeylessCombo* Combo1;
-    shell::KeylessCombo* Combo2;
-    shell::KeylessCombo* Combo3;
-    shell::KeylessCombo* Combo4;
-    shell::KeylessCombo* Combo7;
-    QLabel* Label2;
-
-    // Address rules: start position, length, group maximum, each with its spin.
-    shell::ReadOnlyKeysBox* Text5;
-    shell::ReadOnlyKeysBox* Text6;
-    shell::ReadOnlyKeysBox* Text7;
-    QScrollBar* VScroll3;
-    QScrollBar* VScroll4;
-    QScrollBar* VScroll5;
-
-    // Identity address (project, site), target address (project, site),
-    // heartbeat in seconds.
-    shell::FilteredKeyBox* Text2;
-    shell::FilteredKeyBox* Text3;
-    shell::FilteredKeyBox* Text8;
-    shell::FilteredKeyBox* Text1;
-    shell::FilteredKeyBox* Text4;
-
-    // Passive-mode address, in hexadecimal, set by its spin only.
-    QLabel* Label6;
-    shell::ReadOnlyKeysBox* Text9;
-    QScrollBar* VScroll8;
-
-    // Buttons 0, 2, 4, 5, 6, 8 and 10; Command2 has 0 only.
-    std::map<int, QPushButton*> Command1;
-    std::map<int, QPushButton*> Command2;
-    // The value labels of the parameter display, by index.
-    std::map<int, QLabel*> Label1;
-
-    // Refresh, forced identity-address write, work-mode write.
-    platform::Timer* Timer2;
-    platform::Timer* Timer3;
-    platform::Timer* Timer4;
-
-    // The text a list shows ("无" while nothing is picked).
-    static QString list_text(const QComboBox* list);
-
     void disable_mode_cascade();
-    void write_identity_address();
     void write_target_address();
     void write_heartbeat();
     void write_baud_rate();
 
-    // The settings view: the refresh timer off and "参数刷新" enabled; the
-    // forced identity-address write started.
+    // The settings view: the refresh timer off and "参数刷新" enabled.
     void end_refresh() override;
-    void start_forced_identity_write() override;
 
 protected:
     void onUnload() override;
-    QLabel* value_label(int index) const override { return Label1.at(index); }
 
 private:
     void build_work_mode_frame();
@@ -134,7 +56,6 @@ private:
     void on_length_spin(int value);
     void toggle_second_pair();
 
-    void write(const QByteArray& frame);
     void write_passive_address();
     // D7 code sub P S from a project and a site box; nothing when a box holds
     // neither one nor two characters, or a double-byte character.
@@ -146,9 +67,8 @@ private:
     void start_work_mode_write();
     void work_mode_tick();
     void end_work_mode_write();
-    void forced_write_tick();
+    std::optional<QByteArray> identity_frame(bool forced) override;
 
-    QHash<QWidget*, QLabel*> captions_;
     // The work-mode write's own step, apart from the refresh's param_step.
     qint16 mode_write_step_ = 0;
     std::vector<RefreshStep> own_refresh_;

@@ -5,8 +5,6 @@
 #include "protocol/d7_codes.h"
 #include "protocol/frames.h"
 #include "protocol/hex_text.h"
-#include "shell/main_window.h"
-#include "shell/windows.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
 
@@ -14,8 +12,6 @@ namespace tq52 {
 
 using namespace protocol::d7;
 using protocol::d7_command_frame;
-
-void Tq52SettingsWindow::write(const QByteArray& frame) { shell::mainWin()->MSComm1.Output(frame); }
 
 std::optional<QByteArray> Tq52SettingsWindow::address_frame(quint8 code, quint8 sub, const QLineEdit* project,
                                                             const QLineEdit* site)
@@ -33,13 +29,9 @@ std::optional<QByteArray> Tq52SettingsWindow::address_frame(quint8 code, quint8 
     return d7_command_frame(code, sub, data);
 }
 
-void Tq52SettingsWindow::write_identity_address()
+std::optional<QByteArray> Tq52SettingsWindow::identity_frame(bool forced)
 {
-    const std::optional<QByteArray> frame = address_frame(code::identity_address, sub::write, Text2, Text3);
-    if (!frame)
-        return;
-    write(*frame);
-    shell::show_modal(QStringLiteral("Form10"));
+    return address_frame(code::identity_address, forced ? sub::forced_write : sub::write, Text2, Text3);
 }
 
 void Tq52SettingsWindow::write_target_address()

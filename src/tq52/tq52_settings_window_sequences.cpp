@@ -1,14 +1,14 @@
 // The timed sequences of Form1, one frame per tick: the parameter refresh
-// (Timer2), the work-mode write (Timer4) and the forced identity-address
-// write (Timer3). None waits for the module: rx_settings_reply decodes the
-// answers whenever they come and redirects or ends the refresh.
+// (Timer2) and the work-mode write (Timer4); the forced identity-address
+// write (Timer3) is the settings windows' own (settings_window_controls.h).
+// None waits for the module: rx_settings_reply decodes the answers whenever
+// they come and redirects or ends the refresh.
 #include "tq52_settings_window.h"
 #include "refresh_steps.h"
 #include "tq52/rx_settings_reply.h"
 #include "protocol/d7_codes.h"
 #include "protocol/frames.h"
 #include "shell/shared.h"
-#include "shell/windows.h"
 #include "platform/dialogs.h"
 
 namespace tq52 {
@@ -65,8 +65,6 @@ void Tq52SettingsWindow::end_refresh()
     Timer2->setEnabled(false);
     Command1[refresh_button]->setEnabled(true);
 }
-
-void Tq52SettingsWindow::start_forced_identity_write() { Timer3->setEnabled(true); }
 
 void Tq52SettingsWindow::start_work_mode_write()
 {
@@ -128,16 +126,6 @@ void Tq52SettingsWindow::work_mode_tick()
         write(d7_command_frame(code::address_rules, sub::write, rules));
         end_work_mode_write();
     }
-}
-
-void Tq52SettingsWindow::forced_write_tick()
-{
-    Timer3->setEnabled(false);
-    const std::optional<QByteArray> frame = address_frame(code::identity_address, sub::forced_write, Text2, Text3);
-    if (!frame)
-        return;
-    write(*frame);
-    shell::show_modal(QStringLiteral("Form10"));
 }
 
 } // namespace tq52

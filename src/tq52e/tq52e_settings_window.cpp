@@ -24,11 +24,6 @@ platform::Timer* timer(QObject* owner, const char* name, int interval)
 
 } // namespace
 
-QString Tq52eSettingsWindow::list_text(const QComboBox* l)
-{
-    return l->currentIndex() < 0 ? l->placeholderText() : l->currentText();
-}
-
 Tq52eSettingsWindow::Tq52eSettingsWindow() : platform::Form(QStringLiteral("Form15"))
 {
     setControlBox(false);
@@ -259,6 +254,5 @@ void Tq52eSettingsWindow::show_restart_count(const QString& t) { Label5->setText
 void Tq52eSettingsWindow::show_power_saving(const QString& t) { Label7->setText(t); }
 void Tq52eSettingsWindow::show_wake_times(const QString& t) { Label8->setText(t); }
 void Tq52eSettingsWindow::show_wake_mode(const QString& t) { Label10->setText(t); }
-void Tq52eSettingsWindow::start_forced_identity_write() { Timer3->setEnabled(true); }
 
 } // namespace tq52e

@@ -6,8 +6,6 @@
 #include "protocol/baud_code.h"
 #include "protocol/frames.h"
 #include "protocol/preamble_codes.h"
-#include "shell/main_window.h"
-#include "shell/windows.h"
 #include "platform/dialogs.h"
 
 namespace tq52e {
@@ -22,8 +20,6 @@ void system_box(const QString& text)
 }
 
 } // namespace
-
-void Tq52eSettingsWindow::write(const QByteArray& frame) { shell::mainWin()->MSComm1.Output(frame); }
 
 void Tq52eSettingsWindow::refuse_incomplete() { system_box(QStringLiteral("模块设置时参数不全")); }
 
@@ -46,13 +42,9 @@ std::optional<QByteArray> Tq52eSettingsWindow::address_frame(quint8 c, quint8 su
     return protocol::preamble_command_frame(c, sub_code, *a);
 }
 
-void Tq52eSettingsWindow::write_identity_address()
+std::optional<QByteArray> Tq52eSettingsWindow::identity_frame(bool forced)
 {
-    const std::optional<QByteArray> frame = address_frame(code::identity_address, sub::write, Text2, Text3);
-    if (!frame)
-        return;
-    write(*frame);
-    shell::show_modal(QStringLiteral("Form10"));
+    return address_frame(code::identity_address, forced ? sub::forced_write : sub::write, Text2, Text3);
 }
 
 void Tq52eSettingsWindow::write_target_address()

@@ -1,6 +1,7 @@
 // The timed sequences of Form15, one frame per tick: heartbeat and restart
-// count (Timer1), read-back (Timer2), forced identity-address write (Timer3),
-// work mode (Timer4) and power saving (Timer5). A sequence's timer starts at
+// count (Timer1), read-back (Timer2), work mode (Timer4) and power saving
+// (Timer5); the forced identity-address write (Timer3) is the settings
+// windows' own (settings_window_controls.h). A sequence's timer starts at
 // 100 ms and its first tick sets the working interval, which it keeps: 400 ms
 // for the read-back, 1000 ms for the writes. The read-back follows the
 // answers through param_step; the writes keep their own step and wait for no
@@ -8,11 +9,11 @@
 #include "tq52e_settings_values.h"
 #include "tq52e_settings_window.h"
 #include "tq52e/tq52e_read_steps.h"
+#include "preamble_family/power_saving_write.h"
 #include "protocol/frames.h"
 #include "protocol/preamble_codes.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
-#include "shell/windows.h"
 
 namespace tq52e {
 
@@ -185,17 +186,10 @@ void Tq52eSettingsWindow::start_power_saving_write()
 void Tq52eSettingsWindow::power_saving_tick()
 {
     keep_interval(Timer5, write_interval);
-    switch (write_step_) {
-    case 0:
-        write(preamble_command_frame(code::power_saving, sub::write, one(Option3->isChecked() ? 1 : 0)));
-        write_step_ = Option3->isChecked() ? 1 : 3;
-        return;
-    case 1:
-        write(preamble_command_frame(code::wake_mode, sub::write,
-                                     one(Option7->isChecked() ? 0 : 1) + QByteArray(3, '\0')));
-        write_step_ = 2;
-        return;
-    case 2: {
+    if (const std::optional<QByteArray> frame =
+            preamble::power_saving_frame(write_step_, Option3->isChecked(), Option7->isChecked()))
+        return write(*frame);
+    if (write_step_ == 2) {
         const std::optional<QByteArray> a = wake_time_units(Text11->text());
         const std::optional<QByteArray> b = wake_time_units(Text12->text());
         if (!a || !b)
@@ -204,19 +198,7 @@ void Tq52eSettingsWindow::power_saving_tick()
         write_step_ = 3;
         return;
     }
-    default:
-        end_sequence(Timer5);
-    }
-}
-
-void Tq52eSettingsWindow::forced_write_tick()
-{
-    Timer3->setEnabled(false);
-    const std::optional<QByteArray> frame = address_frame(code::identity_address, sub::forced_write, Text2, Text3);
-    if (!frame)
-        return;
-    write(*frame);
-    shell::show_modal(QStringLiteral("Form10"));
+    end_sequence(Timer5);
 }
 
 } // namespace tq52e

@@ -1,4 +1,5 @@
 #include "network_tab.h"
+#include "tq53_test_window.h"
 #include "widgets/hex_box.h"
 #include "shell/main_window.h"
 #include "shell/windows.h"
@@ -48,7 +49,8 @@ NetworkTab::~NetworkTab() = default;
 
 NetworkTab* NetworkTab::of(QWidget* window)
 {
-    return window ? window->findChild<NetworkTab*>(QStringLiteral("network_tab")) : nullptr;
+    const auto* w = qobject_cast<const Tq53TestWindow*>(window);
+    return w ? w->network : nullptr;
 }
 
 void NetworkTab::connect_controls()

@@ -65,7 +65,7 @@ public:
     NetworkTab(QWidget* page, platform::Form* window, std::function<void()> exit);
     ~NetworkTab() override;
 
-    // The network tab of a loaded window, or nullptr.
+    // The network tab of a loaded TQ53 test window, or nullptr.
     static NetworkTab* of(QWidget* window);
 
     // Fills the address box's list with the PC's IPv4 addresses.

@@ -1,6 +1,6 @@
 // Every control of every window has a name that assistive tools read: the
 // caption it shows, or the caption beside it.
-#include "unnamed_controls.h"
+#include "every_window.h"
 #include "harness/program.h"
 #include "legacy_connect/tq52_dialog.h"
 #include "shell/shared.h"
@@ -18,36 +18,10 @@ class ControlNames : public ProgramTest {};
 TEST_F(ControlNames, EveryControlOfEveryWindowHasAName)
 {
     start_to_welcome();
-    // What the openers of the windows set first: the texts of the message
-    // windows, the task of the settings window and the work mode in which the
-    // communication window shows all its controls.
-    auto as_opened = [] {
-        shell::shared.dialog_text = QStringLiteral("模块工作方式不对，请重新启动模块");
+    // The main program's message window also shows the restart notice.
+    accessibility::expect_every_control_named(main(), [] {
         shell::shared.restart_notice = QStringLiteral("您设置了GPRS模式，模块已经重新启动，需要等待一点时间");
-        shell::shared.want_other_params = true;
-        shell::shared.receive_mode = 4;
-    };
-
-    QStringList unnamed = accessibility::unnamed_controls(main());
-    QStringList windows = shell::registered_windows();
-    windows.sort();
-    ASSERT_FALSE(windows.isEmpty());
-    for (const QString& name : windows) {
-        as_opened();
-        platform::Form* f = shell::load_window(name);
-        ASSERT_NE(f, nullptr) << name.toStdString();
-        unnamed += accessibility::unnamed_controls(f);
-        f->unload();
-        harness::settle();
-    }
-    // The address calculator, opened from the tool menu.
-    main()->calc_address->trigger();
-    platform::Form* calculator = form(QStringLiteral("Form9"));
-    ASSERT_NE(calculator, nullptr);
-    unnamed += accessibility::unnamed_controls(calculator);
-
-    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a name:\n"
-                                   << unnamed.join(QLatin1Char('\n')).toStdString();
+    });
 }
 
 // A list and a value label are named by their captions, not by what they

@@ -3,8 +3,6 @@
 // it: the port open, the work mode's receive mode set, an older TQ52 at the
 // far end.
 #include "classic_fixture.h"
-#include "shell/receive_mode.h"
-#include "shell/windows.h"
 #include "tq52/tq52_comm_window.h"
 #include <QPushButton>
 
@@ -15,11 +13,7 @@ protected:
     tq52::Tq52CommWindow* open_comm_window(qint16 mode)
     {
         plug_older_tq52();
-        start_to_welcome();
-        main()->MSComm1.setPortOpen(true);
-        shell::set_receive_mode(mode);
-        shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
-        f8 = form<tq52::Tq52CommWindow>(QStringLiteral("Form8"));
+        f8 = open_as_handshake_does<tq52::Tq52CommWindow>(QStringLiteral("Form8"), mode);
         return f8;
     }
     void press(int button) { click(f8->Command1[size_t(button)]); }

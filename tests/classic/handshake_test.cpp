@@ -62,15 +62,7 @@ TEST_P(ClassicRoadToForm8, ModeAnswersOpenForm8WithoutAskingTheVersion)
             previous = f.time;
         }
     }
-    auto* w = form("Form8");
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), c.caption);
-    EXPECT_EQ(w->frameWidget()->size(), QSize(platform::twips(11820), platform::twips(8280)));
-    EXPECT_EQ(w->frameWidget()->pos(), QPoint(0, 0));
-    EXPECT_EQ(shell::shared.receive_mode, c.receive_mode);
-    EXPECT_EQ(dialog, nullptr);
-    EXPECT_FALSE(line.dtr());
-    EXPECT_TRUE(line.is_open());
+    ASSERT_NO_FATAL_FAILURE(expect_comm_window_opened(c.caption, c.receive_mode));
     EXPECT_EQ(dialogs.boxes().back().text, works);
     EXPECT_EQ(dialogs.boxes().back().title, QStringLiteral("系统提示"));
     EXPECT_FALSE(main()->Timer6->Enabled());

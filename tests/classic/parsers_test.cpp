@@ -4,7 +4,6 @@
 // byte at a time.
 #include "comm_window_fixture.h"
 #include "harness/case_names.h"
-#include "tq52/tq52_settings_window.h"
 
 namespace {
 
@@ -172,11 +171,7 @@ class ClassicAddressTypeWords : public ClassicTest, public ::testing::WithParamI
 
 TEST_P(ClassicAddressTypeWords, SettingsWindowNamesTheTypeInThreeWords)
 {
-    start_to_welcome();
-    main()->MSComm1.setPortOpen(true);
-    shell::set_receive_mode(1);
-    shell::show_child(QStringLiteral("Form1"), 0, 0, 8280, 11820);
-    auto* f1 = form<tq52::Tq52SettingsWindow>(QStringLiteral("Form1"));
+    tq52::Tq52SettingsWindow* f1 = open_settings_window();
     ASSERT_NE(f1, nullptr);
     line.inject(QByteArray::fromHex("D7E100030814") + QByteArray(1, char(GetParam().type)));
     EXPECT_EQ(f1->Label1.at(7)->text(), QStringLiteral("3"));

@@ -1,5 +1,6 @@
 // The classic edition's main window, menus, welcome page and database.
 #include "classic_fixture.h"
+#include "shell/model_label_check.h"
 #include "shell/address_calculator.h"
 #include "shell/receive_mode.h"
 #include "shell/welcome_page.h"
@@ -89,22 +90,12 @@ TEST_F(ClassicShell, WelcomePageHasTheTwoModelsWithLinesUnderThem)
     };
     for (const Row& r : rows) {
         ASSERT_NE(r.label, nullptr);
-        const QString dialog = QString::fromUtf8(r.dialog);
-        shell::register_window(dialog, [dialog] { return new platform::Form(dialog); });
-        dialogs.on_modal(dialog, [](platform::Form* f) { f->unload(); });
-        EXPECT_EQ(r.label->text(), QString::fromUtf8(r.text));
         EXPECT_EQ(r.label->geometry(), r.place);
         EXPECT_EQ(r.label->font().family(), QStringLiteral("华文彩云"));
         EXPECT_TRUE(r.label->font().bold());
         EXPECT_TRUE(r.label->font().italic());
         EXPECT_FALSE(r.label->font().underline());
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(r.label, &move);
-        EXPECT_EQ(r.label->toolTip(), QString::fromUtf8(r.tip));
-        EXPECT_EQ(r.label->cursor().shape(), Qt::PointingHandCursor);
-        QTest::mouseClick(r.label, Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_FALSE(dialogs.modals_shown.empty());
-        EXPECT_EQ(dialogs.modals_shown.back(), dialog);
+        ASSERT_NO_FATAL_FAILURE(expect_model_label_opens_its_dialog(dialogs, r.label, r.text, r.tip, r.dialog));
     }
     EXPECT_EQ(page->findChild<QWidget*>(QStringLiteral("Image1"))->geometry(), platform::twipsRect(0, 240, 2130, 1575));
 

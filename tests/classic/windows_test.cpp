@@ -2,7 +2,6 @@
 // limit in every work mode, and the settings window's refresh.
 #include "comm_window_fixture.h"
 #include "harness/case_names.h"
-#include "tq52/tq52_settings_window.h"
 
 using Window = tq52::Tq52CommWindow;
 
@@ -120,18 +119,7 @@ TEST_F(ClassicCommWindowTest, OlderModuleAnswersTheOneByteRequests)
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：发送成功"));
 }
 
-class ClassicSettingsRefresh : public ClassicTest {
-protected:
-    // Form1 as the handshake opens it, on the open port.
-    tq52::Tq52SettingsWindow* open_settings_window()
-    {
-        start_to_welcome();
-        main()->MSComm1.setPortOpen(true);
-        shell::set_receive_mode(1);
-        shell::show_child(QStringLiteral("Form1"), 0, 0, 8280, 11820);
-        return form<tq52::Tq52SettingsWindow>(QStringLiteral("Form1"));
-    }
-};
+class ClassicSettingsRefresh : public ClassicTest {};
 
 TEST_F(ClassicSettingsRefresh, AsksTheIdentityWithSubCode03ThenTheBaudRate)
 {

@@ -5,6 +5,7 @@
 #include "legacy_connect/tq52_dialog.h"
 #include "shell/windows.h"
 #include "modsim/tq52.h"
+#include "platform/geometry.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPointer>
@@ -61,6 +62,22 @@ protected:
             if (n == name)
                 return true;
         return false;
+    }
+
+    // Form8 as the handshake leaves it: its caption, 11820 by 8280 twips at
+    // the workspace's top left, its receive mode set; the dialog gone, DTR low
+    // and the port open.
+    void expect_comm_window_opened(const QString& caption, qint16 receive_mode)
+    {
+        auto* w = form("Form8");
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle(), caption);
+        EXPECT_EQ(w->frameWidget()->size(), QSize(platform::twips(11820), platform::twips(8280)));
+        EXPECT_EQ(w->frameWidget()->pos(), QPoint(0, 0));
+        EXPECT_EQ(shell::shared.receive_mode, receive_mode);
+        EXPECT_EQ(dialog, nullptr);
+        EXPECT_FALSE(line.dtr());
+        EXPECT_TRUE(line.is_open());
     }
 
     static inline const QString works = QStringLiteral("您的模块可以正常工作了");

@@ -52,16 +52,8 @@ TEST_P(RoadToCommWindow, QueriesModesAndOpensForm8InItsMode)
         previous = time_of(q);
     }
 
-    auto* w = form("Form8");
-    ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->windowTitle(), c.caption);
-    EXPECT_EQ(w->frameWidget()->size(), QSize(platform::twips(11820), platform::twips(8280)));
-    EXPECT_EQ(w->frameWidget()->pos(), QPoint(0, 0));
-    EXPECT_EQ(shell::shared.receive_mode, c.receive_mode);
+    ASSERT_NO_FATAL_FAILURE(expect_comm_window_opened(c.caption, c.receive_mode));
     EXPECT_EQ(shell::shared.short_length_frames, c.short_frames);
-    EXPECT_EQ(dialog, nullptr);
-    EXPECT_FALSE(line.dtr());
-    EXPECT_TRUE(line.is_open());
     const harness::Box& box = dialogs.boxes().back();
     EXPECT_EQ(box.text, works);
     EXPECT_EQ(box.title, QStringLiteral("系统提示"));

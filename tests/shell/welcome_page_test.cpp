@@ -1,3 +1,4 @@
+#include "model_label_check.h"
 #include "harness/program.h"
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
@@ -33,22 +34,10 @@ TEST_F(Welcome, ModelLabelsShowTipAndHandOnMouseOverAndOpenTheirDialog)
         {page->Label6, "TQ31E/TQ52E系列测试程序", "单击进入 有省电功能TQ31/TQ52 测试，用户不需要固定IP地址", "Form14"},
     };
     for (const Row& r : rows) {
-        const QString dialog = QString::fromUtf8(r.dialog);
-        // A stand-in dialog that closes itself, so the modal show returns.
-        shell::register_window(dialog, [dialog] { return new platform::Form(dialog); });
-        dialogs.on_modal(dialog, [](platform::Form* f) { f->unload(); });
-
-        EXPECT_EQ(r.label->text(), QString::fromUtf8(r.text));
+        // No tip until the mouse is over the label.
         EXPECT_TRUE(r.label->toolTip().isEmpty());
         QTest::mouseMove(r.label, QPoint(5, 5));
-        QMouseEvent move(QEvent::MouseMove, QPointF(5, 5), QPointF(5, 5), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-        QCoreApplication::sendEvent(r.label, &move);
-        EXPECT_EQ(r.label->toolTip(), QString::fromUtf8(r.tip));
-        EXPECT_EQ(r.label->cursor().shape(), Qt::PointingHandCursor);
-
-        QTest::mouseClick(r.label, Qt::LeftButton, {}, QPoint(5, 5));
-        ASSERT_FALSE(dialogs.modals_shown.empty());
-        EXPECT_EQ(dialogs.modals_shown.back(), dialog);
+        ASSERT_NO_FATAL_FAILURE(expect_model_label_opens_its_dialog(dialogs, r.label, r.text, r.tip, r.dialog));
     }
     EXPECT_EQ(dialogs.modals_shown.size(), 4u);
 }

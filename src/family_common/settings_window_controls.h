@@ -1,0 +1,123 @@
+#pragma once
+// The controls that the settings windows of the TQ52 (Form1) and the TQ52E
+// (Form15) share by name and item, the frames they write, and the forced
+// identity-address write, which both run alike on Timer3.
+#include "parameter_labels.h"
+#include "widgets/hex_box.h"
+#include "platform/timer.h"
+#include <QByteArray>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <map>
+#include <optional>
+
+namespace tq52 {
+
+class SettingsControls {
+public:
+    // Command1(i) by what it does.
+    enum ButtonItem : int {
+        identity_button = 0,
+        heartbeat_button = 2,
+        refresh_button = 4,
+        exit_button = 5,
+        target_button = 6,
+        baud_button = 8,
+        work_mode_button = 10,
+    };
+    // Command2(i) by what it does.
+    enum PassiveButtonItem : int { passive_address_button = 0 };
+
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    QGroupBox* Frame3 = nullptr;
+    QGroupBox* Frame4 = nullptr;
+    QGroupBox* Frame5 = nullptr;
+    QGroupBox* Frame6 = nullptr;
+    QGroupBox* Frame7 = nullptr;
+
+    // Work mode, serial data format, transparent method, address type; the
+    // module's baud rate. A list with nothing picked reads "无".
+    shell::KeylessCombo* Combo1 = nullptr;
+    shell::KeylessCombo* Combo2 = nullptr;
+    shell::KeylessCombo* Combo3 = nullptr;
+    shell::KeylessCombo* Combo4 = nullptr;
+    shell::KeylessCombo* Combo7 = nullptr;
+
+    // Address rules: start position, length, group maximum, each with its spin.
+    shell::ReadOnlyKeysBox* Text5 = nullptr;
+    shell::ReadOnlyKeysBox* Text6 = nullptr;
+    shell::ReadOnlyKeysBox* Text7 = nullptr;
+    QScrollBar* VScroll3 = nullptr;
+    QScrollBar* VScroll4 = nullptr;
+    QScrollBar* VScroll5 = nullptr;
+
+    // Identity address (project, site), target address (project, site),
+    // heartbeat in seconds.
+    shell::FilteredKeyBox* Text2 = nullptr;
+    shell::FilteredKeyBox* Text3 = nullptr;
+    shell::FilteredKeyBox* Text8 = nullptr;
+    shell::FilteredKeyBox* Text1 = nullptr;
+    shell::FilteredKeyBox* Text4 = nullptr;
+
+    // Passive-mode address, set by its spin only (Form1 shows it in
+    // hexadecimal, Form15 in decimal from 0 to 255).
+    QLabel* Label6 = nullptr;
+    shell::ReadOnlyKeysBox* Text9 = nullptr;
+    QScrollBar* VScroll8 = nullptr;
+
+    // Buttons 0, 2, 4, 5, 6, 8 and 10; Command2 has 0 only.
+    std::map<int, QPushButton*> Command1;
+    std::map<int, QPushButton*> Command2;
+    // The value labels of the parameter display (and in Form15 the captions),
+    // by index.
+    std::map<int, QLabel*> Label1;
+
+    // Refresh, forced identity-address write, work-mode write.
+    platform::Timer* Timer2 = nullptr;
+    platform::Timer* Timer3 = nullptr;
+    platform::Timer* Timer4 = nullptr;
+
+    // The text a list shows ("无" while nothing is picked).
+    static QString list_text(const QComboBox* list);
+
+    // 确定 of the identity address: its write goes out, if the identity boxes
+    // make a frame, and the wait window Form10 opens.
+    void write_identity_address();
+
+protected:
+    ~SettingsControls() = default;
+
+    // A frame out on main.MSComm1.
+    static void write(const QByteArray& frame);
+
+    // Timer3's tick: the forced identity-address write goes out once, as
+    // write_identity_address does the plain write.
+    void forced_write_tick();
+    // The identity boxes' frame of a write or a forced write, or nothing.
+    virtual std::optional<QByteArray> identity_frame(bool forced) = 0;
+
+    // The caption beside each control that has one.
+    QHash<QWidget*, QLabel*> captions_;
+
+private:
+    void send_identity_frame(bool forced);
+};
+
+// A settings window's parameter display on the value labels of Label1, and
+// the start of its forced identity-address write, for the window's view.
+template <class View> class SettingsWindowControls : public ParameterLabels<View>, public SettingsControls {
+public:
+    void start_forced_identity_write() override { Timer3->setEnabled(true); }
+
+protected:
+    ~SettingsWindowControls() = default;
+    QLabel* value_label(int index) const override { return Label1.at(index); }
+};
+
+} // namespace tq52

@@ -1,0 +1,44 @@
+#pragma once
+// Every control of the program as an edition wires it has a name
+// (unnamed_controls.h): the main window, every registered window loaded on
+// its own as its opener leaves the shared values, and the address calculator
+// that the tool menu opens.
+#include "unnamed_controls.h"
+#include "harness/program.h"
+#include "harness/virtual_clock.h"
+#include "shell/windows.h"
+#include <QAction>
+#include <functional>
+
+namespace accessibility {
+
+// Before each window, what its opener sets first: the count-down's text, the
+// task of the settings window and the work mode in which the communication
+// window shows all its controls; then what also_as_opened sets.
+inline void expect_every_control_named(shell::MainWindow* main, const std::function<void()>& also_as_opened = {})
+{
+    QStringList unnamed = unnamed_controls(main);
+    QStringList windows = shell::registered_windows();
+    windows.sort();
+    ASSERT_FALSE(windows.isEmpty());
+    for (const QString& name : windows) {
+        shell::shared.dialog_text = QStringLiteral("模块工作方式不对，请重新启动模块");
+        shell::shared.want_other_params = true;
+        shell::shared.receive_mode = 4;
+        if (also_as_opened)
+            also_as_opened();
+        platform::Form* f = shell::load_window(name);
+        ASSERT_NE(f, nullptr) << name.toStdString();
+        unnamed += unnamed_controls(f);
+        f->unload();
+        harness::settle();
+    }
+    main->calc_address->trigger();
+    platform::Form* calculator = platform::findForm(QStringLiteral("Form9"));
+    ASSERT_NE(calculator, nullptr);
+    unnamed += unnamed_controls(calculator);
+    EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a name:\n"
+                                   << unnamed.join(QLatin1Char('\n')).toStdString();
+}
+
+} // namespace accessibility
