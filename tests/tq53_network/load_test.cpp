@@ -118,6 +118,14 @@ TEST_F(LoadTest, AMegabyteStreamIsShownAsItsHexText)
 // client is accepted once a descriptor is free again.
 TEST_F(LoadTest, NoDescriptorLeftForAnAcceptIsSurvivedAndRetried)
 {
+    // A first client, accepted while descriptors are free. (It also lets the
+    // sanitizers learn the server's types before they are short of
+    // descriptors themselves.)
+    QTcpSocket first;
+    first.setProxy(QNetworkProxy::NoProxy);
+    first.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 1; }));
+
     rlimit saved{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &saved), 0);
     rlimit tight = saved;
@@ -131,12 +139,12 @@ TEST_F(LoadTest, NoDescriptorLeftForAnAcceptIsSurvivedAndRetried)
     let_run(300);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &saved), 0);
     EXPECT_EQ(client.state(), QAbstractSocket::ConnectedState);
-    EXPECT_EQ(tab->List1->count(), 0);
+    EXPECT_EQ(tab->List1->count(), 1);
     EXPECT_TRUE(dialogs.boxes().empty());
 
     advance(1000);
-    ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 1; }));
-    EXPECT_EQ(entries().first(), QStringLiteral("0:127.0.0.1:%1:").arg(client.localPort()));
+    ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 2; }));
+    EXPECT_EQ(entries().last(), QStringLiteral("1:127.0.0.1:%1:").arg(client.localPort()));
 }
 
 } // namespace
