@@ -1,4 +1,5 @@
 #include "unnamed_controls.h"
+#include "harness/control_tree.h"
 #include "widgets/text_area.h"
 #include "platform/form.h"
 #include <QAbstractButton>
@@ -24,39 +25,6 @@
 namespace accessibility {
 
 namespace {
-
-// Controls that hold other controls as theirs.
-bool is_container(const QWidget* w)
-{
-    return qobject_cast<const QGroupBox*>(w) || qobject_cast<const QTabWidget*>(w) ||
-           qobject_cast<const QStatusBar*>(w);
-}
-
-bool is_control(const QWidget* w)
-{
-    return is_container(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
-           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const shell::TextArea*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractSlider*>(w) || qobject_cast<const QTabBar*>(w) ||
-           qobject_cast<const QMenuBar*>(w);
-}
-
-// False for a part of another control (a list's edit box, an area's scroll
-// bar, a menu bar's buttons) and for what lies in a workspace or another
-// window.
-bool belongs_to(const QWidget* w, const QWidget* window)
-{
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QMdiArea*>(p) || qobject_cast<const QMenuBar*>(p) ||
-            qobject_cast<const platform::Form*>(p) || p->isWindow())
-            return false;
-        if (is_control(p) && !is_container(p))
-            return false;
-    }
-    return true;
-}
 
 QString path_of(const QWidget* w, const QWidget* window)
 {
@@ -112,7 +80,7 @@ QStringList unnamed_controls(QWidget* window)
     check(window);
     const auto widgets = window->findChildren<QWidget*>();
     for (QWidget* w : widgets)
-        if (is_control(w) && belongs_to(w, window))
+        if (harness::own_control(w, window))
             check(w);
     return found;
 }

@@ -1,4 +1,5 @@
 #include "layout_faults.h"
+#include "harness/control_tree.h"
 #include "widgets/text_area.h"
 #include "platform/form.h"
 #include <QAbstractButton>
@@ -26,36 +27,9 @@ namespace layout {
 
 namespace {
 
+using harness::own_control;
+
 bool is_frame(const QWidget* w) { return qobject_cast<const QGroupBox*>(w); }
-bool is_container(const QWidget* w) { return is_frame(w) || qobject_cast<const QTabWidget*>(w); }
-
-bool is_control(const QWidget* w)
-{
-    return is_container(w) || qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) ||
-           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-           qobject_cast<const shell::TextArea*>(w) || qobject_cast<const QTextEdit*>(w) ||
-           qobject_cast<const QAbstractItemView*>(w) || qobject_cast<const QComboBox*>(w) ||
-           qobject_cast<const QProgressBar*>(w) || qobject_cast<const QAbstractSpinBox*>(w) ||
-           qobject_cast<const QAbstractSlider*>(w);
-}
-
-// A control of the window itself: not an inner part of another control (a
-// list's edit box, an area's scroll bar, a tab control's bar), nor anything
-// in a workspace or another window.
-bool own_control(const QWidget* w, const QWidget* window)
-{
-    if (!is_control(w))
-        return false;
-    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget()) {
-        if (qobject_cast<const QMdiArea*>(p) || qobject_cast<const QMenuBar*>(p) ||
-            qobject_cast<const platform::Form*>(p) || p->isWindow())
-            return false;
-        if (is_control(p) && !is_container(p))
-            return false;
-    }
-    return true;
-}
-
 QString path_of(const QWidget* w, const QWidget* window)
 {
     QStringList parts;
