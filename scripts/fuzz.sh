@@ -18,11 +18,12 @@ for exe in $(find "$dir/tests/fuzz" -maxdepth 1 -type f -executable -name 'fuzz_
   corpus="$dir/fuzz/corpus/$target"
   log="$dir/fuzz/$target.log"
   mkdir -p "$corpus"
-  # The handlers' targets start with the heads of the replies and with inputs
-  # long enough for a few whole replies at once.
+  # The program's targets take inputs long enough for a few whole replies or
+  # deliveries at once; the handlers' ones start with the heads of the replies.
   options=()
   case "$target" in
     fuzz_mode_*) options=(-dict=tests/fuzz/program/frame_heads.dict -len_control=0 -max_len=512) ;;
+    fuzz_network_*) options=(-len_control=0 -max_len=512) ;;
   esac
   # -timeout: an input that keeps the program busy for 10 s counts as a spin.
   if ! "$exe" -max_total_time="$seconds" -timeout=10 -seed=1 -artifact_prefix="$dir/fuzz/$target-" "${options[@]}" \

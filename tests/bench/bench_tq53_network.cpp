@@ -12,6 +12,7 @@
 //
 // The program runs on the real clock and Qt's event loop. The machine is
 // shared: run with --benchmark_repetitions=5 and read the medians.
+#include "harness/free_port.h"
 #include "harness/program.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
@@ -27,7 +28,6 @@
 #include <QNetworkProxy>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <QTemporaryDir>
@@ -55,14 +55,6 @@ bool run_until(const std::function<bool()>& done, int ms)
     return true;
 }
 
-// A port free on loopback at this moment, for TCP and UDP.
-quint16 free_port()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
-}
-
 // The program with the TQ53 test window open for the server test and its
 // TCP server or UDP endpoint listening on loopback, on the real clock.
 struct Program {
@@ -85,7 +77,7 @@ struct Program {
         tab = tq53::NetworkTab::of(platform::findForm(QStringLiteral("Form2")));
         run_until([] { return false; }, 300);
         tab->Combo3->setEditText(QStringLiteral("127.0.0.1"));
-        tab->Text7->setText(QString::number(free_port()));
+        tab->Text7->setText(QString::number(harness::free_port()));
         tab->Combo4->setEditText(protocol);
         tab->Command4->click();
     }

@@ -5,6 +5,7 @@
 // peers. Socket events come from Qt's event loop: the tests run it until what
 // they wait for has come (bounded by wall time), while the program's timers
 // run on the virtual clock.
+#include "harness/free_port.h"
 #include "harness/program.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
@@ -163,25 +164,9 @@ protected:
     TableOfAddresses addresses;
     tq53::NetworkTab* tab = nullptr;
     // A port that the tests listen on; each test runs in its own process.
-    quint16 port = free_port();
+    quint16 port = harness::free_port();
     std::vector<std::unique_ptr<QTcpSocket>> clients;
     std::vector<std::unique_ptr<QUdpSocket>> peers;
-
-private:
-    // A port free for TCP and UDP on every address at this moment.
-    static quint16 free_port()
-    {
-        for (int tries = 0; tries < 50; ++tries) {
-            QTcpSocket t;
-            QUdpSocket u;
-            if (!t.bind(QHostAddress::AnyIPv4, 0))
-                continue;
-            const quint16 p = t.localPort();
-            if (u.bind(QHostAddress::AnyIPv4, p))
-                return p;
-        }
-        return 0;
-    }
 };
 
 } // namespace tq53_test

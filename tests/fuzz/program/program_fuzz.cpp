@@ -1,29 +1,16 @@
 #include "program_fuzz.h"
-#include "fuzz_dialogs.h"
+#include "finding.h"
 #include "fuzz_input.h"
-#include "harness/program.h"
+#include "fuzz_session.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "platform/comm_port_counts.h"
-#include <QApplication>
-#include <QTemporaryDir>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
 
 namespace program_fuzz {
 
 namespace {
-
-void require(bool holds, const char* what)
-{
-    if (!holds) {
-        std::fprintf(stderr, "invariant broken: %s\n", what);
-        std::abort();
-    }
-}
 
 // Port reads a receive event may make per byte it could read, and per event
 // (nested ones under a box and the port's own repeats included).
@@ -83,108 +70,11 @@ void check_settled(const platform::CommPort& port, const platform::CommPortCount
             "bytes that reach the threshold wait unread");
 }
 
-QApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "fuzz";
-    static char* argv[] = {name, nullptr};
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
-
-// The database folder, one for the process.
-const QString& database_folder()
-{
-    static QTemporaryDir dir;
-    static const QString path = dir.path();
-    return path;
-}
-
-// The program, kept from one run to the next: starting it takes far longer
-// than a run.
-struct Session {
-    harness::VirtualClock clock;
-    harness::MemoryLine line{clock};
-    FuzzDialogs dialogs{clock, line};
-    harness::Edition edition = harness::termbench_edition();
-    std::unique_ptr<shell::MainWindow> main;
-    // The shared values as the started program has them.
-    shell::SharedState started;
-
-    Session()
-    {
-        harness::wire_program(clock, dialogs, edition);
-        main = std::make_unique<shell::MainWindow>(line, QStringList{database_folder()}, edition.main_window());
-        main->show();
-        clock.advance(100);
-        started = shell::shared;
-    }
-    ~Session()
-    {
-        main.reset();
-        harness::unwire_program();
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    bool usable() const { return !dialogs.ended() && !clock.halted() && shell::mainWin() == main.get(); }
-
-    // The target's window in the variant, its port open and empty, and the
-    // shared values as the window's opening left them: opened afresh when it
-    // is not there in that variant, otherwise only put back.
-    void enter(const ModeTarget& target, int variant)
-    {
-        platform::CommPort& port = main->MSComm1;
-        const QString name = QString::fromLatin1(target.window);
-        platform::Form* window = platform::findForm(name);
-        if (!window || window->isUnloaded() || variant != variant_) {
-            {
-                harness::ProgramScope scope;
-                for (const QString& loaded : shell::registered_windows())
-                    if (loaded != QLatin1String("Form3"))
-                        shell::unload_window(loaded);
-            }
-            harness::settle();
-            shell::shared = started;
-            if (!port.PortOpen())
-                port.setPortOpen(true);
-            {
-                harness::ProgramScope scope;
-                target.open(quint8(variant));
-            }
-            harness::settle();
-            opened = shell::shared;
-            variant_ = variant;
-        }
-        shell::shared = opened;
-        if (port.PortOpen())
-            port.setPortOpen(false);
-        port.setPortOpen(true);
-        line.clear_writes();
-    }
-
-private:
-    shell::SharedState opened;
-    int variant_ = -1;
-};
-
-// Never destroyed at the process's end, after Qt's own globals.
-Session* session = nullptr;
-
 void run_once(const ModeTarget& target, const uint8_t* data, size_t size)
 {
-    if (session && !session->usable()) {
-        delete session;
-        session = nullptr;
-    }
-    if (!session)
-        session = new Session;
-    Session& s = *session;
+    Session& s = Session::current();
     FuzzInput in(data, size);
-    s.enter(target, in.byte() % target.variants);
+    s.enter(target.window, target.open, in.byte() % target.variants);
     s.dialogs.use(&in);
     platform::CommPort& port = s.main->MSComm1;
     const platform::CommPortCounts from = platform::comm_port_counts();
@@ -222,7 +112,7 @@ int run(const ModeTarget& target, const uint8_t* data, size_t size)
 {
     // The first run fills the caches of fonts and styles that live as long as
     // the process, so that no run after it looks like a leak.
-    static const bool warm = (application(), run_once(target, nullptr, 0), true);
+    static const bool warm = (run_once(target, nullptr, 0), true);
     (void)warm;
     run_once(target, data, size);
     return 0;
