@@ -1,4 +1,3 @@
-#include <vector>
 // Clients, UDP peers and what they send: the client list, the peer registry
 // and the receive area.
 #include "network_tab.h"
@@ -51,20 +50,12 @@ void NetworkTab::client_connected(int n, const QHostAddress& address, quint16 po
 
 void NetworkTab::tcp_data(int n, const QByteArray& bytes)
 {
-    {
-        const std::vector<char> planted_(bytes.begin(), bytes.end());
-        (void)*(volatile const char*)(planted_.data() + planted_.size());
-    }
     show_received(dotted(client_addresses_.value(n)) + QStringLiteral(": "), bytes);
 }
 
 void NetworkTab::udp_datagram(const QHostAddress& address, quint16 port, const QByteArray& bytes)
 {
     const QString peer = QStringLiteral("%1:%2").arg(dotted(address)).arg(port);
-    {
-        const std::vector<char> planted_(bytes.begin(), bytes.end());
-        (void)*(volatile const char*)(planted_.data() + planted_.size());
-    }
     // The peers of this opening are known in memory, as the registry (emptied
     // when the tab was made) holds them: a datagram asks no database, and the
     // registry gains its row once per new peer.
