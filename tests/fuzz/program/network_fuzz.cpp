@@ -397,7 +397,8 @@ void run_once(const uint8_t* data, size_t size)
     datagrams_before = watch.datagrams.size();
 
     s.dialogs.use(&in);
-    while (!in.empty() && s.usable()) {
+    // The window stays open unless the program closes it.
+    while (!in.empty() && s.usable() && watch.tab) {
         step(s, in);
         check(s);
     }
