@@ -1,16 +1,25 @@
 // The TQ53 test window on the production back ends against termbench-modsim
 // --tq53: from the welcome page through Form4 to Form2, the module's answers
 // under a box, data under the continuous-send dialog, a line that hangs up
-// under it, and a reply half read when the tab changes.
+// under it, a reply half read when the tab changes, and the server test's
+// boxes with a client's data coming under one.
 #include "production_fixture.h"
 #include "texts.h"
 #include "legacy_connect/tq53_dialog.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
+#include "harness/free_port.h"
+#include "tq53/network_tab.h"
 #include "tq53/serial_continuous_send_dialog.h"
 #include "tq53/tq53_test_window.h"
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QNetworkProxy>
+#include <QPushButton>
+#include <QTcpSocket>
 #include <QTabBar>
 #include <QTest>
 
@@ -167,4 +176,70 @@ TEST_F(Tq53ProductionTest, AReplyHalfReadOnTheSettingsTabShowsAsDataOnTheTestTab
     });
     ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
     EXPECT_EQ(shell::shared.receive_mode, 3);
+}
+
+TEST_F(Tq53ProductionTest, TheServerTestRefusesPortZeroAndShowsAClientsDataUnderItsBox)
+{
+    start_module({QStringLiteral("--tq53")});
+    start_program();
+    script_open(&shell::Tq53Dialog::Option1);
+    const quint16 port = harness::free_port();
+    ASSERT_NE(port, 0);
+    auto tab = [] { return tq53::NetworkTab::of(test_window()); };
+    auto listen_on = [tab](const QString& port_text) {
+        tab()->Combo3->setEditText(QStringLiteral("127.0.0.1"));
+        tab()->Text7->setText(port_text);
+        tab()->Combo4->setEditText(tq53::NetworkTab::tcp_text);
+        tab()->Command4->click();
+    };
+    const QString refusal = QStringLiteral("监听端口“0”不对");
+    driver.then(
+        QStringLiteral("the server test's tab"), [tab] { return tab() && tab()->Combo3->count() > 0; },
+        [listen_on] { listen_on(QStringLiteral("0")); });
+    script_answer(refusal);
+    driver.then(
+        QStringLiteral("the refusal answered"), [] { return !QApplication::activeModalWidget(); },
+        [listen_on, port] { listen_on(QString::number(port)); });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
+    ASSERT_EQ(tab()->started(), tq53::NetworkTab::Protocol::tcp);
+    EXPECT_EQ(watcher.boxes_titled(QStringLiteral("系统提示")), 1);
+
+    // Client 0 connects and leaves; a send to it opens a box, under which
+    // client 1 connects and its bytes show.
+    QTcpSocket first;
+    first.setProxy(QNetworkProxy::NoProxy);
+    first.connectToHost(QHostAddress::LocalHost, port);
+    ASSERT_TRUE(wait_until([&] { return tab()->List1->count() == 1; }));
+    first.disconnectFromHost();
+    ASSERT_TRUE(wait_until([&] { return !tab()->Winsock1->isOpen(0); }));
+
+    QTcpSocket second;
+    second.setProxy(QNetworkProxy::NoProxy);
+    const QString gone = QStringLiteral("客户端0的连接已经断开");
+    driver.then(
+        QStringLiteral("a send to client 0"), [] { return true; },
+        [tab] {
+            tab()->List1->setCurrentRow(0);
+            tab()->Command3[tq53::NetworkTab::single_button]->click();
+        });
+    driver.then(
+        QStringLiteral("the box of the lost client"), [gone] { return open_box(gone) != nullptr; },
+        [&second, port] { second.connectToHost(QHostAddress::LocalHost, port); });
+    driver.then(
+        QStringLiteral("client 1 listed under the box"), [tab] { return tab()->List1->count() == 2; },
+        [&second] { second.write("hi"); });
+    driver.then(
+        QStringLiteral("its bytes shown under the box"),
+        [tab] {
+            tab()->Text5->flush();
+            return tab()->Text5->toPlainText() == QStringLiteral("127.0.0.1: \n68:69:\n");
+        },
+        [gone] {
+            EXPECT_NE(open_box(gone), nullptr);
+            press(open_box(gone), QMessageBox::Ok);
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && !QApplication::activeModalWidget(); }))
+        << driver.waiting_for().toStdString();
+    EXPECT_EQ(tab()->List1->item(1)->text(), QStringLiteral("1:127.0.0.1:%1:").arg(second.localPort()));
+    EXPECT_EQ(watcher.boxes_titled(QStringLiteral("系统提示")), 2);
 }
