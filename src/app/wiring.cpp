@@ -11,7 +11,6 @@
 #include "tq52/tq52_comm_window.h"
 #include "tq52/tq52_settings_window.h"
 #include "tq31e/wire.h"
-#include "tq53/network_wire.h"
 #include "tq53/wire.h"
 #include "tq54/tq54_dialog.h"
 #include "tq52e/tq52e_comm_window.h"
@@ -31,7 +30,6 @@ void wire_termbench()
     shell::register_wait_windows();
     shell::wire_legacy_connect();
     shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });
-    tq53::wire_network_test();
     shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Tq52SettingsWindow; });
     legacy::register_rx_settings_reply();
     shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Tq52CommWindow; });

@@ -63,11 +63,15 @@ void ContinuousSendDialog::start_click()
 
 void ContinuousSendDialog::tick()
 {
+    // The timer is off while the send runs: a send that cannot go out shows
+    // its box, under which no further tick may come, and ends the run there,
+    // its send not counted.
     Timer1->setEnabled(false);
-    Timer1->setInterval(interval_of(Text1->text()));
+    const int interval = interval_of(Text1->text());
+    if (tab_ && tab_->send_continuous() == NetworkTab::SendResult::failed)
+        return;
+    Timer1->setInterval(interval);
     Timer1->setEnabled(true);
-    if (tab_)
-        tab_->send_continuous();
     ++shared.send_count;
     Label2->setText(QString::number(shared.send_count));
 }

@@ -2,7 +2,8 @@
 // The continuous network send (server side): "开始" sends the network tab's
 // send area to its chosen client or peer 100 ms later and then at the
 // interval in the box, which each send reads anew; the label counts the
-// sends. "停止" closes the dialog.
+// sends. A send that cannot go out (a client that has gone) is reported once
+// and ends the run. "停止" closes the dialog.
 #include "platform/form.h"
 #include "platform/timer.h"
 #include <QPointer>

@@ -73,9 +73,14 @@ public:
     // The lock at the load: the send options and the two send buttons stay
     // disabled until an entry of the client list is chosen.
     void lock_sends();
-    // One send of the continuous-send dialog: to the chosen entry, without a
-    // box or the animation; false when nothing went out.
-    bool send_continuous();
+    // What one send came to: the payload went out; there was nothing to
+    // send (no server started, no entry chosen, an empty payload); or the
+    // socket could not take it (a client that has gone, a datagram the
+    // system refused), which the send has reported in a box.
+    enum class SendResult { sent, nothing_to_send, failed };
+    // One send of the continuous-send dialog: to the chosen entry, without the
+    // animation or the box for a missing choice.
+    SendResult send_continuous();
 
     // Frame "服务器端".
     QGroupBox* server_frame;
@@ -129,7 +134,7 @@ private:
 
     // Sending (network_tab_send.cpp).
     enum class SendKind { single, continuous };
-    bool send(SendKind kind);
+    SendResult send(SendKind kind);
     QByteArray payload() const;
     void client_chosen();
     void animation_tick();

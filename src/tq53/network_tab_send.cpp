@@ -94,44 +94,47 @@ QByteArray NetworkTab::payload() const
     return protocol::read_hex_colon_text(text, int((text.size() + 1) / 3));
 }
 
-bool NetworkTab::send(SendKind kind)
+NetworkTab::SendResult NetworkTab::send(SendKind kind)
 {
     const bool single = kind == SendKind::single;
     if (started_ == Protocol::none)
-        return false;
+        return SendResult::nothing_to_send;
     const QList<QListWidgetItem*> chosen = List1->selectedItems();
     if (chosen.isEmpty()) {
         if (single)
             notice(QStringLiteral("您没有选择您的目标地址"));
-        return false;
+        return SendResult::nothing_to_send;
     }
     const QString entry = chosen.first()->text();
     const QByteArray bytes = payload();
-    bool sent = false;
+    // A send the socket cannot take is reported whichever kind it is: the
+    // continuous send ends its run on it.
     if (started_ == Protocol::tcp) {
         const std::optional<int> n = whole_number(entry.section(QLatin1Char(':'), 0, 0), INT_MAX);
         if (!n || bytes.isEmpty())
-            return false;
-        sent = Winsock1->send(*n, bytes);
-        if (!sent && single)
+            return SendResult::nothing_to_send;
+        if (!Winsock1->send(*n, bytes)) {
             notice(QStringLiteral("客户端%1的连接已经断开，数据没有发出").arg(*n));
+            return SendResult::failed;
+        }
     } else {
         const auto target = udp_target(entry);
         if (!target || bytes.isEmpty())
-            return false;
-        sent = Winsock2->sendTo(target->first, target->second, bytes);
-        if (!sent && single)
+            return SendResult::nothing_to_send;
+        if (!Winsock2->sendTo(target->first, target->second, bytes)) {
             platform::msgBox(QStringLiteral("数据没有发出：") + udp_failure_text(Winsock2->sendError()),
                              platform::Buttons::Ok, platform::Icon::Information, QStringLiteral("网络出错！"));
+            return SendResult::failed;
+        }
     }
-    if (sent && single) {
+    if (single) {
         Timer7->setInterval(anim_interval_ms);
         Timer7->setEnabled(true);
     }
-    return sent;
+    return SendResult::sent;
 }
 
-bool NetworkTab::send_continuous() { return send(SendKind::continuous); }
+NetworkTab::SendResult NetworkTab::send_continuous() { return send(SendKind::continuous); }
 
 void NetworkTab::animation_tick()
 {

@@ -4,15 +4,12 @@
 #include "classic/profile.h"
 #include "classic/wiring.h"
 #include "harness/program.h"
+#include "harness/qstring_print.h"
 #include "modsim/tq52.h"
 #include "shell/receive_mode.h"
 #include "shell/windows.h"
 #include "tq52/tq52_settings_window.h"
 #include <QAbstractButton>
-#include <ostream>
-
-// Texts in failure messages as the user reads them.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // The classic edition as the harness starts it.
 inline harness::Edition classic_edition() { return {classic::wire, classic::main_window}; }

@@ -1,5 +1,5 @@
 #include "production_fixture.h"
-#include "shell/welcome_page.h"
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 
@@ -52,23 +52,40 @@ void ProductionTest::start_program()
 
 QString ProductionTest::panel(int i) const { return window->StatusBar1->panel(i); }
 
-void ProductionTest::script_connect(QRadioButton* shell::Tq52Dialog::*task)
+void ProductionTest::script_open_dialog(shell::ModelLabel* shell::WelcomePage::*label, const QString& dialog,
+                                        std::function<void()> act)
 {
     driver.then(
         QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-        [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label1, Qt::LeftButton); });
+        [label] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->*label, Qt::LeftButton); });
     driver.then(
-        QStringLiteral("the TQ52 dialog, active"),
-        [] {
-            auto* f = form(QStringLiteral("Form5"));
+        dialog + QStringLiteral(", active"),
+        [dialog] {
+            auto* f = form(dialog);
             return f && f->isVisible() && f->isActiveWindow();
         },
-        [task] {
-            auto* f = form<shell::Tq52Dialog>(QStringLiteral("Form5"));
-            (f->*task)->setChecked(true);
-            f->Command1[0]->click();
-        });
+        std::move(act));
+}
+
+void ProductionTest::script_connect(QRadioButton* shell::Tq52Dialog::*task)
+{
+    script_open_dialog(&shell::WelcomePage::Label1, QStringLiteral("Form5"), [task] {
+        auto* f = form<shell::Tq52Dialog>(QStringLiteral("Form5"));
+        (f->*task)->setChecked(true);
+        f->Command1[0]->click();
+    });
     script_answer(QStringLiteral("请确认您的模块信号指示灯"));
+}
+
+void ProductionTest::script_open_tq53(QRadioButton* shell::Tq53Dialog::*task)
+{
+    script_open_dialog(&shell::WelcomePage::Label2, QStringLiteral("Form4"), [task] {
+        auto* f = form<shell::Tq53Dialog>(QStringLiteral("Form4"));
+        (f->*task)->click();
+        f->Command1->click();
+    });
+    driver.then(QStringLiteral("the test window"),
+                [] { return form(QStringLiteral("Form2")) && !QApplication::activeModalWidget(); });
 }
 
 void ProductionTest::script_answer(const QString& words, QMessageBox::StandardButton button)

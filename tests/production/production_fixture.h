@@ -8,6 +8,8 @@
 #include "harness/program.h"
 #include "window_watcher.h"
 #include "legacy_connect/tq52_dialog.h"
+#include "legacy_connect/tq53_dialog.h"
+#include "shell/welcome_page.h"
 #include "shell/main_window.h"
 #include "platform/dialogs.h"
 #include "platform/qt_serial_backend.h"
@@ -15,6 +17,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -42,9 +45,16 @@ protected:
 
     // Shows the main window, as the program's main does.
     void start_program();
+    // Script: the welcome page's model label opens the work-mode dialog of
+    // that name modal; once it shows as the active window, act runs.
+    void script_open_dialog(shell::ModelLabel* shell::WelcomePage::*label, const QString& dialog,
+                            std::function<void()> act);
     // Script: the welcome page's TQ52 entry opens the TQ52 dialog modal; the
     // task is chosen, 确认 pressed and the notice answered.
     void script_connect(QRadioButton* shell::Tq52Dialog::*task);
+    // Script: the welcome page's TQ53 entry opens the TQ53 dialog modal; the
+    // task is chosen and "确定" pressed, which opens the test window Form2.
+    void script_open_tq53(QRadioButton* shell::Tq53Dialog::*task);
     // Script: once the box with these words shows, its button is pressed.
     void script_answer(const QString& words, QMessageBox::StandardButton button = QMessageBox::Ok);
 

@@ -30,16 +30,8 @@ protected:
     // offered the tasks, TQ31通信测试 and 进入.
     void script_open_terminal()
     {
-        driver.then(
-            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label6, Qt::LeftButton); });
-        driver.then(
-            QStringLiteral("the dialog, active"),
-            [] {
-                auto* f = form(QStringLiteral("Form14"));
-                return f && f->isVisible() && f->isActiveWindow();
-            },
-            [] { form<PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
+        script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"),
+                           [] { form<PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
         script_answer(QStringLiteral("请确认您的模块信号指示灯"));
         driver.then(
             QStringLiteral("the short-message task offered"),

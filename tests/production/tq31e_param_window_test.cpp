@@ -9,7 +9,6 @@
 #include "shell/windows.h"
 #include "tq31e/tq31e_param_window.h"
 #include <QElapsedTimer>
-#include <QTest>
 
 using namespace production;
 
@@ -38,16 +37,9 @@ TEST_F(ProductionTest, WelcomePageToTheTq31eParameterWindowAndATableWrite)
 {
     start_module({QStringLiteral("--tq31e")});
     start_program();
-    driver.then(
-        QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-        [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label6, Qt::LeftButton); });
-    driver.then(
-        QStringLiteral("the power-saving dialog, active"),
-        [] {
-            auto* f = form(QStringLiteral("Form14"));
-            return f && f->isVisible() && f->isActiveWindow();
-        },
-        [] { form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
+    script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"), [] {
+        form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click();
+    });
     script_answer(QStringLiteral("请确认您的模块信号指示灯"));
     driver.then(
         QStringLiteral("the short-message tasks offered"),

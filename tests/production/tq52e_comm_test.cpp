@@ -10,7 +10,6 @@
 #include "tq52e/tq52e_comm_window.h"
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTest>
 
 using namespace production;
 using shell::preamble::PreambleModeDialog;
@@ -34,16 +33,8 @@ protected:
     // 进入 with the communication task once the handshake has offered it.
     void script_open_form16()
     {
-        driver.then(
-            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label6, Qt::LeftButton); });
-        driver.then(
-            QStringLiteral("the work-mode dialog, active"),
-            [] {
-                auto* d = form(QStringLiteral("Form14"));
-                return d && d->isVisible() && d->isActiveWindow();
-            },
-            [] { form<PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
+        script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"),
+                           [] { form<PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
         script_answer(QStringLiteral("请确认您的模块信号指示灯"));
         driver.then(
             QStringLiteral("the communication task offered"),

@@ -8,7 +8,6 @@
 #include "shell/welcome_page.h"
 #include "tq52e/tq52e_settings_window.h"
 #include <QApplication>
-#include <QTest>
 
 using namespace production;
 
@@ -29,16 +28,9 @@ protected:
     // Welcome page, Form14, 连接, the task, 进入: Form15 shows.
     void script_to_form15(int task)
     {
-        driver.then(
-            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label6, Qt::LeftButton); });
-        driver.then(
-            QStringLiteral("Form14, active"),
-            [] {
-                auto* d = form(QStringLiteral("Form14"));
-                return d && d->isVisible() && d->isActiveWindow();
-            },
-            [] { form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click(); });
+        script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"), [] {
+            form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click();
+        });
         script_answer(QStringLiteral("请确认您的模块信号指示灯已经不在闪烁"));
         driver.then(
             QStringLiteral("the task offered"),

@@ -7,7 +7,6 @@
 #include "texts.h"
 #include "legacy_connect/tq53_dialog.h"
 #include "shell/shared.h"
-#include "shell/welcome_page.h"
 #include "harness/free_port.h"
 #include "tq53/network_tab.h"
 #include "tq53/serial_continuous_send_dialog.h"
@@ -40,36 +39,13 @@ void click_tab(int tab)
 
 } // namespace
 
-class Tq53ProductionTest : public ProductionTest {
-protected:
-    // Script: the welcome page's TQ53 entry opens Form4 modal; the task is
-    // chosen and "确定" pressed, which opens Form2.
-    void script_open(QRadioButton* shell::Tq53Dialog::*task)
-    {
-        driver.then(
-            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label2, Qt::LeftButton); });
-        driver.then(
-            QStringLiteral("the TQ53 dialog, active"),
-            [] {
-                auto* f = form(QStringLiteral("Form4"));
-                return f && f->isVisible() && f->isActiveWindow();
-            },
-            [task] {
-                auto* f = form<shell::Tq53Dialog>(QStringLiteral("Form4"));
-                (f->*task)->click();
-                f->Command1->click();
-            });
-        driver.then(QStringLiteral("the test window"),
-                    [] { return test_window() && !QApplication::activeModalWidget(); });
-    }
-};
+using Tq53ProductionTest = ProductionTest;
 
 TEST_F(Tq53ProductionTest, WelcomePageToForm2AndTheModuleAnswersUnderABox)
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open(&shell::Tq53Dialog::Option2);
+    script_open_tq53(&shell::Tq53Dialog::Option2);
     driver.then(
         QStringLiteral("the read-back"), [] { return true; },
         [] { test_window()->Command1[Window::read_back_button]->click(); });
@@ -101,7 +77,7 @@ TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItEndsTh
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open(&shell::Tq53Dialog::Option3);
+    script_open_tq53(&shell::Tq53Dialog::Option3);
     driver.then(
         QStringLiteral("the continuous-send dialog"), [] { return true; },
         [] { test_window()->Command2[Window::continuous_button]->click(); });
@@ -164,7 +140,7 @@ TEST_F(Tq53ProductionTest, AReplyHalfReadOnTheSettingsTabShowsAsDataOnTheTestTab
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open(&shell::Tq53Dialog::Option2);
+    script_open_tq53(&shell::Tq53Dialog::Option2);
     // The version answer's head and three of its eleven bytes.
     driver.then(
         QStringLiteral("the settings tab"), [] { return true; },
@@ -182,7 +158,7 @@ TEST_F(Tq53ProductionTest, TheServerTestRefusesPortZeroAndShowsAClientsDataUnder
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open(&shell::Tq53Dialog::Option1);
+    script_open_tq53(&shell::Tq53Dialog::Option1);
     const quint16 port = harness::free_port();
     ASSERT_NE(port, 0);
     auto tab = [] { return tq53::NetworkTab::of(test_window()); };

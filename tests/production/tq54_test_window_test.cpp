@@ -12,7 +12,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTest>
 
 using namespace production;
 
@@ -36,16 +35,8 @@ protected:
     // read-back once the test window is there.
     void script_to_form12()
     {
-        driver.then(
-            QStringLiteral("the welcome page"), [] { return form(QStringLiteral("Form3")) != nullptr; },
-            [] { QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->Label4, Qt::LeftButton); });
-        driver.then(
-            QStringLiteral("the TQ54 dialog, active"),
-            [] {
-                auto* f = form(QStringLiteral("Form13"));
-                return f && f->isVisible() && f->isActiveWindow();
-            },
-            [] { form<shell::Tq54Dialog>(QStringLiteral("Form13"))->Command1->click(); });
+        script_open_dialog(&shell::WelcomePage::Label4, QStringLiteral("Form13"),
+                           [] { form<shell::Tq54Dialog>(QStringLiteral("Form13"))->Command1->click(); });
         driver.then(
             QStringLiteral("the test window"), [] { return form12() && !QApplication::activeModalWidget(); },
             [] { form12()->Command5->click(); });

@@ -3,6 +3,7 @@
 // on the line, the port open, the module's work mode and transmission as the
 // connect handshake found them, the window shown at its place.
 #include "harness/program.h"
+#include "harness/qstring_print.h"
 #include "modsim/preamble_module.h"
 #include "modsim/sms_terminal.h"
 #include "shell/windows.h"
@@ -11,11 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <array>
-#include <ostream>
 #include <string>
-
-// Texts in failure messages as the user reads them.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 // Hex digits, spaces between them ignored.
 inline QByteArray h(const char* hex) { return QByteArray::fromHex(hex); }

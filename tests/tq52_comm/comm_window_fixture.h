@@ -2,16 +2,13 @@
 // The communication window opened as the connect handshake opens it: the
 // port open, the work mode's receive mode set, the window shown at its place.
 #include "harness/program.h"
+#include "harness/qstring_print.h"
 #include "modsim/tq52.h"
 #include "shell/receive_mode.h"
 #include "shell/windows.h"
 #include "tq52/tq52_comm_window.h"
 #include <QPushButton>
 #include <QTest>
-#include <ostream>
-
-// Texts in failure messages as the user reads them.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Tq52CommWindowTest : public harness::ProgramTest {
 protected:

@@ -3,16 +3,13 @@
 // port open, the module's work mode as the connect handshake found it, the
 // window shown at its place, with a simulated TQ52E on the line.
 #include "harness/program.h"
+#include "harness/qstring_print.h"
 #include "modsim/preamble_module.h"
 #include "protocol/hex_text.h"
 #include "shell/windows.h"
 #include "tq52e/tq52e_comm_window.h"
 #include <QPushButton>
 #include <QTest>
-#include <ostream>
-
-// Texts in failure messages as the user reads them.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Tq52eCommTest : public harness::ProgramTest {
 public:

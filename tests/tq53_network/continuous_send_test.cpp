@@ -1,7 +1,9 @@
 // The continuous network send (Form7): the first send 100 ms after "开始",
-// then one per interval read anew at each send, the count, and the sends'
-// targets while socket events go on under the modal dialog.
+// then one per interval read anew at each send, the count, the sends'
+// targets while socket events go on under the modal dialog, and the end of a
+// run at a send that cannot go out.
 #include "network_fixture.h"
+#include "harness/case_names.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "tq53/continuous_send_dialog.h"
@@ -122,20 +124,89 @@ TEST_F(ContinuousSendTest, AnIntervalTextThatIsNoWholeNumberEndsTheRun)
     });
 }
 
-TEST_F(ContinuousSendTest, ToAClosedClientNothingGoesOutNoBoxShowsAndTheCountGoesOn)
+// A client that has gone, before the run or during it: the first send that
+// cannot go out says so once, the run ends there, and the count keeps the
+// sends that went out.
+struct LostClientCase {
+    const char* name;
+    int sends_before_it_goes;
+};
+void PrintTo(const LostClientCase& c, std::ostream* os) { *os << c.name; }
+
+class LostClientTest : public ContinuousSendTest, public ::testing::WithParamInterface<LostClientCase> {};
+
+TEST_P(LostClientTest, TheFirstSendThatCannotGoOutEndsTheRunWithOneBox)
 {
+    const int before = GetParam().sends_before_it_goes;
     open_with_clients(2);
     choose(0);
-    clients[0]->disconnectFromHost();
-    ASSERT_TRUE(wait_for([&] { return tab->Winsock1->openCount() == 1; }));
+    auto leave = [&] {
+        clients[0]->disconnectFromHost();
+        ASSERT_TRUE(wait_for([&] { return !tab->Winsock1->isOpen(0); }));
+    };
+    if (before == 0)
+        leave();
     run_dialog([&](Dialog* d) {
-        d->Text1->setText(QStringLiteral("100"));
+        d->Text1->setText(QStringLiteral("200"));
         click(d->Command1[Dialog::start_button]);
-        advance(400);
-        EXPECT_EQ(d->Label2->text(), QStringLiteral("4"));
-        EXPECT_EQ(sends_at(clients[1].get(), 0), 0);
+        if (before > 0) {
+            advance(100 + 200 * (before - 1));
+            EXPECT_EQ(sends_at(clients[0].get(), before), before);
+            leave();
+        }
+        // Time goes on under the box: no tick comes, so no second box.
+        dialogs.answer_next([&](const harness::Box&) {
+            EXPECT_FALSE(d->Timer1->Enabled());
+            advance(1000);
+            EXPECT_EQ(dialogs.boxes().size(), 1u);
+            return platform::Answer::Ok;
+        });
+        advance(before == 0 ? 100 : 200);
+        advance(3000);
+        EXPECT_FALSE(d->Timer1->Enabled());
+        EXPECT_EQ(d->Label2->text(), QString::number(before));
+        EXPECT_EQ(shell::shared.send_count, before);
+        EXPECT_FALSE(d->Command1[Dialog::start_button]->isEnabled());
     });
-    EXPECT_TRUE(dialogs.boxes().empty());
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    const harness::Box& box = dialogs.boxes()[0];
+    EXPECT_EQ(box.text, QStringLiteral("客户端0的连接已经断开，数据没有发出"));
+    EXPECT_EQ(box.title, QStringLiteral("系统提示"));
+    EXPECT_EQ(box.icon, platform::Icon::Information);
+    EXPECT_EQ(dialogs.pending_scripts(), 0u);
+    // Nothing went to the other client.
+    EXPECT_EQ(sends_at(clients[1].get(), 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Runs, LostClientTest,
+                         ::testing::Values(LostClientCase{"GoneBeforeTheRun", 0},
+                                           LostClientCase{"LeavesAfterTwoSends", 2}),
+                         harness::row_name);
+
+// A datagram the system will not take ends the run as well, with the single
+// send's box.
+TEST_F(ContinuousSendTest, ADatagramThatCannotGoOutEndsTheRunWithItsBox)
+{
+    open_tab();
+    listen_udp();
+    QUdpSocket* peer = new_peer();
+    peer->writeDatagram("hello", QHostAddress::LocalHost, port);
+    ASSERT_TRUE(wait_for([&] { return tab->List1->count() == 1; }));
+    choose(0);
+    click(tab->Option3[Tab::text_format]);
+    tab->Text6->setPlainText(QString(platform::UdpEndpoint::max_datagram + 1, QLatin1Char('x')));
+    run_dialog([&](Dialog* d) {
+        d->Text1->setText(QStringLiteral("200"));
+        click(d->Command1[Dialog::start_button]);
+        advance(3100);
+        EXPECT_EQ(d->Label2->text(), QStringLiteral("0"));
+        EXPECT_FALSE(d->Timer1->Enabled());
+    });
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("数据没有发出：数据太长，一个数据包最多65507字节"));
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("网络出错！"));
+    let_run(50);
+    EXPECT_FALSE(peer->hasPendingDatagrams());
 }
 
 TEST_F(ContinuousSendTest, SocketEventsGoOnUnderTheDialog)

@@ -7,6 +7,7 @@
 // run on the virtual clock.
 #include "harness/free_port.h"
 #include "harness/program.h"
+#include "harness/qstring_print.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "widgets/hex_box.h"
@@ -28,10 +29,7 @@
 #include <QTcpSocket>
 #include <QUdpSocket>
 #include <memory>
-#include <ostream>
 #include <vector>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace tq53_test {
 
@@ -44,7 +42,8 @@ public:
 
 class NetworkTabTest : public harness::ProgramTest {
 protected:
-    NetworkTabTest()
+    explicit NetworkTabTest(harness::Edition edition = harness::termbench_edition())
+        : harness::ProgramTest(std::move(edition))
     {
         addresses.table.rows = {{127, 0, 0, 1}};
         platform::setLocalAddresses(&addresses);

@@ -2,6 +2,7 @@
 // The TQ54 test window opened as its work-mode dialog opens it: a TQ54 at the
 // far end, the port open with DTR high, receive mode 13, the window shown.
 #include "harness/program.h"
+#include "harness/qstring_print.h"
 #include "modsim/tq54.h"
 #include "tq54/tq54_dialog.h"
 #include "tq54/tq54_test_window.h"
@@ -9,10 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <ostream>
-
-// Texts in failure messages as the user reads them.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 class Tq54WindowTest : public harness::ProgramTest {
 protected:
