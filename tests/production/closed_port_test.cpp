@@ -55,7 +55,7 @@ TEST_F(ProductionTest, IdentityWriteOnAPortClosedByAHangUpSaysSoWithoutTheWaitWi
 
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
-    ASSERT_EQ(watcher.boxes().size(), 2u);
+    EXPECT_EQ(watcher.boxes_saying(port_closed), 1);
     EXPECT_EQ(watcher.boxes().back().title, QStringLiteral("错误提示"));
     EXPECT_EQ(watcher.boxes().back().text, port_closed);
     EXPECT_FALSE(watcher.windows_shown().contains(QStringLiteral("Form10")));

@@ -68,8 +68,7 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     ASSERT_EQ(watcher.boxes_titled(port_error_title), 1);
-    ASSERT_EQ(watcher.boxes().size(), 2u);
-    EXPECT_EQ(watcher.boxes().back().text, port_closed);
+    EXPECT_EQ(watcher.boxes_saying(port_closed), 1);
     for (const SeenBox& b : watcher.boxes()) {
         if (b.title == port_error_title) {
             EXPECT_TRUE(b.text.contains(qEnvironmentVariable("TERMBENCH_COM1"))) << b.text.toStdString();

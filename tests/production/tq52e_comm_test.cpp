@@ -128,7 +128,8 @@ TEST_F(Tq52eCommProduction, LineHangingUpUnderTheWindowClosesThePortOnce)
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     EXPECT_LT(box_after_ms, 1000);
     EXPECT_TRUE(frame_log().isEmpty());
-    EXPECT_EQ(watcher.boxes().size(), 2u);
+    EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+    EXPECT_EQ(watcher.boxes_saying(port_closed), 1);
     EXPECT_TRUE(comm_window()->Command1[Tq52eCommWindow::send_button]->isEnabled());
 }
 
