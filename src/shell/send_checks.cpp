@@ -29,6 +29,14 @@ bool module_address_ok(const QString& text)
     return false;
 }
 
+bool refuse_closed_port()
+{
+    if (mainWin()->MSComm1.PortOpen())
+        return false;
+    error_box(QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块"));
+    return true;
+}
+
 platform::CommPort* open_port()
 {
     platform::CommPort& port = mainWin()->MSComm1;

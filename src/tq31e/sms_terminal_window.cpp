@@ -3,6 +3,7 @@
 #include "shell/frame_log.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "shell/status.h"
@@ -30,7 +31,7 @@ SmsTerminalWindow::SmsTerminalWindow() : platform::Form(QStringLiteral("TQ31E"))
 
     for (int i = 0; i < 5; ++i)
         connect(Command1[size_t(i)], &QPushButton::clicked, this, [this, i] { command_click(i); });
-    connect(Command2, &QPushButton::clicked, this, [this] { readback_click(); });
+    connect(Command2, &QPushButton::clicked, this, shell::port_command([this] { readback_click(); }));
     connect(send_area(), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
     rTimer->onTick = [this] { show_block(); };
     Timer5->onTick = [this] { readback_tick(); };

@@ -119,9 +119,6 @@ private:
     void exit_click();
     // A passive request to the module-address box's address.
     void send_request(bool read);
-    // Writes the frame with DTR low after the pause; false when the port is
-    // closed or the write failed (nothing is logged then).
-    bool write_frame(const QByteArray& frame);
 
     void readback_click();
     void readback_tick();

@@ -75,6 +75,9 @@ platform::CommPort& port() { return shell::mainWin()->MSComm1; }
 
 void SmsTerminalWindow::command_click(int index)
 {
+    // 复位 and 退出 need no port.
+    if (index != reset_button && index != exit_button && shell::refuse_closed_port())
+        return;
     shared.sms_param_read_active = false;
     // The parser waits for the head of a new frame.
     shared.parse_state = 0;
@@ -104,17 +107,6 @@ void SmsTerminalWindow::command_click(int index)
         button->setEnabled(true);
 }
 
-bool SmsTerminalWindow::write_frame(const QByteArray& frame)
-{
-    platform::CommPort& p = port();
-    if (!p.PortOpen()) {
-        shell::error_box(QStringLiteral("串口没有打开，无法发射，请重新连接模块"));
-        return false;
-    }
-    // A write that fails closes the port, and the port-error box says why.
-    return p.Output(frame);
-}
-
 void SmsTerminalWindow::send_request(bool read)
 {
     const QString address = Text2->text();
@@ -126,7 +118,8 @@ void SmsTerminalWindow::send_request(bool read)
         read ? protocol::passive_read_frame(a1, a2) : protocol::passive_write_frame(a1, a2, {}, false);
     port().setDTREnable(false);
     platform::clock().pause(dtr_pause_ms);
-    const bool sent = write_frame(frame);
+    // A write that fails closes the port, and the port-error box says why.
+    const bool sent = port().Output(frame);
     shared.passive_cmd = read ? 1 : 2;
     if (sent)
         log_line(shell::log_sent, protocol::to_hex_colon_text(frame));
@@ -156,7 +149,7 @@ void SmsTerminalWindow::send_click()
     if (passive)
         frame = protocol::passive_write_frame(protocol::hex_group_byte(address, 0),
                                               protocol::hex_group_byte(address, 1), frame, false);
-    if (write_frame(frame))
+    if (port().Output(frame))
         log_line(shell::log_sent, protocol::to_hex_colon_text(frame));
     port().setDTREnable(true);
 }

@@ -1,6 +1,7 @@
 #include "tq31e_param_window.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/receive_mode.h"
 #include "shell/status.h"
 #include "platform/controls.h"
@@ -307,20 +308,22 @@ void Tq31eParamWindow::connect_controls()
     for (const auto& [bar, text] : bars)
         connect(bar, &QScrollBar::valueChanged, this, [t = text](int v) { t->setText(QString::number(-v)); });
 
-    connect(Command1, &QPushButton::clicked, this, [this] { write_password_required(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { write_sms_password(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { write_receiver_number(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { write_passive_address(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { start_work_mode_write(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { write_baud_rate(); });
-    connect(Command7, &QPushButton::clicked, this, [this] { write_restart_time(); });
-    connect(Command8, &QPushButton::clicked, this, [this] { start_read_back(); });
-    connect(Command9, &QPushButton::clicked, this, [this] { write_module_type(); });
     connect(Command10, &QPushButton::clicked, this, [this] { unload(); });
-    connect(Command11, &QPushButton::clicked, this, [this] { write_entry(); });
-    connect(Command12, &QPushButton::clicked, this, [this] { read_single_entry(); });
-    connect(Command13, &QPushButton::clicked, this, [this] { toggle_range_read(); });
-    connect(Command14, &QPushButton::clicked, this, [this] { start_power_saving_write(); });
+    shell::connect_port_commands(this, {
+                                           {Command1, &Tq31eParamWindow::write_password_required},
+                                           {Command2, &Tq31eParamWindow::write_sms_password},
+                                           {Command3, &Tq31eParamWindow::write_receiver_number},
+                                           {Command4, &Tq31eParamWindow::write_passive_address},
+                                           {Command5, &Tq31eParamWindow::start_work_mode_write},
+                                           {Command6, &Tq31eParamWindow::write_baud_rate},
+                                           {Command7, &Tq31eParamWindow::write_restart_time},
+                                           {Command8, &Tq31eParamWindow::start_read_back},
+                                           {Command9, &Tq31eParamWindow::write_module_type},
+                                           {Command11, &Tq31eParamWindow::write_entry},
+                                           {Command12, &Tq31eParamWindow::read_single_entry},
+                                           {Command13, &Tq31eParamWindow::toggle_range_read},
+                                           {Command14, &Tq31eParamWindow::start_power_saving_write},
+                                       });
 
     Timer1->onTick = [this] { work_mode_tick(); };
     Timer2->onTick = [this] { read_back_tick(); };

@@ -2,6 +2,7 @@
 #include "shell/frame_log.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/action_label.h"
@@ -26,11 +27,12 @@ Tq52CommWindow::Tq52CommWindow(legacy::LengthForm one_byte_lengths)
     show_value_masks(false);
 
     connect(send_area(), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
-    connect(Command1[send_button], &QPushButton::clicked, this, [this] { send_data_click(); });
-    connect(Command1[read_button], &QPushButton::clicked, this, [this] { read_click(); });
+    connect(Command1[send_button], &QPushButton::clicked, this, shell::port_command([this] { send_data_click(); }));
+    connect(Command1[read_button], &QPushButton::clicked, this, shell::port_command([this] { read_click(); }));
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] { exit_click(); });
-    connect(Command1[memory_check_button], &QPushButton::clicked, this, [this] { memory_check_click(); });
-    connect(Command1[refresh_button], &QPushButton::clicked, this, [this] { refresh_click(); });
+    connect(Command1[memory_check_button], &QPushButton::clicked, this,
+            shell::port_command([this] { memory_check_click(); }));
+    connect(Command1[refresh_button], &QPushButton::clicked, this, shell::port_command([this] { refresh_click(); }));
     Timer1->onTick = [this] { show_transparent_block(); };
     Timer3->onTick = [this] { refresh_tick(); };
     connect(static_cast<platform::ActionLabel*>(Label1[0]), &platform::ActionLabel::activated, this,

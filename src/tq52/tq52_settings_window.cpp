@@ -3,6 +3,7 @@
 #include "widgets/hex_keys.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/action_label.h"
@@ -232,14 +233,17 @@ void Tq52SettingsWindow::connect_controls()
     connect(VScroll8, &QScrollBar::valueChanged, this,
             [this](int v) { Text9->setText(QString::number(v, 16).toUpper()); });
 
-    connect(Command1[identity_button], &QPushButton::clicked, this, [this] { write_identity_address(); });
-    connect(Command1[heartbeat_button], &QPushButton::clicked, this, [this] { write_heartbeat(); });
-    connect(Command1[refresh_button], &QPushButton::clicked, this, [this] { start_refresh(); });
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] { unload(); });
-    connect(Command1[target_button], &QPushButton::clicked, this, [this] { write_target_address(); });
-    connect(Command1[baud_button], &QPushButton::clicked, this, [this] { write_baud_rate(); });
-    connect(Command1[work_mode_button], &QPushButton::clicked, this, [this] { start_work_mode_write(); });
-    connect(Command2[passive_address_button], &QPushButton::clicked, this, [this] { write_passive_address(); });
+    shell::connect_port_commands(this,
+                                 {
+                                     {Command1[identity_button], &Tq52SettingsWindow::write_identity_address},
+                                     {Command1[heartbeat_button], &Tq52SettingsWindow::write_heartbeat},
+                                     {Command1[refresh_button], &Tq52SettingsWindow::start_refresh},
+                                     {Command1[target_button], &Tq52SettingsWindow::write_target_address},
+                                     {Command1[baud_button], &Tq52SettingsWindow::write_baud_rate},
+                                     {Command1[work_mode_button], &Tq52SettingsWindow::start_work_mode_write},
+                                     {Command2[passive_address_button], &Tq52SettingsWindow::write_passive_address},
+                                 });
 
     Timer2->onTick = [this] { refresh_tick(); };
     Timer3->onTick = [this] { forced_write_tick(); };

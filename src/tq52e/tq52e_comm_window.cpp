@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/action_label.h"
@@ -37,15 +38,15 @@ Tq52eCommWindow::Tq52eCommWindow() : platform::Form(QStringLiteral("Form16"))
 
     connect(send_area(), &QPlainTextEdit::textChanged, this, [this] { update_byte_count(); });
     connect(Command1[send_button], &QPushButton::clicked, this,
-            [this] { on_click(send_button, &Tq52eCommWindow::send_data); });
+            shell::port_command([this] { on_click(send_button, &Tq52eCommWindow::send_data); }));
     connect(Command1[read_button], &QPushButton::clicked, this,
-            [this] { on_click(read_button, &Tq52eCommWindow::read_data); });
+            shell::port_command([this] { on_click(read_button, &Tq52eCommWindow::read_data); }));
     connect(Command1[memory_check_button], &QPushButton::clicked, this,
-            [this] { on_click(memory_check_button, &Tq52eCommWindow::check_memory); });
+            shell::port_command([this] { on_click(memory_check_button, &Tq52eCommWindow::check_memory); }));
     connect(Command1[exit_button], &QPushButton::clicked, this,
             [this] { on_click(exit_button, &Tq52eCommWindow::exit_window); });
     connect(Command1[refresh_button], &QPushButton::clicked, this,
-            [this] { on_click(refresh_button, &Tq52eCommWindow::start_read_back); });
+            shell::port_command([this] { on_click(refresh_button, &Tq52eCommWindow::start_read_back); }));
     rTimer->onTick = [this] { end_block(); };
     Timer3->onTick = [this] { read_back_tick(); };
     connect(static_cast<platform::ActionLabel*>(Label1[0]), &platform::ActionLabel::activated, this,

@@ -1,6 +1,7 @@
 #include "tq52e_settings_window.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
 #include "shell/status.h"
@@ -67,18 +68,21 @@ void Tq52eSettingsWindow::connect_controls()
     connect(VScroll5, &QScrollBar::valueChanged, this, [this](int v) { Text7->setText(QString::number(-v)); });
     connect(VScroll8, &QScrollBar::valueChanged, this, [this](int v) { Text9->setText(QString::number(-v)); });
 
-    connect(Command1[identity_button], &QPushButton::clicked, this, [this] { write_identity_address(); });
-    connect(Command1[heartbeat_button], &QPushButton::clicked, this, [this] { start_heartbeat_write(); });
-    connect(Command1[refresh_button], &QPushButton::clicked, this, [this] { start_refresh(); });
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
         shell::close_port_if_open();
         unload();
     });
-    connect(Command1[target_button], &QPushButton::clicked, this, [this] { write_target_address(); });
-    connect(Command1[baud_button], &QPushButton::clicked, this, [this] { write_baud_rate(); });
-    connect(Command1[work_mode_button], &QPushButton::clicked, this, [this] { start_work_mode_write(); });
-    connect(Command2[passive_address_button], &QPushButton::clicked, this, [this] { write_passive_address(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { start_power_saving_write(); });
+    shell::connect_port_commands(this,
+                                 {
+                                     {Command1[identity_button], &Tq52eSettingsWindow::write_identity_address},
+                                     {Command1[heartbeat_button], &Tq52eSettingsWindow::start_heartbeat_write},
+                                     {Command1[refresh_button], &Tq52eSettingsWindow::start_refresh},
+                                     {Command1[target_button], &Tq52eSettingsWindow::write_target_address},
+                                     {Command1[baud_button], &Tq52eSettingsWindow::write_baud_rate},
+                                     {Command1[work_mode_button], &Tq52eSettingsWindow::start_work_mode_write},
+                                     {Command2[passive_address_button], &Tq52eSettingsWindow::write_passive_address},
+                                     {Command4, &Tq52eSettingsWindow::start_power_saving_write},
+                                 });
 
     Timer1->onTick = [this] { heartbeat_tick(); };
     Timer2->onTick = [this] { refresh_tick(); };

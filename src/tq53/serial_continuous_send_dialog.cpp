@@ -1,6 +1,7 @@
 #include "serial_continuous_send_dialog.h"
 #include "tq53_test_window.h"
 #include "shell/main_window.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "platform/controls.h"
 #include <QLabel>
@@ -36,7 +37,7 @@ SerialContinuousSendDialog::SerialContinuousSendDialog() : platform::Form(QStrin
     Timer1 = new platform::Timer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->onTick = [this] { tick(); };
-    connect(Command1[start_button], &QPushButton::clicked, this, [this] { start_run(); });
+    connect(Command1[start_button], &QPushButton::clicked, this, shell::port_command([this] { start_run(); }));
     connect(Command1[stop_button], &QPushButton::clicked, this, [this] { unload(); });
     centreOn(shell::mainWin());
 }

@@ -3,6 +3,7 @@
 #include "tq53_test_window.h"
 #include "widgets/hex_keys.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/windows.h"
 #include "platform/action_label.h"
 #include "platform/controls.h"
@@ -35,7 +36,8 @@ void Tq53TestWindow::build_settings_tab(QWidget* tab)
         {ip_button, &Tq53TestWindow::set_ip_tq53},        {read_back_button, &Tq53TestWindow::start_read_back},
     };
     for (const auto& [index, action] : actions)
-        connect(Command1[index], &QPushButton::clicked, this, [this, action = action] { (this->*action)(); });
+        connect(Command1[index], &QPushButton::clicked, this,
+                shell::port_command([this, action = action] { (this->*action)(); }));
 }
 
 void Tq53TestWindow::build_setting_frames(QWidget* tab)
@@ -195,9 +197,9 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
     for (int i = 0; i < 3; ++i)
         Command2[size_t(buttons[i].first)] = button(tab, QStringLiteral("Command2"), buttons[i].first,
                                                     buttons[i].second, {6360 + 1560 * i, 6780, 1335, 375});
-    connect(Command2[single_button], &QPushButton::clicked, this, [this] { single_send(); });
+    connect(Command2[single_button], &QPushButton::clicked, this, shell::port_command([this] { single_send(); }));
     connect(Command2[continuous_button], &QPushButton::clicked, this,
-            [] { shell::show_modal(QStringLiteral("Form6")); });
+            shell::port_command([] { shell::show_modal(QStringLiteral("Form6")); }));
     connect(Command2[exit_button], &QPushButton::clicked, this, [this] { exit_click(); });
     // Only a change of send mode replaces the send area: a click on the mode
     // already chosen keeps what was typed.

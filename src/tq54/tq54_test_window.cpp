@@ -1,5 +1,6 @@
 #include "tq54_test_window.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include <QLabel>
@@ -18,12 +19,14 @@ const QString example_data =
 Tq54TestWindow::Tq54TestWindow() : platform::Form(QStringLiteral("Form12"))
 {
     build_layout();
-    connect(Command1, &QPushButton::clicked, this, [this] { write_domain(); });
-    connect(Command2, &QPushButton::clicked, this, [this] { write_baud_rate(); });
-    connect(Command3, &QPushButton::clicked, this, [this] { write_protocol(); });
-    connect(Command4, &QPushButton::clicked, this, [this] { write_port(); });
-    connect(Command5, &QPushButton::clicked, this, [this] { start_read_back(); });
-    connect(Command6, &QPushButton::clicked, this, [this] { start_send(); });
+    shell::connect_port_commands(this, {
+                                           {Command1, &Tq54TestWindow::write_domain},
+                                           {Command2, &Tq54TestWindow::write_baud_rate},
+                                           {Command3, &Tq54TestWindow::write_protocol},
+                                           {Command4, &Tq54TestWindow::write_port},
+                                           {Command5, &Tq54TestWindow::start_read_back},
+                                           {Command6, &Tq54TestWindow::start_send},
+                                       });
     connect(Command7, &QPushButton::clicked, this, [this] { exit_click(); });
     Timer2->onTick = [this] { read_back_tick(); };
     Timer3->onTick = [this] { end_baud_answer_wait(); };

@@ -60,6 +60,7 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
             f8->send_area()->setPlainText(QStringLiteral("41:42:"));
             f8->Command1[0]->click();
         });
+    script_answer(port_closed);
     const bool finished = wait_until([&] { return driver.finished() && wall_ms > 0; });
     std::cout << "CPU time in the second after the hang-up: " << cpu_used * 1000 << " ms of " << wall_ms << " ms\n";
     ASSERT_TRUE(finished) << driver.waiting_for().toStdString();
@@ -67,6 +68,7 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     ASSERT_EQ(watcher.boxes_titled(port_error_title), 1);
+    EXPECT_EQ(watcher.boxes_saying(port_closed), 1);
     for (const SeenBox& b : watcher.boxes()) {
         if (b.title == port_error_title) {
             EXPECT_TRUE(b.text.contains(qEnvironmentVariable("TERMBENCH_COM1"))) << b.text.toStdString();

@@ -8,6 +8,7 @@
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
 #include "tq52e/tq52e_comm_window.h"
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 
@@ -92,19 +93,35 @@ TEST_F(Tq52eCommProduction, LineHangingUpUnderTheWindowClosesThePortOnce)
         QStringLiteral("the communication window"), [] { return comm_window() && comm_window()->isVisible(); },
         [this] { command(QStringLiteral("hangup")); });
     script_answer(port_error_title);
-    ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
+    // A send on the closed port says so at once, without the pause: nothing
+    // is logged.
+    QElapsedTimer t;
+    qint64 box_after_ms = -1;
+    driver.then(
+        QStringLiteral("a send after the box"),
+        [this] { return !QApplication::activeModalWidget() && !main()->MSComm1.PortOpen(); },
+        [&t] {
+            Tq52eCommWindow* w = comm_window();
+            w->box(Tq52eCommWindow::receiver_box)->setText(QStringLiteral("12:34:"));
+            w->send_area()->setPlainText(QStringLiteral("41:"));
+            t.start();
+            w->Command1[Tq52eCommWindow::send_button]->click();
+        });
+    driver.then(
+        QStringLiteral("the box that says the port is closed"), [] { return open_box(port_closed) != nullptr; },
+        [&] {
+            box_after_ms = t.elapsed();
+            press(open_box(port_closed), QMessageBox::Ok);
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && !QApplication::activeModalWidget(); }))
+        << driver.waiting_for().toStdString();
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
-    // A send on the closed port ends silently: no pause, no box, nothing logged.
-    Tq52eCommWindow* w = comm_window();
-    ASSERT_NE(w, nullptr);
-    w->box(Tq52eCommWindow::receiver_box)->setText(QStringLiteral("12:34:"));
-    w->send_area()->setPlainText(QStringLiteral("41:"));
-    QElapsedTimer t;
-    t.start();
-    w->Command1[Tq52eCommWindow::send_button]->click();
-    EXPECT_LT(t.elapsed(), 1000);
+    EXPECT_LT(box_after_ms, 1000);
     EXPECT_TRUE(frame_log().isEmpty());
+    EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+    EXPECT_EQ(watcher.boxes_saying(port_closed), 1);
+    EXPECT_TRUE(comm_window()->Command1[Tq52eCommWindow::send_button]->isEnabled());
 }
 
 TEST_F(Tq52eCommProduction, StatusBoxOfTheReadBackLetsDataThroughBeneathIt)

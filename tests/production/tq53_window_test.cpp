@@ -123,11 +123,16 @@ TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItEndsTh
     EXPECT_GE(count_at_end, 3);
     EXPECT_EQ(shell::shared.send_count, count_at_end);
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
-    // The window goes on without its port: a single send writes nothing and
-    // the exit closes it.
+    // The window goes on without its port: a single send says that the port
+    // is closed and writes nothing, and the exit closes it.
     Window* f = test_window();
     ASSERT_NE(f, nullptr);
-    f->Command2[Window::single_button]->click();
+    driver.then(
+        QStringLiteral("a single send"), [] { return true; }, [f] { f->Command2[Window::single_button]->click(); });
+    script_answer(port_closed);
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && !QApplication::activeModalWidget(); }))
+        << driver.waiting_for().toStdString();
+    EXPECT_EQ(watcher.boxes().back().text, port_closed);
     EXPECT_TRUE(f->Command2[Window::single_button]->isEnabled());
     click_tab(1);
     EXPECT_EQ(shell::shared.receive_mode, 2);

@@ -96,12 +96,16 @@ TEST_F(Tq54Production, ModuleUnpluggedUnderTheOpenWindow)
         QStringLiteral("the read-back's end and a send"),
         [] { return !QApplication::activeModalWidget() && form12()->Command5->isEnabled(); },
         [] { form12()->Command6->click(); });
+    // The send says that the port is closed and starts nothing.
+    script_answer(port_closed);
     driver.then(
-        QStringLiteral("the send's end"), [] { return form12()->Command6->isEnabled(); },
+        QStringLiteral("the box answered"),
+        [] { return !QApplication::activeModalWidget() && form12()->Command6->isEnabled(); },
         [] { form12()->Command7->click(); });
     ASSERT_TRUE(wait_until([&] { return driver.finished() && !form12(); })) << driver.waiting_for().toStdString();
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+    EXPECT_EQ(watcher.boxes().back().text, port_closed);
     EXPECT_FALSE(shell::shared.param_read_active);
 }

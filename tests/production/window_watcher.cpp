@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QTimer>
+#include <algorithm>
 
 namespace production {
 
@@ -12,10 +13,12 @@ WindowWatcher::~WindowWatcher() { qApp->removeEventFilter(this); }
 
 int WindowWatcher::boxes_titled(const QString& title) const
 {
-    int n = 0;
-    for (const SeenBox& b : boxes_)
-        n += b.title == title ? 1 : 0;
-    return n;
+    return int(std::count_if(boxes_.begin(), boxes_.end(), [&](const SeenBox& b) { return b.title == title; }));
+}
+
+int WindowWatcher::boxes_saying(const QString& text) const
+{
+    return int(std::count_if(boxes_.begin(), boxes_.end(), [&](const SeenBox& b) { return b.text == text; }));
 }
 
 bool WindowWatcher::eventFilter(QObject* watched, QEvent* event)

@@ -29,6 +29,8 @@ public:
     const std::vector<SeenBox>& boxes() const { return boxes_; }
     // How many boxes with that title showed.
     int boxes_titled(const QString& title) const;
+    // How many boxes with that text showed.
+    int boxes_saying(const QString& text) const;
     // The object names of the windows that showed, in order.
     const QStringList& windows_shown() const { return windows_; }
 

@@ -36,7 +36,7 @@ protected:
     }
 };
 
-TEST_F(Tq52CommWindowDeviceFailure, HangUpClosesThePortOnceAndLaterSendsDoNothing)
+TEST_F(Tq52CommWindowDeviceFailure, HangUpClosesThePortOnceAndLaterSendsSaySoAndDoNothing)
 {
     open_tq52_comm_window(format, false);
     shell::show_port_in_use();
@@ -49,7 +49,9 @@ TEST_F(Tq52CommWindowDeviceFailure, HangUpClosesThePortOnceAndLaterSendsDoNothin
     EXPECT_TRUE(line.writes().empty());
     EXPECT_TRUE(source().isEmpty());
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：未使用"));
-    EXPECT_EQ(dialogs.boxes().size(), 1u);
+    ASSERT_EQ(dialogs.boxes().size(), 3u);
+    for (size_t i : {1u, 2u})
+        EXPECT_EQ(dialogs.boxes()[i].text, QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块"));
 }
 
 class Tq52CommWindowFailedSends : public Tq52CommWindowDeviceFailure,

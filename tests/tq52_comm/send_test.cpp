@@ -132,19 +132,21 @@ INSTANTIATE_TEST_SUITE_P(
                       Refusal{"DoubleByteTransparent", 6, true, QStringLiteral("汉汉:"), QString(), double_byte}),
     harness::row_name);
 
-TEST_F(Tq52CommWindowTest, SilentFailuresWriteLogAndShowNothing)
+TEST_F(Tq52CommWindowTest, AnUnbuildableFrameIsSilentAndAClosedPortSaysSo)
 {
     open_tq52_comm_window(format, true);
     set_send(QStringLiteral("AA:"));
     // No receiver address: the frame cannot be built.
     press(0);
+    EXPECT_TRUE(dialogs.boxes().empty());
     // A closed port.
     f8->box(3)->setText(QStringLiteral("12:34:"));
     main()->MSComm1.setPortOpen(false);
     press(0);
     EXPECT_TRUE(line.writes().empty());
     EXPECT_TRUE(source().isEmpty());
-    EXPECT_TRUE(dialogs.boxes().empty());
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块"));
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：未使用"));
 }
 

@@ -264,7 +264,7 @@ TEST_F(Tq52eCommTest, RequestsNeedAWholeModuleAddress)
         EXPECT_EQ(dialogs.boxes()[i].text, QString::fromUtf8(i % 2 ? double_byte : bad_module));
 }
 
-TEST_F(Tq52eCommTest, CommandsOnAClosedPortEndSilently)
+TEST_F(Tq52eCommTest, CommandsOnAClosedPortSaySoAtOnceAndSendNothing)
 {
     open_window(passive_format);
     f16->box(5)->setText(QStringLiteral("00:01:"));
@@ -275,7 +275,9 @@ TEST_F(Tq52eCommTest, CommandsOnAClosedPortEndSilently)
     for (int button : {0, 1, 3, 4})
         press(button);
     EXPECT_TRUE(line.writes().empty());
-    EXPECT_TRUE(dialogs.boxes().empty());
+    ASSERT_EQ(dialogs.boxes().size(), 4u);
+    for (const harness::Box& b : dialogs.boxes())
+        EXPECT_EQ(b.text, QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块"));
     EXPECT_EQ(now(), t0);
     EXPECT_TRUE(source().isEmpty());
     advance(5000);

@@ -109,15 +109,18 @@ TEST_F(Tq53WindowTest, GarbageNeverStopsTheParser)
     EXPECT_EQ(value(Window::protocol_label), QStringLiteral("UDP协议"));
 }
 
-TEST_F(Tq53WindowTest, AClosedPortStopsNothing)
+TEST_F(Tq53WindowTest, AReadBackOnAClosedPortSaysSoAndBlanksNothing)
 {
     open(1);
-    receive("D7F503");
+    receive("D7F40300");
     line.hang_up(QStringLiteral("gone"));
     harness::settle();
     EXPECT_FALSE(main()->MSComm1.PortOpen());
+    dialogs.clear_boxes();
     click(f->Command1[Window::read_back_button]);
     advance(1000);
     EXPECT_TRUE(written().empty());
-    EXPECT_EQ(value(Window::ip_label), QStringLiteral("**********"));
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块"));
+    EXPECT_EQ(value(Window::protocol_label), QStringLiteral("UDP协议"));
 }
