@@ -112,6 +112,37 @@ TEST_F(Tq31eWindowProductionTest, WorkFormQuestionStaysSingleWhileTheSequenceTic
     EXPECT_EQ(watcher.boxes_titled(QStringLiteral("提示信息")), 1);
 }
 
+TEST_F(Tq31eWindowProductionTest, NumberWithALetterIsRefusedUnderQtsBoxAndNotWritten)
+{
+    open_form17();
+    ASSERT_NE(form17(), nullptr);
+    const QString refusal = QStringLiteral("您输入的电话号码不正确");
+    driver.then(
+        QStringLiteral("the window"), [] { return form17()->isVisible(); },
+        [] {
+            form17()->Text8->setText(QStringLiteral("00:05:"));
+            form17()->Text9->setText(QStringLiteral("1380013800A"));
+            form17()->Command11->click();
+        });
+    script_answer(refusal);
+    // A good number after it goes out: the module's answer to it is the
+    // first the module gives.
+    driver.then(
+        QStringLiteral("the refusal answered"), [&] { return open_box(refusal) == nullptr; },
+        [] {
+            form17()->Text9->setText(QStringLiteral("13800138000"));
+            form17()->Command11->click();
+        });
+    script_answer(QStringLiteral("模块的电话号码与地址配置正确"));
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && form17()->grid_model->rows() == 3; }))
+        << driver.waiting_for().toStdString();
+    EXPECT_EQ(watcher.boxes_titled(QStringLiteral("请重新输入电话号码")), 1);
+    EXPECT_EQ(watcher.boxes_titled(QStringLiteral("正确提示！！")), 1);
+    EXPECT_EQ(form17()->grid_model->text(1, 2), QStringLiteral("13800138000"));
+    EXPECT_EQ(
+        main()->db.lookup(QStringLiteral("phone_table"), QStringLiteral("slave"), QStringLiteral("00:05:")).size(), 1);
+}
+
 TEST_F(Tq31eWindowProductionTest, ModuleUnpluggedMidRangeReadGivesOneBoxAndTheButtonsBack)
 {
     open_form17();
