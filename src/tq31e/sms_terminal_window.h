@@ -4,7 +4,6 @@
 // mode, asks for a stored message or the send status), sees each received
 // message decoded by the chosen manner, and reads the module's parameters
 // back into the frame 系统设置.
-#include "received_block.h"
 #include "sms_text.h"
 #include "tq31e/tq31e_terminal_view.h"
 #include "platform/form.h"

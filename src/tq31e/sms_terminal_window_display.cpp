@@ -4,6 +4,7 @@
 // message, and the message is shown in the manner checked at that moment.
 // A block that grows too long first is shown in parts as it comes, each part
 // carrying on the message of the part before it.
+#include "received_block.h"
 #include "sms_terminal_window.h"
 #include "protocol/hex_text.h"
 #include "shell/frame_log.h"
