@@ -14,6 +14,7 @@
 #include "platform/dialogs.h"
 #include "platform/text.h"
 #include <QHeaderView>
+#include <algorithm>
 
 namespace tq31e {
 
@@ -27,6 +28,14 @@ const QString erase_number = QStringLiteral("FFFFFFFFFFF");
 const QString start_caption = QStringLiteral("开始读取");
 constexpr int range_interval_ms = 200;
 constexpr int largest_index = 32767;
+
+// Eleven decimal digits: a number the module keeps as typed (any other
+// character would go as 0, and the grid would show a number it does not hold).
+bool phone_number_text(const QString& number)
+{
+    return number.size() == 11 &&
+           std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 // The byte of the pair at position i (from 1).
 quint8 pair(const QString& text, int i)
@@ -135,7 +144,7 @@ void Tq31eParamWindow::write_entry()
                          QStringLiteral("请重新输入地址"));
         return;
     }
-    if (number == QStringLiteral("***********") || number.size() != 11) {
+    if (number != erase_number && !phone_number_text(number)) {
         platform::msgBox(QStringLiteral("您输入的电话号码不正确"), platform::Buttons::Ok, platform::Icon::Information,
                          QStringLiteral("请重新输入电话号码"));
         return;

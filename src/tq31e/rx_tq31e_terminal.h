@@ -15,7 +15,7 @@ void register_rx_tq31e_terminal();
 // The traffic half on its own, for one receive event's input.
 void read_sms_traffic(protocol::ReplyInput& in);
 
-// The largest block gathered before it is shown: 64 KB.
+// The most of a block gathered before a part of it is shown: 64 KB.
 constexpr int largest_block = 64 * 1024;
 
 } // namespace preamble

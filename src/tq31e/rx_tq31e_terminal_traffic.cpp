@@ -4,7 +4,7 @@
 // end-of-block timer shows the block 200 ms after the last of them; answers
 // are logged and named in status panel 2. A parse state this half does not
 // know (one the read-back left) counts as between frames, and a block that
-// never pauses is shown each time it reaches 64 KB.
+// never pauses is shown in parts, each time it reaches 64 KB.
 #include "rx_tq31e_terminal.h"
 #include "tq31e_terminal_view.h"
 #include "protocol/d7_codes.h"
@@ -36,6 +36,14 @@ void log(const QString& hex_text)
 
 QString hh(quint8 b) { return byte_to_hex(b) + QLatin1Char(':'); }
 
+// A message's head starts a new block, replacing what was gathered.
+void begin_block(const QString& head)
+{
+    shared.rx_hex_text = head;
+    if (Tq31eTerminalView* v = view())
+        v->begin_block();
+}
+
 // Every waiting byte joins the block; the block ends 200 ms after the last.
 void gather(ReplyInput& in)
 {
@@ -49,13 +57,12 @@ void gather(ReplyInput& in)
         shared.rx_hex_text += protocol::to_hex_colon_text(QByteArrayView(bytes).sliced(done, n));
         done += n;
         if (shared.rx_hex_text.size() >= largest_text) {
-            // The block is shown; the parser stays where it was.
-            const qint16 state = shared.parse_state;
+            // What came so far is shown; the block goes on, and so does the
+            // parser.
             if (v)
-                v->show_block();
+                v->show_block_part();
             else
                 shared.rx_hex_text.clear();
-            shared.parse_state = state;
         }
     }
     if (v)
@@ -85,7 +92,7 @@ void read_format(ReplyInput& in)
             if (b == d7::head)
                 in.expect(format_after_d7, 1);
             else if (b == protocol::sms::type_single) {
-                shared.rx_hex_text = hh(b);
+                begin_block(hh(b));
                 in.expect(format_message, 1);
             } else
                 in.expect(format_head, 1);
@@ -104,7 +111,7 @@ void read_format(ReplyInput& in)
             result("没有上网");
         else if (b == protocol::sms::marker) {
             shell::show_module_state(QStringLiteral("接收短信"));
-            shared.rx_hex_text = QStringLiteral("D7:01:");
+            begin_block(QStringLiteral("D7:01:"));
             in.expect(format_message, 1);
         }
         // Any other byte is dropped; the next is read as the byte after D7.
@@ -158,7 +165,7 @@ void read_passive(ReplyInput& in)
         case passive_second:
             answer.b4 = quint8(in.take(1)->at(0));
             if (answer.b3 || answer.b4) {
-                shared.rx_hex_text = answer.head() + hh(answer.b3) + hh(answer.b4);
+                begin_block(answer.head() + hh(answer.b3) + hh(answer.b4));
                 in.expect(passive_message, 1);
             } else
                 in.expect(passive_empty, 1);

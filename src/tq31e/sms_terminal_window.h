@@ -82,7 +82,11 @@ public:
     void log_line(const QString& prefix, const QString& hex_text);
     // Shows the block gathered in rx_hex_text: its log line, the sender and
     // the message, then empties it.
-    void show_block() override;
+    void show_block();
+    // Shows what rx_hex_text holds of a block that has grown too long, but
+    // for its last bytes, which stay there to carry on.
+    void show_block_part() override;
+    void begin_block() override;
 
     // The receiver's view: 系统设置's value labels and the traffic.
     void show_work_mode(const QString& word) override { value[3]->setText(word); }
@@ -122,6 +126,11 @@ private:
 
     void readback_click();
     void readback_tick();
+
+    // Logs and shows gathered text: a part of a block, or its end.
+    void show_gathered(const QString& text, bool ends);
+    // The block being gathered carries on one whose first part is shown.
+    bool block_continues_ = false;
 };
 
 } // namespace tq31e

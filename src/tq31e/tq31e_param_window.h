@@ -200,8 +200,6 @@ private:
     // power-saving one 0 to 3).
     qint16 write_step_ = 0;
     std::array<bool, 14> saved_enabled_{};
-    // The work-mode question is open.
-    bool asking_ = false;
     std::optional<std::pair<QString, QString>> last_written_;
 };
 

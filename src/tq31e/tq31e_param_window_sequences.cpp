@@ -14,7 +14,6 @@
 #include "shell/shared.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
-#include <QPointer>
 
 namespace tq31e {
 
@@ -67,16 +66,14 @@ void Tq31eParamWindow::start_work_mode_write()
 
 void Tq31eParamWindow::ask_for_work_form()
 {
+    // The question ends the sequence before it is shown: it comes once per
+    // press, no tick runs beneath it, and the buttons are back for the next
+    // press once a choice is made.
+    Timer1->setEnabled(false);
+    Enable_Command();
     Combo1->setFocus();
-    // One question at a time: ticks under an open question go on without it.
-    if (asking_)
-        return;
-    asking_ = true;
-    QPointer<Tq31eParamWindow> self(this);
     platform::msgBox(QStringLiteral("你必须选择需要的工作方式"), platform::Buttons::Ok, platform::Icon::None,
                      QStringLiteral("提示信息"));
-    if (self)
-        asking_ = false;
 }
 
 void Tq31eParamWindow::work_mode_tick()

@@ -12,8 +12,12 @@ public:
     virtual void log_received(const QString& hex_text) = 0;
     // The block gathered in rx_hex_text ends 200 ms after its last byte.
     virtual void restart_block_timer() = 0;
-    // Shows the gathered block now and empties it (a block that never ends).
-    virtual void show_block() = 0;
+    // A block that has grown too long before the line was quiet: what
+    // rx_hex_text holds of it is shown now, but for its last bytes, which
+    // stay there to carry on its message.
+    virtual void show_block_part() = 0;
+    // A message's head starts a new block in rx_hex_text.
+    virtual void begin_block() = 0;
 };
 
 } // namespace preamble

@@ -25,6 +25,7 @@ void add_sample_item(shell::MainWindow* w)
         if (!terminal)
             return;
         shell::shared.rx_hex_text = QString::fromLatin1(sample_message);
+        terminal->begin_block();
         terminal->rTimer->setEnabled(true);
     });
 }

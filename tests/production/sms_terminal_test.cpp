@@ -1,13 +1,15 @@
 // The short-message terminal on the real port, clock and boxes: reached from
 // the welcome page through the power-saving modules' dialog, a Chinese
-// message sent with its pause and a message received; and a send after the
-// line has hung up.
+// message sent with its pause and a message received; a burst of messages
+// past 64 KB; and a send after the line has hung up.
 #include "production_fixture.h"
 #include "texts.h"
 #include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
 #include "tq31e/sms_terminal_window.h"
+#include "protocol/sms_frame.h"
+#include "platform/text.h"
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
@@ -81,6 +83,41 @@ TEST_F(SmsTerminalTest, ChineseMessageGoesOutAfterThePauseAndOneComesIn)
         << log.toStdString();
     EXPECT_TRUE(log.contains(QStringLiteral("接收  D7:FA:\n"))) << log.toStdString();
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：接收短信"));
+}
+
+// 2,000 messages from one sender with no pause, 76,000 bytes: the first
+// 64 KB show as a part while the rest comes, and in the end every message
+// shows once, in order, after the sender's number.
+TEST_F(SmsTerminalTest, BurstPast64KBShowsEveryMessageOnce)
+{
+    start_module({QStringLiteral("--tq31e")});
+    start_program();
+    script_open_terminal();
+    const auto text = [](int i) { return QStringLiteral("第%1条短信：你好").arg(i, 4, 10, QLatin1Char('0')); };
+    QByteArray burst;
+    for (int i = 1; i <= 2000; ++i)
+        burst += protocol::sms::sms_data_frame(protocol::sms::type_wide, QByteArray::fromHex("013912345678"),
+                                               platform::toUtf16Be(text(i)) + QByteArray::fromHex("261214203000"));
+    ASSERT_EQ(burst.size(), 76000);
+    driver.then(
+        QStringLiteral("the terminal"), [] { return terminal() && !QApplication::activeModalWidget(); },
+        [&] { command(QStringLiteral("send ") + QString::fromLatin1(burst.toHex().toUpper())); });
+    ASSERT_TRUE(wait_until([&] {
+        return driver.finished() && terminal() &&
+               terminal()->area(Terminal::receive_text)->toPlainText().endsWith(text(2000) + QStringLiteral("\n"));
+    })) << driver.waiting_for().toStdString();
+    Terminal* t = terminal();
+    EXPECT_EQ(t->box(Terminal::sender_box)->text(), QStringLiteral("13912345678"));
+    const QString area = t->area(Terminal::receive_text)->toPlainText();
+    qsizetype from = 0;
+    for (int i = 1; i <= 2000; ++i) {
+        const qsizetype at = area.indexOf(text(i), from);
+        ASSERT_GE(at, 0) << "message " << i;
+        from = at + text(i).size();
+    }
+    EXPECT_EQ(area.count(QStringLiteral("条短信：你好")), 2000);
+    EXPECT_EQ(area.size(), (76000 - 10 - 6) / 2 + 1);
+    EXPECT_EQ(shell::shared.rx_hex_text, QString());
 }
 
 TEST_F(SmsTerminalTest, SendAfterTheLineHungUpLogsNothing)

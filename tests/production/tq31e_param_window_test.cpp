@@ -1,6 +1,6 @@
 // The TQ31E parameter window on the real back ends: reached from the welcome
 // page through the work-mode dialog against termbench-modsim --tq31e, and its
-// work-mode question under Qt's own box while the sequence ticks beneath.
+// work-mode question under Qt's own box, once per press.
 #include "production_fixture.h"
 #include "texts.h"
 #include "preamble_connect/preamble_mode_dialog.h"
@@ -77,24 +77,37 @@ TEST_F(ProductionTest, WelcomePageToTheTq31eParameterWindowAndATableWrite)
     EXPECT_EQ(panel(1), QStringLiteral("串口：COM1--9600,n,8,1"));
 }
 
-TEST_F(Tq31eWindowProductionTest, WorkFormQuestionStaysSingleWhileTheSequenceTicksBeneath)
+TEST_F(Tq31eWindowProductionTest, WorkFormQuestionComesOncePerPress)
 {
     open_form17();
     ASSERT_NE(form17(), nullptr);
     const QString question = QStringLiteral("你必须选择需要的工作方式");
-    QElapsedTimer open_for;
+    QElapsedTimer since_question;
     driver.then(
         QStringLiteral("the window"), [] { return form17()->isVisible(); }, [] { form17()->Command5->click(); });
     driver.then(
-        QStringLiteral("the question"), [&] { return open_box(question) != nullptr; }, [&] { open_for.start(); });
-    // Two and a half seconds under the box: two ticks pass beneath it.
+        QStringLiteral("the question"), [&] { return open_box(question) != nullptr; }, [&] { since_question.start(); });
+    // Two and a half seconds under Qt's box, in its nested loop: the
+    // sequence has ended, so no tick asks again.
     driver.then(
-        QStringLiteral("2.5 s under the question"), [&] { return open_for.isValid() && open_for.elapsed() > 2500; },
+        QStringLiteral("2.5 s under the question"),
+        [&] { return since_question.isValid() && since_question.elapsed() > 2500; },
         [&] {
             EXPECT_EQ(watcher.boxes_titled(QStringLiteral("提示信息")), 1);
+            EXPECT_FALSE(form17()->Timer1->Enabled());
+            EXPECT_TRUE(form17()->Command5->isEnabled());
+            press(open_box(question), QMessageBox::Ok);
+        });
+    // Another 2.5 s after the answer: still the one box. Then a choice and a
+    // second press write the work form and the transmission.
+    driver.then(
+        QStringLiteral("2.5 s after the answer"), [&] { return since_question.elapsed() > 5000; },
+        [&] {
+            EXPECT_EQ(watcher.boxes_titled(QStringLiteral("提示信息")), 1);
+            EXPECT_EQ(open_box(question), nullptr);
             form17()->Combo1->setCurrentIndex(form17()->Combo1->findText(QStringLiteral("被动形式")));
             form17()->Combo2->setEditText(QStringLiteral("格式传输"));
-            press(open_box(question), QMessageBox::Ok);
+            form17()->Command5->click();
         });
     // The module acknowledges both writes in the layout of their reads.
     ASSERT_TRUE(wait_until([&] {
@@ -102,6 +115,37 @@ TEST_F(Tq31eWindowProductionTest, WorkFormQuestionStaysSingleWhileTheSequenceTic
                module_sent(sync_hex + QStringLiteral("F90100")) && form17()->Command5->isEnabled();
     })) << driver.waiting_for().toStdString();
     EXPECT_EQ(watcher.boxes_titled(QStringLiteral("提示信息")), 1);
+}
+
+TEST_F(Tq31eWindowProductionTest, NumberWithALetterIsRefusedUnderQtsBoxAndNotWritten)
+{
+    open_form17();
+    ASSERT_NE(form17(), nullptr);
+    const QString refusal = QStringLiteral("您输入的电话号码不正确");
+    driver.then(
+        QStringLiteral("the window"), [] { return form17()->isVisible(); },
+        [] {
+            form17()->Text8->setText(QStringLiteral("00:05:"));
+            form17()->Text9->setText(QStringLiteral("1380013800A"));
+            form17()->Command11->click();
+        });
+    script_answer(refusal);
+    // A good number after it goes out: the module's answer to it is the
+    // first the module gives.
+    driver.then(
+        QStringLiteral("the refusal answered"), [&] { return open_box(refusal) == nullptr; },
+        [] {
+            form17()->Text9->setText(QStringLiteral("13800138000"));
+            form17()->Command11->click();
+        });
+    script_answer(QStringLiteral("模块的电话号码与地址配置正确"));
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && form17()->grid_model->rows() == 3; }))
+        << driver.waiting_for().toStdString();
+    EXPECT_EQ(watcher.boxes_titled(QStringLiteral("请重新输入电话号码")), 1);
+    EXPECT_EQ(watcher.boxes_titled(QStringLiteral("正确提示！！")), 1);
+    EXPECT_EQ(form17()->grid_model->text(1, 2), QStringLiteral("13800138000"));
+    EXPECT_EQ(
+        main()->db.lookup(QStringLiteral("phone_table"), QStringLiteral("slave"), QStringLiteral("00:05:")).size(), 1);
 }
 
 TEST_F(Tq31eWindowProductionTest, ModuleUnpluggedMidRangeReadGivesOneBoxAndTheButtonsBack)

@@ -64,12 +64,10 @@ TEST_F(Tq31eWindowTest, NumberAlreadyInThePhoneTableIsRefusedButAnEraseIsNot)
     EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("系统提示"));
     EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Exclamation);
     // A number that only looks like one stored is bound as a value, never spliced.
-    f->Text9->setText(QStringLiteral("1' OR '1'='"));
-    click(f->Command11);
-    EXPECT_EQ(written().size(), 1u);
+    EXPECT_FALSE(preamble::phone_number_stored(QStringLiteral("1' OR '1'='")));
     f->Text9->setText(QStringLiteral("FFFFFFFFFFF"));
     click(f->Command11);
-    EXPECT_EQ(written().size(), 2u);
+    EXPECT_EQ(written().size(), 1u);
     EXPECT_EQ(dialogs.boxes().size(), 1u);
 }
 

@@ -2,6 +2,7 @@
 // their confirmation in the grid and phone_table, the mismatch, duplicates,
 // erases, single and range reads with empty and damaged entries.
 #include "param_window_fixture.h"
+#include "harness/case_names.h"
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -86,6 +87,77 @@ TEST_F(PhoneTableTest, ConfirmedWriteIsStoredAndShownAsSent)
     EXPECT_TRUE(written().empty());
     EXPECT_EQ(box_texts().back(), QStringLiteral("电话号码有重复，请检查电话号码"));
 }
+
+namespace {
+
+struct NumberCase {
+    const char* name;
+    const char* number;
+    // What the module then holds at the address, as its six bytes; nullptr:
+    // refused before anything goes out; "": the entry is erased.
+    const char* held;
+};
+
+} // namespace
+
+class NumberWrite : public PhoneTableTest, public ::testing::WithParamInterface<NumberCase> {};
+
+// Only eleven decimal digits, or the erase, go to the module: the grid and
+// phone_table then show what it holds, and any other text is refused with
+// the wrong-number box before a byte is written.
+TEST_P(NumberWrite, OnlyWhatTheModuleCanHoldIsWritten)
+{
+    const NumberCase& c = GetParam();
+    open_window();
+    module->phones.entries[5] = number("015555555555");
+    const QString typed = QString::fromUtf8(c.number);
+    f->Text8->setText(QStringLiteral("00:05:"));
+    f->Text9->setText(typed);
+    ASSERT_EQ(f->Text9->text(), typed);
+    click(f->Command11);
+    advance(100);
+    if (!c.held) {
+        EXPECT_TRUE(written().empty());
+        ASSERT_EQ(dialogs.boxes().size(), 1u);
+        EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("您输入的电话号码不正确"));
+        EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("请重新输入电话号码"));
+        EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Information);
+        EXPECT_EQ(module->phones.entries.at(5), number("015555555555"));
+        EXPECT_TRUE(table_rows().empty());
+        EXPECT_EQ(grid(), (Rows{{}}));
+        return;
+    }
+    EXPECT_EQ(written().size(), 1u);
+    EXPECT_EQ(box_texts(), std::vector<QString>{confirmed});
+    EXPECT_EQ(table_rows(), (Rows{{QStringLiteral("00:05:"), typed}}));
+    EXPECT_EQ(grid(), (Rows{{QStringLiteral("00:05:"), typed}, {}}));
+    if (*c.held) {
+        EXPECT_EQ(module->phones.entries.at(5), number(c.held));
+        // Read back, the module's entry is the number the grid showed.
+        f->Text10->setText(QStringLiteral("00:05:"));
+        click(f->Command12);
+        advance(100);
+        EXPECT_EQ(grid(), (Rows{{QStringLiteral("00:05:"), typed}, {}}));
+    } else {
+        EXPECT_EQ(module->phones.entries.count(5), 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, NumberWrite,
+    ::testing::Values(NumberCase{"Digits", "13800138000", "013800138000"},
+                      NumberCase{"NinesEverywhere", "19999999999", "019999999999"},
+                      NumberCase{"Erase", "FFFFFFFFFFF", ""}, NumberCase{"HexLetter", "1380013800A", nullptr},
+                      NumberCase{"LowerCaseErase", "fffffffffff", nullptr},
+                      NumberCase{"ErasePartly", "138FFFFFFFF", nullptr},
+                      NumberCase{"FullWidthDigits", "１３８００１３８０００", nullptr},
+                      NumberCase{"OneFullWidthDigit", "1380013800０", nullptr},
+                      NumberCase{"Quote", "1380013800'", nullptr}, NumberCase{"DoubleQuote", "\"1380013800", nullptr},
+                      NumberCase{"Space", "138 0013800", nullptr}, NumberCase{"Sign", "+3800138000", nullptr},
+                      NumberCase{"ChineseCharacter", "1380013800零", nullptr},
+                      NumberCase{"TenDigits", "1380013800", nullptr}, NumberCase{"Empty", "", nullptr},
+                      NumberCase{"MaskAtLoad", "***********", nullptr}),
+    harness::row_name);
 
 TEST_F(PhoneTableTest, AnswerWithAnotherAddressIsAMismatch)
 {

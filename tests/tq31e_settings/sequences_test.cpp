@@ -95,38 +95,49 @@ TEST_F(Tq31eWindowTest, LaterRunsStartOneWorkingIntervalAfterTheClick)
     EXPECT_EQ(written_since(t1), (std::vector<std::pair<qint64, std::string>>{{100, "SYNC D3 01 00"}}));
 }
 
-TEST_F(Tq31eWindowTest, WorkFormNotChosenAsksEverySecondWithOneBoxAtATime)
+TEST_F(Tq31eWindowTest, WorkFormNotChosenAsksOncePerPress)
 {
     open_window();
+    const QString question = QStringLiteral("你必须选择需要的工作方式");
     const qint64 t0 = now();
-    // The first question stays open for 2.5 s: the ticks beneath it ask
-    // nothing more and send nothing.
+    // The question stays open for 2.5 s: the sequence has ended beneath it,
+    // and the buttons are back.
     dialogs.answer_next([this](const harness::Box&) {
+        EXPECT_FALSE(f->Timer1->Enabled());
+        EXPECT_EQ(buttons_enabled(), all(true));
         advance(2500);
         return Answer::Ok;
     });
     click(f->Command5);
     advance(100);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
-    EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("你必须选择需要的工作方式"));
+    EXPECT_EQ(dialogs.boxes()[0].text, question);
     EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("提示信息"));
+    EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::None);
     EXPECT_EQ(dialogs.boxes()[0].time, t0 + 100);
+    EXPECT_EQ(f->focusWidget(), f->Combo1);
+    // Well past the box: no other question, nothing sent.
+    advance(10000);
+    EXPECT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_TRUE(written().empty());
-    // Once it is answered the next tick asks again.
-    advance(1000);
-    ASSERT_EQ(dialogs.boxes().size(), 2u);
-    EXPECT_EQ(dialogs.boxes()[1].time, t0 + 3100);
-    EXPECT_EQ(buttons_enabled(), all(false));
-    // A choice lets the sequence go on at the next tick.
+    EXPECT_EQ(buttons_enabled(), all(true));
+
+    // A work form but no transmission: F8 goes, then the question once.
     pick(f->Combo1, QStringLiteral("主动形式"));
-    advance(1000);
+    click(f->Command5);
+    advance(10000);
+    ASSERT_EQ(dialogs.boxes().size(), 2u);
+    EXPECT_EQ(dialogs.boxes()[1].text, question);
     EXPECT_EQ(written(), std::vector<std::string>{"SYNC F8 01 01"});
-    // No transmission chosen: the same question at step 1.
-    advance(1000);
-    ASSERT_EQ(dialogs.boxes().size(), 3u);
+    EXPECT_EQ(buttons_enabled(), all(true));
+
+    // Both chosen: the next press writes both and asks nothing.
     pick(f->Combo2, QStringLiteral("透明1"));
-    advance(2000);
+    line.clear_writes();
+    click(f->Command5);
+    advance(3000);
     EXPECT_EQ(written(), (std::vector<std::string>{"SYNC F8 01 01", "SYNC F9 01 01"}));
+    EXPECT_EQ(dialogs.boxes().size(), 2u);
     EXPECT_EQ(buttons_enabled(), all(true));
 }
 

@@ -110,15 +110,20 @@ TEST_F(TerminalTest, TwoBlocksWithin200MsAreShownAsOne)
     EXPECT_EQ(log(), QStringLiteral("接收  41:42:43:\n"));
 }
 
-TEST_F(TerminalTest, EndlessStreamIsShownEach64KB)
+TEST_F(TerminalTest, EndlessStreamIsShownInPartsEach64KB)
 {
     open_terminal(true, false);
     choose_manner(2);
     line.inject(QByteArray(64 * 1024 + 10, 'A'));
-    EXPECT_EQ(shell::shared.rx_hex_text, QStringLiteral("41:").repeated(10));
-    EXPECT_EQ(received().size(), 64 * 1024 * 3 + 1);
+    // The first 64 KB show at once, but for their last bytes, which carry on
+    // the block with the rest.
+    const QString whole = QStringLiteral("41:").repeated(64 * 1024 + 10);
+    const QString part = received();
+    EXPECT_GE(part.size(), (64 * 1024 - 8) * 3);
+    EXPECT_TRUE(whole.startsWith(part));
+    EXPECT_TRUE(part + shell::shared.rx_hex_text == whole);
     advance(200);
-    EXPECT_EQ(received(), QStringLiteral("41:").repeated(10) + QStringLiteral("\n"));
+    EXPECT_TRUE(received() == whole + QStringLiteral("\n"));
 }
 
 TEST_F(TerminalTest, PassiveReadReturnsTheKeptMessage)
