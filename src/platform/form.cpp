@@ -4,6 +4,7 @@
 #include "timer.h"
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QScreen>
 
 namespace platform {
@@ -68,6 +69,15 @@ void Form::closeEvent(QCloseEvent* event)
     }
     event->accept();
 }
+
+void Form::setDefaultButton(QPushButton* button)
+{
+    defaultButton_ = button;
+    // Drawn as the default, and Enter on it presses it as on any button.
+    button->setDefault(true);
+}
+
+QPushButton* Form::defaultButton() const { return defaultButton_; }
 
 QWidget* Form::frameWidget()
 {

@@ -4,9 +4,11 @@
 // timers stop, it hides, and it is deleted from the event loop once no box or
 // modal window is open any more (nested_loops.h). Until then findForm no
 // longer finds it, and code that resumes after a box checks isUnloaded().
+#include <QPointer>
 #include <QWidget>
 
 class QMdiSubWindow;
+class QPushButton;
 
 namespace platform {
 
@@ -40,6 +42,11 @@ public:
     void setControlBox(bool on);
     bool controlBox() const { return controlBox_; }
 
+    // The window's default button: Enter in any of its controls presses it,
+    // but on another button, which Enter presses itself (button_keys.h).
+    void setDefaultButton(QPushButton* button);
+    QPushButton* defaultButton() const;
+
 signals:
     void unloaded();
 
@@ -51,6 +58,7 @@ protected:
 private:
     bool unloaded_ = false;
     bool controlBox_ = true;
+    QPointer<QPushButton> defaultButton_;
 };
 
 // The loaded window of that name, or nullptr.

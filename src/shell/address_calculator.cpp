@@ -57,8 +57,7 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     platform::nameAfterCaption(Text2, list);
 
     Command1[convert_button] = place(new QPushButton(QStringLiteral("转换"), this), {480, 2400, 1095, 495});
-    Command1[convert_button]->setDefault(true);
-    Command1[convert_button]->setAutoDefault(true);
+    setDefaultButton(Command1[convert_button]);
     Command1[exit_button] = place(new QPushButton(QStringLiteral("退出"), this), {1920, 2400, 1095, 495});
 
     connect(VScroll3, &QScrollBar::valueChanged, this,

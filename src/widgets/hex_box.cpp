@@ -191,7 +191,15 @@ void FilteredKeyBox::take(QChar c)
     typed();
 }
 
-void KeylessCombo::keyPressEvent(QKeyEvent* event) { event->accept(); }
+void KeylessCombo::keyPressEvent(QKeyEvent* event)
+{
+    event->accept();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool opens = (event->key() == Qt::Key_F4 && modifiers == Qt::NoModifier) ||
+                       (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
+    if (opens)
+        showPopup();
+}
 
 void ReadOnlyKeysBox::keyPressEvent(QKeyEvent* event)
 {

@@ -121,7 +121,9 @@ private:
     bool dropped_key_clears_selection_ = false;
 };
 
-// A list that can be changed only by picking an item: every key is swallowed.
+// A list that can be changed only by picking an item: every key is swallowed
+// but Alt+Down and F4, which open the list. While open, the list takes the
+// arrows, Enter to pick an item and Escape to close without one.
 class KeylessCombo : public QComboBox {
     Q_OBJECT
 public:

@@ -1,13 +1,18 @@
 // Keyboard use: Tab and Shift+Tab move between the controls of a window, out
-// of the multi-line areas the user types into as out of any box.
+// of the multi-line areas the user types into as out of any box; the lists
+// that take no typed key open by keyboard.
+#include "harness/keys.h"
 #include "harness/program.h"
 #include "shell/shared.h"
 #include "widgets/text_area.h"
 #include "shell/windows.h"
 #include "tq31e/sms_terminal_window.h"
 #include "tq52/tq52_comm_window.h"
+#include "widgets/hex_box.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using harness::ProgramTest;
@@ -124,5 +129,89 @@ TEST_F(Keyboard, TabLeavesEveryMultiLineAreaOfEveryWindow)
         harness::settle();
     }
     EXPECT_GT(areas, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// Why the list, which has the focus, fails the keyboard: typed keys and the
+// arrows must change nothing while it is closed; Alt+Down and F4 must open
+// it, Escape close it without a choice, and the arrows and Enter take the
+// neighbouring item, once.
+QString list_fault(QComboBox* list)
+{
+    using harness::press_key;
+    const int first = list->currentIndex();
+    QSignalSpy picked(list, &QComboBox::activated);
+    for (Qt::Key key : {Qt::Key_1, Qt::Key_A, Qt::Key_Space, Qt::Key_Down, Qt::Key_Up, Qt::Key_End, Qt::Key_Return})
+        press_key(key);
+    if (list->currentIndex() != first || !picked.isEmpty())
+        return QStringLiteral("changed by a key while closed");
+    if (QApplication::activePopupWidget())
+        return QStringLiteral("opened by a typed key");
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> openers[] = {{Qt::Key_Down, Qt::AltModifier},
+                                                                 {Qt::Key_F4, Qt::NoModifier}};
+    for (const auto& [key, modifiers] : openers) {
+        press_key(key, modifiers);
+        if (!QApplication::activePopupWidget())
+            return QStringLiteral("not opened by key %1").arg(key);
+        press_key(Qt::Key_Escape);
+        if (QApplication::activePopupWidget() || list->currentIndex() != first || !picked.isEmpty())
+            return QStringLiteral("Escape did not close it as it was");
+    }
+    // Down from the highlighted item, Up from the last.
+    press_key(Qt::Key_F4);
+    const int highlighted = list->view()->currentIndex().row();
+    const bool last = highlighted == list->count() - 1;
+    const int want = last ? highlighted - 1 : highlighted + 1;
+    press_key(last ? Qt::Key_Up : Qt::Key_Down);
+    press_key(Qt::Key_Return);
+    if (QApplication::activePopupWidget())
+        return QStringLiteral("Enter left it open");
+    if (list->currentIndex() != want || picked.size() != 1 || picked.at(0).at(0).toInt() != want)
+        return QStringLiteral("the arrows and Enter took item %1, not %2").arg(list->currentIndex()).arg(want);
+    return {};
+}
+
+} // namespace
+
+// Every list that changes only by picking an item, in every window: the
+// work-mode and rate lists of Form1 and Form15, the lists of Form2 and Form12.
+TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
+{
+    start_to_welcome();
+    QStringList faults;
+    QStringList checked;
+    QStringList windows = shell::registered_windows();
+    windows.sort();
+    for (const QString& name : windows) {
+        // Form1 and Form15 for the other parameters, Form2 on its settings
+        // tab: the layouts that offer their lists.
+        shell::shared.want_other_params = true;
+        shell::shared.tq53_work_mode = 1;
+        platform::Form* f = shell::load_window(name);
+        ASSERT_NE(f, nullptr) << name.toStdString();
+        f->show();
+        activate(f);
+        const auto lists = f->findChildren<shell::KeylessCombo*>();
+        for (shell::KeylessCombo* list : lists) {
+            if (!list->isVisibleTo(f) || !list->isEnabled() || list->count() < 2)
+                continue;
+            const QString where = name + QLatin1Char('.') + list->objectName();
+            list->setFocus(Qt::TabFocusReason);
+            if (QApplication::focusWidget() != list) {
+                faults << where + QStringLiteral(": takes no focus");
+                continue;
+            }
+            checked << where;
+            if (const QString why = list_fault(list); !why.isEmpty())
+                faults << where + QStringLiteral(": ") + why;
+        }
+        f->unload();
+        harness::settle();
+    }
+    for (const char* must : {"Form1.Combo1", "Form15.Combo1", "Form2.Combo1", "Form12.Combo1"})
+        EXPECT_TRUE(checked.contains(QLatin1String(must)))
+            << must << " not checked: " << checked.join(' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

@@ -6,6 +6,7 @@
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
 #include "platform/geometry.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
@@ -150,6 +151,30 @@ TEST_F(ClassicShell, CalculatorListsBinaryNumbersOfTheTwoDigitStation)
     EXPECT_EQ(calc->Text1[shell::AddressCalculator::encoding_box]->text(), QStringLiteral("ASCII"));
     calc->VScroll4->setValue(3);
     EXPECT_EQ(calc->Text1[shell::AddressCalculator::encoding_box]->text(), QStringLiteral("BCD码"));
+}
+
+// 转换 is the window's default button here too: Enter in any of its boxes
+// lists the numbers.
+TEST_F(ClassicShell, CalculatorConvertsOnEnterInItsBoxes)
+{
+    start_to_welcome();
+    main()->calc_address->trigger();
+    auto* calc = form<shell::AddressCalculator>("Form9");
+    ASSERT_NE(calc, nullptr);
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    using C = shell::AddressCalculator;
+    QTest::keyClicks(calc->Text1[C::station_box], QStringLiteral("0001"));
+    calc->VScroll4->setValue(2);
+    calc->VScroll3->setValue(-3);
+    for (size_t box : {C::station_box, C::encoding_box, C::group_size_box}) {
+        calc->Text2->clear();
+        calc->Text1[box]->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), calc->Text1[box]) << box;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_EQ(calc->Text2->toPlainText(), QStringLiteral("00:03:\n00:02:\n00:01:\n")) << box;
+    }
+    EXPECT_EQ(calc->Text1[C::station_box]->text(), QStringLiteral("00:01:"));
 }
 
 // The 文件 items act on an open communication window only; they open none.

@@ -1,7 +1,10 @@
 // The classic TQ52 windows: every frame with one-byte lengths, the 240-byte
-// limit in every work mode, and the settings window's refresh.
+// limit in every work mode, and the settings window's refresh and work-mode
+// lists.
 #include "comm_window_fixture.h"
 #include "harness/case_names.h"
+#include "tq52_settings/work_mode_keys.h"
+#include <QApplication>
 
 using Window = tq52::Tq52CommWindow;
 
@@ -166,4 +169,21 @@ TEST_F(ClassicSettingsRefresh, EndsWhenTheTargetAddressIsNeverAnswered)
     advance(3000);
     EXPECT_EQ(frames_since(again), first);
     EXPECT_FALSE(f1->Timer2->Enabled());
+}
+
+// The work-mode lists open with Alt+Down or F4 and take an item with the
+// arrows and Enter in this edition too: the write is made by keyboard alone.
+TEST_F(ClassicTest, WorkModeWriteByKeyboardAlone)
+{
+    plug_older_tq52();
+    shell::shared.want_other_params = true;
+    tq52::Tq52SettingsWindow* f1 = open_settings_window();
+    ASSERT_NE(f1, nullptr);
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    const qint64 t = now();
+    work_mode_keys::write_active_format(f1);
+    advance(1000);
+    EXPECT_EQ(frames_since(t), (std::vector<QByteArray>{"D7 F8 01 80", "D7 F9 01 80"}));
+    EXPECT_EQ(module->work_mode, 0x80);
 }

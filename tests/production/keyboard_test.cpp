@@ -2,13 +2,15 @@
 // model label to model label, top to bottom, and Enter on the TQ52 label
 // opens the TQ52 dialog, in either edition; in the dialog Tab reaches 确认,
 // Enter presses it, and Enter answers the boxes up to the communication
-// window.
+// window; in the settings window the work mode is written by keyboard too.
 #include "production_fixture.h"
 #include "texts.h"
+#include "harness/keys.h"
 #include "classic/profile.h"
 #include "classic/wiring.h"
 #include "legacy_connect/tq52_dialog.h"
 #include "shell/welcome_page.h"
+#include "tq52_settings/work_mode_keys.h"
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,13 +22,7 @@ namespace {
 
 shell::WelcomePage* page() { return platform::findForm<shell::WelcomePage>(QStringLiteral("Form3")); }
 
-// A key as the user presses it: on the control that has the focus, else on
-// the active window.
-void press(Qt::Key key)
-{
-    QWidget* target = QApplication::focusWidget();
-    QTest::keyClick(target ? target : QApplication::activeWindow(), key);
-}
+using harness::press_key;
 
 } // namespace
 
@@ -50,10 +46,10 @@ protected:
                 };
                 note_focus();
                 for (int i = 0; i < 10 && QApplication::focusWidget() != page()->Label1; ++i) {
-                    press(Qt::Key_Tab);
+                    press_key(Qt::Key_Tab);
                     note_focus();
                 }
-                press(Qt::Key_Return);
+                press_key(Qt::Key_Return);
             });
         driver.then(
             QStringLiteral("the TQ52 dialog, active"),
@@ -92,24 +88,46 @@ TEST_F(KeyboardRoad, TabAndEnterAloneReachTheCommunicationWindow)
         [this] { return page() && page()->isVisible() && main()->isActiveWindow(); },
         [] {
             for (int i = 0; i < 10 && QApplication::focusWidget() != page()->Label1; ++i)
-                press(Qt::Key_Tab);
-            press(Qt::Key_Return);
+                press_key(Qt::Key_Tab);
+            press_key(Qt::Key_Return);
         });
     driver.then(
         QStringLiteral("the TQ52 dialog, active"), [dialog] { return dialog() && dialog()->isActiveWindow(); },
         [dialog] {
             for (int i = 0; i < 10 && QApplication::focusWidget() != dialog()->Command1[0]; ++i)
-                press(Qt::Key_Tab);
+                press_key(Qt::Key_Tab);
             ASSERT_EQ(QApplication::focusWidget(), dialog()->Command1[0]);
-            press(Qt::Key_Return);
+            press_key(Qt::Key_Return);
         });
     driver.then(
         QStringLiteral("the notice before the handshake"), [box_with] { return box_with(QStringLiteral("请确认")); },
-        [] { press(Qt::Key_Return); });
+        [] { press_key(Qt::Key_Return); });
     driver.then(
-        QStringLiteral("the module found"), [box_with] { return box_with(works); }, [] { press(Qt::Key_Return); });
+        QStringLiteral("the module found"), [box_with] { return box_with(works); }, [] { press_key(Qt::Key_Return); });
     ASSERT_TRUE(wait_until([&] {
         return driver.finished() && form(QStringLiteral("Form8")) && !QApplication::activeModalWidget();
+    })) << driver.waiting_for().toStdString();
+    EXPECT_TRUE(main()->MSComm1.PortOpen());
+}
+
+// Form1's work-mode write by keyboard alone, its lists opening as real popup
+// windows: Tab to a list, Alt+Down or F4, Down, Enter; Tab to 确定, Enter.
+// The module acknowledges both settings.
+TEST_F(KeyboardRoad, WorkModeWriteByKeyboardAlone)
+{
+    start_module({QStringLiteral("--setting-mode")});
+    start_program();
+    script_connect(&shell::Tq52Dialog::Option3);
+    script_answer(works);
+    driver.then(
+        QStringLiteral("Form1, active"),
+        [this] {
+            auto* f = form(QStringLiteral("Form1"));
+            return f && f->isVisible() && main()->isActiveWindow() && !QApplication::activeModalWidget();
+        },
+        [] { work_mode_keys::write_active_format(form<tq52::Tq52SettingsWindow>(QStringLiteral("Form1"))); });
+    ASSERT_TRUE(wait_until([&] {
+        return driver.finished() && module_sent(QStringLiteral("D7F80080")) && module_sent(QStringLiteral("D7F90080"));
     })) << driver.waiting_for().toStdString();
     EXPECT_TRUE(main()->MSComm1.PortOpen());
 }

@@ -1,5 +1,7 @@
+#include "harness/case_names.h"
 #include "harness/program.h"
 #include "shell/address_calculator.h"
+#include <QApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
@@ -19,7 +21,7 @@ protected:
         ASSERT_NE(calc, nullptr);
     }
     // Fills the form as the user does: station typed, spins moved.
-    QStringList convert(const QString& station, int group, int encoding)
+    void fill(const QString& station, int group, int encoding)
     {
         calc->Text1[4]->clear();
         QTest::keyClicks(calc->Text1[4], station);
@@ -28,7 +30,15 @@ protected:
             calc->VScroll3->setValue(-group);
         if (encoding > 0)
             calc->VScroll4->setValue(encoding);
+    }
+    QStringList convert(const QString& station, int group, int encoding)
+    {
+        fill(station, group, encoding);
         click(calc->Command1[0]);
+        return list();
+    }
+    QStringList list() const
+    {
         return calc->Text2->toPlainText().split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts);
     }
     shell::AddressCalculator* calc = nullptr;
@@ -41,8 +51,63 @@ TEST_F(Calculator, LoadsEmptyWithSpinsAtOne)
         EXPECT_TRUE(calc->Text1[size_t(i)]->text().isEmpty());
     EXPECT_EQ(calc->VScroll3->value(), -1);
     EXPECT_EQ(calc->VScroll4->value(), 1);
-    EXPECT_TRUE(calc->Command1[0]->isDefault());
 }
+
+namespace {
+struct EnterCase {
+    const char* name;
+    bool k;
+    const char* station;
+    int group;
+    QStringList lines;
+};
+void PrintTo(const EnterCase& c, std::ostream* os) { *os << c.name; }
+const EnterCase enter_cases[] = {
+    {"CalcAddress", false, "0005", 3, {"00:0F:", "00:0E:", "00:0D:"}},
+    {"CalcAddressK", true, "0123", 2, {"02:46:", "02:45:"}},
+};
+} // namespace
+
+class CalculatorEnter : public Calculator, public ::testing::WithParamInterface<EnterCase> {};
+
+// 转换 is the window's default button: Enter (Return or the keypad's) in any
+// of its boxes, or on 转换 itself, lists the numbers; on 退出 Enter presses
+// 退出. In either variant of the 工具 menu.
+TEST_P(CalculatorEnter, EnterInTheBoxesPressesConvert)
+{
+    const EnterCase& c = GetParam();
+    open(c.k);
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    fill(QLatin1String(c.station), c.group, 2);
+    const QString station = calc->Text1[4]->text();
+    using C = shell::AddressCalculator;
+    const std::pair<const char*, QWidget*> controls[] = {
+        {"station box", calc->Text1[C::station_box]},
+        {"encoding box", calc->Text1[C::encoding_box]},
+        {"group box", calc->Text1[C::group_size_box]},
+        {"转换", calc->Command1[C::convert_button]},
+    };
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> enters[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                                {Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& [name, control] : controls) {
+        for (const auto& [key, modifiers] : enters) {
+            calc->Text2->clear();
+            control->setFocus(Qt::TabFocusReason);
+            ASSERT_EQ(QApplication::focusWidget(), control) << name;
+            QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+            EXPECT_EQ(list(), c.lines) << name << " " << key;
+        }
+    }
+    EXPECT_EQ(calc->Text1[4]->text(), station);
+    EXPECT_TRUE(dialogs.boxes().empty());
+
+    calc->Command1[C::exit_button]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(form("Form9"), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Variants, CalculatorEnter, ::testing::ValuesIn(enter_cases), harness::row_name);
 
 TEST_F(Calculator, NormalVariantListsInTheThreeEncodings)
 {

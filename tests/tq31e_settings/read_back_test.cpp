@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"SYNC EC 03", "SYNC A3 02", "SYNC A1 03", "SYNC F1 03", "SYNC F8 03", "SYNC E2 03",
                                     "SYNC F9 03", "SYNC D3 03", "SYNC D2 03", "SYNC DB 03"},
                                    {{port_rate_label, "9600bps"},
-                                    {"Label8", "Q-V2.10-E01"},
+                                    {"Label8", "TQ-V2.10-E1"},
                                     {"Label12", "00 00 00 C8"},
                                     {"Label13", "(000000C8) * 0.005 s"},
                                     {"Label10", "有密码"},

@@ -60,8 +60,8 @@ TEST_P(TerminalReadbackPath, AnswersSteerTheQueriesAndFillTheLabels)
     EXPECT_TRUE(w->Command2->isEnabled());
     EXPECT_TRUE(line.dtr());
     EXPECT_FALSE(shell::shared.sms_param_read_active);
-    // b0 is not read: the version is b1 to b11.
-    EXPECT_EQ(w->value[8]->text(), QStringLiteral("Q-V2.10-E01"));
+    // b0 is not read: the version is b1 to b11, the module's whole text.
+    EXPECT_EQ(w->value[8]->text(), QStringLiteral("TQ-V2.10-E1"));
     EXPECT_EQ(w->value[7]->text(), QStringLiteral("9600bps"));
     EXPECT_EQ(w->value[16]->text(), QStringLiteral("00 00 13 88"));
     EXPECT_EQ(w->value[17]->text(), QStringLiteral("(00001388) * 0.005 s"));

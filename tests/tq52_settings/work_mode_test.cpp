@@ -1,7 +1,9 @@
 // The work-mode write: one frame per 100 ms tick for each combination of the
 // lists, and the refusals when a needed choice is missing.
 #include "settings_window_fixture.h"
+#include "work_mode_keys.h"
 #include "harness/case_names.h"
+#include <QApplication>
 
 namespace {
 
@@ -101,4 +103,17 @@ TEST_F(Tq52SettingsWindowTest, WorkModeWriteRefusedWhenAChoiceIsMissing)
         if (!r.picks.empty())
             pick(f->Combo1, QStringLiteral("被动方式"));
     }
+}
+
+// The lists take no typed key, but open with Alt+Down or F4 and take an item
+// with the arrows and Enter: the write can be made without a mouse.
+TEST_F(Tq52SettingsWindowTest, WorkModeWriteByKeyboardAlone)
+{
+    open_tq52_settings_window();
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    work_mode_keys::write_active_format(f);
+    advance(1000);
+    EXPECT_EQ(written(), (std::vector<QString>{"D7F80180", "D7F90180"}));
+    EXPECT_TRUE(dialogs.boxes().empty());
 }

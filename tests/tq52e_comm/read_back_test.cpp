@@ -189,3 +189,18 @@ TEST_F(ReadBackAnswers, ReadBackEndingUnderTheStatusBoxLetsDataThroughBeneathIt)
     EXPECT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(source(), QStringLiteral("接收  D7:FA:\n"));
 }
+
+// The simulated module's own answers: the version shows as the module holds
+// it, and no byte of its answer is left over to show as received data.
+TEST_F(Tq52eCommTest, ReadBackShowsTheModulesVersionWhole)
+{
+    open_window(active_format);
+    press(4);
+    advance(10000);
+    EXPECT_FALSE(f16->Timer3->Enabled());
+    EXPECT_EQ(f16->Label1[9]->text(), QStringLiteral("TQ-V2.10-E1"));
+    EXPECT_EQ(f16->Label1[9]->text(), QString::fromLatin1(module->version));
+    EXPECT_EQ(f16->Label1[4]->text(), QStringLiteral("主动方式"));
+    EXPECT_TRUE(received().isEmpty());
+    EXPECT_EQ(shell::shared.parse_state, 0);
+}

@@ -22,7 +22,7 @@ TEST_F(Tq52eSettingsTest, ActiveModuleWithPowerSaving)
         want.push_back({100 + 400 * i, frame(requests[i])});
     EXPECT_EQ(writes_since(t0), want);
     const std::pair<int, const char*> labels[] = {
-        {0, "00:01:"},   {27, "02:03:"}, {9, "Q-V2.10-E01"}, {3, "300秒"},    {4, "主动方式"},
+        {0, "00:01:"},   {27, "02:03:"}, {9, "TQ-V2.10-E1"}, {3, "300秒"},    {4, "主动方式"},
         {5, "格式传输"}, {30, "**:**:"}, {1, "**:**:"},      {6, "********"},
     };
     for (const auto& [index, text] : labels)

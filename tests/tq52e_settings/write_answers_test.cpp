@@ -84,5 +84,5 @@ TEST_F(Tq52eSettingsTest, TheBaudWriteIsFollowedByThePort)
     // The two ends still understand each other.
     click(f->Command1.at(4));
     advance(600);
-    EXPECT_EQ(value(9), QStringLiteral("Q-V2.10-E01"));
+    EXPECT_EQ(value(9), QStringLiteral("TQ-V2.10-E1"));
 }

@@ -27,8 +27,9 @@ PreambleModule::PreambleModule(Environment& env, quint8 mode) : Module(env), net
     add_rule(
         {read(code::gprs_option), 10, [this](const QByteArray&) { answer_query(code::gprs_option, gprs_option); }});
     add_rule({read(code::net_mode), 10, [this](const QByteArray&) { answer_query(code::net_mode, net_mode); }});
-    add_rule({read(code::version), 10,
-              [this](const QByteArray&) { reply(frame(code::version, version.leftJustified(12, '\0', true))); }});
+    add_rule({read(code::version), 10, [this](const QByteArray&) {
+                  reply(frame(code::version, char(sub::read) + version.left(11).leftJustified(11, ' ')));
+              }});
     for (quint8 c : {code::net_mode, code::link_mode})
         add_rule(
             {protocol::preamble_command_frame(c, sub::write), 11, [this](const QByteArray& f) { switch_mode(f); }});

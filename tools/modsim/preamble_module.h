@@ -30,8 +30,9 @@ public:
     quint8 gprs_option = 0;
     // 1 GPRS, 2 short-message mode.
     quint8 net_mode;
-    // The version answer's twelve bytes.
-    QByteArray version = QByteArray("TQ-V2.10-E01", 12);
+    // The version text, sent as 11 characters (cut or padded with spaces)
+    // after the sub-code of the request.
+    QByteArray version = "TQ-V2.10-E1";
     // After a mode switch: whether it acknowledges, and how long it is deaf
     // while it restarts.
     bool acknowledge_switch = true;

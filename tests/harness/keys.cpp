@@ -1,0 +1,34 @@
+#include "keys.h"
+#include <QApplication>
+#include <QTest>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+namespace harness {
+
+void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget* target = nullptr;
+    if (QWidget* popup = QApplication::activePopupWidget())
+        target = popup->focusWidget() ? popup->focusWidget() : popup;
+    if (!target)
+        target = QApplication::focusWidget();
+    if (!target)
+        target = QApplication::activeWindow();
+    if (!target) {
+        ADD_FAILURE() << "no window takes keys";
+        return;
+    }
+    QTest::keyClick(target, key, modifiers);
+}
+
+bool tab_to(QWidget* control)
+{
+    // More than any window has controls: the focus goes round every window
+    // of the workspace.
+    for (int i = 0; i < 200 && QApplication::focusWidget() != control; ++i)
+        press_key(Qt::Key_Tab);
+    return QApplication::focusWidget() == control;
+}
+
+} // namespace harness
