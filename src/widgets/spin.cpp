@@ -42,14 +42,12 @@ QAccessibleInterface* spin_factory(const QString&, QObject* object)
 
 } // namespace
 
-Spin::Spin(int lowest, int highest, QWidget* parent, Rising rising) : QScrollBar(Qt::Vertical, parent), sign_(1)
+Spin::Spin(int lowest, int highest, QWidget* parent, Rising rising)
+    : QScrollBar(Qt::Vertical, parent), sign_(rising == Rising::up ? -1 : 1)
 {
     static const bool accessible = (QAccessible::installFactory(spin_factory), true);
     Q_UNUSED(accessible);
     setFocusPolicy(Qt::StrongFocus);
-    // The up arrow raises the number.
-    setInvertedAppearance(rising == Rising::up);
-    setInvertedControls(true);
     setNumberRange(lowest, highest);
     setNumber(lowest);
     connect(this, &QScrollBar::valueChanged, this, [this] { emit numberChanged(number()); });
