@@ -4,13 +4,13 @@
 // identity-address write, which both run alike on Timer3.
 #include "parameter_labels.h"
 #include "widgets/hex_box.h"
+#include "widgets/spin.h"
 #include "platform/timer.h"
 #include <QByteArray>
 #include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 #include <map>
 #include <optional>
 
@@ -53,9 +53,9 @@ public:
     shell::ReadOnlyKeysBox* Text5 = nullptr;
     shell::ReadOnlyKeysBox* Text6 = nullptr;
     shell::ReadOnlyKeysBox* Text7 = nullptr;
-    QScrollBar* VScroll3 = nullptr;
-    QScrollBar* VScroll4 = nullptr;
-    QScrollBar* VScroll5 = nullptr;
+    shell::Spin* VScroll3 = nullptr;
+    shell::Spin* VScroll4 = nullptr;
+    shell::Spin* VScroll5 = nullptr;
 
     // Identity address (project, site), target address (project, site),
     // heartbeat in seconds.
@@ -69,7 +69,7 @@ public:
     // hexadecimal, Form15 in decimal from 0 to 255).
     QLabel* Label6 = nullptr;
     shell::ReadOnlyKeysBox* Text9 = nullptr;
-    QScrollBar* VScroll8 = nullptr;
+    shell::Spin* VScroll8 = nullptr;
 
     // Buttons 0, 2, 4, 5, 6, 8 and 10; Command2 has 0 only.
     std::map<int, QPushButton*> Command1;
@@ -101,6 +101,10 @@ protected:
     void forced_write_tick();
     // The identity boxes' frame of a write or a forced write, or nothing.
     virtual std::optional<QByteArray> identity_frame(bool forced) = 0;
+
+    // The length spin's number in Text6; while no address type is picked the
+    // box is left alone and a box says that a type comes first.
+    void show_length(int length);
 
     // The caption beside each control that has one.
     QHash<QWidget*, QLabel*> captions_;

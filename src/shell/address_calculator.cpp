@@ -1,5 +1,6 @@
 #include "address_calculator.h"
 #include "widgets/hex_box.h"
+#include "widgets/spin.h"
 #include "main_window.h"
 #include "shared.h"
 #include "windows.h"
@@ -11,7 +12,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 
 namespace shell {
 
@@ -37,13 +37,10 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     Text1[station_box] = place(new HexBox(this), {1560, 240, 1200, 360}, platform::itemName(text1, 4));
     Text1[station_box]->setMaxLength(6);
     Text1[encoding_box] = place(new ReadOnlyKeysBox(this), {1560, 840, 1200, 360}, platform::itemName(text1, 3));
-    VScroll4 = place(new QScrollBar(Qt::Vertical, this), {2760, 840, 255, 360});
-    VScroll4->setRange(1, 3);
+    // The encodings read from top to bottom: the lower arrow moves on to BCD码.
+    VScroll4 = place(new Spin(1, 3, this, Spin::Rising::down), {2760, 840, 255, 360}, QStringLiteral("VScroll4"));
     Text1[group_size_box] = place(new ReadOnlyKeysBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
-    VScroll3 = place(new QScrollBar(Qt::Vertical, this), {2760, 1440, 255, 360});
-    // The box shows the bar's value negated, so that the upper arrow, the
-    // Up key and the handle's upper end count up, as the group size should.
-    VScroll3->setRange(-255, -1);
+    VScroll3 = place(new Spin(1, 255, this), {2760, 1440, 255, 360}, QStringLiteral("VScroll3"));
     platform::nameAfterCaption(Text1[station_box], station);
     platform::nameAfterCaption(Text1[encoding_box], encoding);
     platform::nameAfterCaption(VScroll4, encoding);
@@ -60,10 +57,10 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     setDefaultButton(Command1[convert_button]);
     Command1[exit_button] = place(new QPushButton(QStringLiteral("退出"), this), {1920, 2400, 1095, 495});
 
-    connect(VScroll3, &QScrollBar::valueChanged, this,
-            [this](int v) { Text1[group_size_box]->setText(QString::number(-v)); });
-    connect(VScroll4, &QScrollBar::valueChanged, this,
-            [this](int v) { Text1[encoding_box]->setText(encodings_.value(v - 1)); });
+    connect(VScroll3, &Spin::numberChanged, this,
+            [this](int n) { Text1[group_size_box]->setText(QString::number(n)); });
+    connect(VScroll4, &Spin::numberChanged, this,
+            [this](int n) { Text1[encoding_box]->setText(encodings_.value(n - 1)); });
     connect(Command1[convert_button], &QPushButton::clicked, this, [this] { convert(); });
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
         Text2->clear();

@@ -7,9 +7,10 @@
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QScrollBar;
 
 namespace shell {
+
+class Spin;
 
 // How a menu item opens the calculator.
 struct CalculatorVariant {
@@ -17,7 +18,7 @@ struct CalculatorVariant {
     QString caption;
     // The station number has three hexadecimal digits instead of two.
     bool three_digit_station = false;
-    // The words that the encoding scroll bar's values 1, 2 and 3 show: ASCII,
+    // The words that the encoding spin's positions 1, 2 and 3 show: ASCII,
     // the two bytes as they are, BCD.
     QStringList encodings;
 };
@@ -36,12 +37,12 @@ public:
 
     // Text1(2) group size, Text1(3) encoding, Text1(4) station.
     std::array<QLineEdit*, 5> Text1{};
-    QScrollBar* VScroll3;
-    QScrollBar* VScroll4;
+    Spin* VScroll3;
+    Spin* VScroll4;
     QPlainTextEdit* Text2;
     std::array<QPushButton*, 2> Command1{};
 
-    // One line of the list for the value v in the encoding of scroll value
+    // One line of the list for the value v in the encoding of spin position
     // 1 (ASCII), 2 (the two bytes) or 3 (BCD).
     static QString encode_line(quint32 v, int encoding);
 

@@ -28,14 +28,6 @@ QComboBox* list(QWidget* parent, const char* name, const QStringList& items, con
     return c;
 }
 
-QScrollBar* scroll_bar(QWidget* parent, const char* name, int left, int top)
-{
-    auto* s = place(new QScrollBar(Qt::Vertical, parent), {left, top, 255, 315}, QLatin1String(name));
-    s->setRange(-255, -1);
-    s->setValue(-1);
-    return s;
-}
-
 QLineEdit* box(QWidget* parent, const char* name, const QString& text, const platform::Place& at)
 {
     auto* b = place(new QLineEdit(text, parent), at, QLatin1String(name));
@@ -110,8 +102,8 @@ void Tq31eParamWindow::build_work_mode_frame()
     struct Rule {
         QLineEdit** text;
         const char* text_name;
-        QScrollBar** bar;
-        const char* bar_name;
+        shell::Spin** spin;
+        const char* spin_name;
         QString caption;
         int left;
     };
@@ -122,9 +114,9 @@ void Tq31eParamWindow::build_work_mode_frame()
     };
     for (const Rule& r : rules) {
         *r.text = box(Frame3, r.text_name, QString(), {r.left, 600, 1095, 315});
-        *r.bar = scroll_bar(Frame3, r.bar_name, r.left + 1095, 600);
+        *r.spin = place(new shell::Spin(1, 255, Frame3), {r.left + 1095, 600, 255, 315}, QLatin1String(r.spin_name));
         QLabel* c = caption(Frame3, r.caption, r.left, 300, *r.text);
-        (*r.bar)->setAccessibleName(c->text());
+        (*r.spin)->setAccessibleName(c->text());
     }
     Command5 = button(Frame3, "Command5", QStringLiteral("确定"), {10320, 540, 855, 375});
 }
@@ -304,9 +296,9 @@ void Tq31eParamWindow::connect_controls()
 {
     connect(Combo1, &QComboBox::activated, this, [this] { on_combo1(); });
     connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
-    const std::pair<QScrollBar*, QLineEdit*> bars[] = {{VS1, Text5}, {VS2, Text6}, {VS3, Text7}};
-    for (const auto& [bar, text] : bars)
-        connect(bar, &QScrollBar::valueChanged, this, [t = text](int v) { t->setText(QString::number(-v)); });
+    const std::pair<shell::Spin*, QLineEdit*> spins[] = {{VS1, Text5}, {VS2, Text6}, {VS3, Text7}};
+    for (const auto& [spin, text] : spins)
+        connect(spin, &shell::Spin::numberChanged, this, [t = text](int n) { t->setText(QString::number(n)); });
 
     connect(Command10, &QPushButton::clicked, this, [this] { unload(); });
     shell::connect_port_commands(this, {
@@ -338,9 +330,9 @@ void Tq31eParamWindow::connect_controls()
 void Tq31eParamWindow::load()
 {
     shell::set_receive_mode(17);
-    Text5->setText(QString::number(-VS1->value()));
-    Text6->setText(QString::number(-VS2->value()));
-    Text7->setText(QString::number(-VS3->value()));
+    Text5->setText(QString::number(VS1->number()));
+    Text6->setText(QString::number(VS2->number()));
+    Text7->setText(QString::number(VS3->number()));
     shell::show_port_in_use();
     shell::mainWin()->MSComm1.setDTREnable(false);
     Timer5->setEnabled(true);

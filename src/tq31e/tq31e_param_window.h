@@ -6,7 +6,7 @@
 // The reply handler of receive mode 17 fills the labels and the grid through
 // the settings view.
 //
-// tq31e_param_window.cpp: layout, load and exit, lists, scroll bars and the
+// tq31e_param_window.cpp: layout, load and exit, lists, spins and the
 // button lock. tq31e_param_window_writes.cpp: the one-frame writes.
 // tq31e_param_window_sequences.cpp: the work-mode and power-saving sequences
 // and the read-back. phone_table_editor.cpp: the table's group.
@@ -15,13 +15,13 @@
 #include "platform/form.h"
 #include "platform/timer.h"
 #include "tq31e/tq31e_settings_view.h"
+#include "widgets/spin.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 #include <QTableView>
 #include <array>
 
@@ -50,13 +50,13 @@ public:
     QComboBox* Combo2;
     QComboBox* Combo3;
     QComboBox* Combo4;
-    // Address start, length, group maximum and their scroll bars (-255 to -1).
+    // Address start, length, group maximum and their spins (1 to 255).
     QLineEdit* Text5;
     QLineEdit* Text6;
     QLineEdit* Text7;
-    QScrollBar* VS1;
-    QScrollBar* VS2;
-    QScrollBar* VS3;
+    shell::Spin* VS1;
+    shell::Spin* VS2;
+    shell::Spin* VS3;
 
     QRadioButton* Option1; // password required: 是
     QRadioButton* Option2; // 否

@@ -108,8 +108,8 @@ void Tq31eParamWindow::work_mode_tick()
     }
     case 4: {
         QByteArray settings;
-        for (const QScrollBar* bar : {VS1, VS2, VS3})
-            settings.append(char(-bar->value()));
+        for (const shell::Spin* spin : {VS1, VS2, VS3})
+            settings.append(char(spin->number()));
         settings.append(char(address_type_code(Combo4->currentText())));
         write(preamble_command_frame(code::address_rules, sub::write, settings));
         write_step_ = 5;

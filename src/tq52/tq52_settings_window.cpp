@@ -8,7 +8,6 @@
 #include "shell/status.h"
 #include "platform/action_label.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
 
 namespace tq52 {
 
@@ -26,16 +25,6 @@ shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& 
     c->setPlaceholderText(none_picked);
     c->setCurrentIndex(-1);
     return c;
-}
-
-QScrollBar* spin(QWidget* parent, const char* name, int low, int high, int left, int top)
-{
-    auto* s = place(new QScrollBar(Qt::Vertical, parent), {left, top, 255, 315}, QLatin1String(name));
-    s->setRange(low, high);
-    // The up arrow raises the number.
-    s->setInvertedAppearance(true);
-    s->setInvertedControls(true);
-    return s;
 }
 
 QPushButton* button(QWidget* parent, int index, const QString& text, int left, int top,
@@ -97,11 +86,11 @@ void Tq52SettingsWindow::build_work_mode_frame()
     caption(Frame1, QStringLiteral("地址类型："), 8820, 345, Combo4);
 
     Text5 = place(new shell::ReadOnlyKeysBox(Frame1), {1560, 960, 600, 315}, QStringLiteral("Text5"));
-    VScroll3 = spin(Frame1, "VScroll3", 1, 255, 2160, 960);
+    VScroll3 = place(new shell::Spin(1, 255, Frame1), {2160, 960, 255, 315}, QStringLiteral("VScroll3"));
     Text6 = place(new shell::ReadOnlyKeysBox(Frame1), {4560, 960, 600, 315}, QStringLiteral("Text6"));
-    VScroll4 = spin(Frame1, "VScroll4", 1, 4, 5160, 960);
+    VScroll4 = place(new shell::Spin(1, 4, Frame1), {5160, 960, 255, 315}, QStringLiteral("VScroll4"));
     Text7 = place(new shell::ReadOnlyKeysBox(Frame1), {7320, 960, 600, 315}, QStringLiteral("Text7"));
-    VScroll5 = spin(Frame1, "VScroll5", 1, 255, 7920, 960);
+    VScroll5 = place(new shell::Spin(1, 255, Frame1), {7920, 960, 255, 315}, QStringLiteral("VScroll5"));
     const std::pair<QWidget*, QWidget*> rules[] = {{Text5, VScroll3}, {Text6, VScroll4}, {Text7, VScroll5}};
     const QString rule_captions[] = {QStringLiteral("地址开始位置："), QStringLiteral("地址长度："),
                                      QStringLiteral("组内最大数：")};
@@ -215,7 +204,7 @@ void Tq52SettingsWindow::build_baud_and_passive_frames()
     Text9 = place(new shell::ReadOnlyKeysBox(Frame7), {1200, 840, 600, 315}, QStringLiteral("Text9"), passive_address);
     Text9->setText(QStringLiteral("0"));
     Text9->setEnabled(false);
-    VScroll8 = spin(Frame7, "VScroll8", 0, 255, 1800, 840);
+    VScroll8 = place(new shell::Spin(0, 255, Frame7), {1800, 840, 255, 315}, QStringLiteral("VScroll8"));
     VScroll8->setAccessibleName(passive_address);
     Command2[passive_address_button] =
         button(Frame7, 0, QStringLiteral("确定"), 3120, 1440, QStringLiteral("Command2"));
@@ -227,11 +216,11 @@ void Tq52SettingsWindow::connect_controls()
     connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
     connect(Combo3, &QComboBox::activated, this, [this] { on_combo3(); });
     connect(Combo4, &QComboBox::activated, this, [this] { on_combo4(); });
-    connect(VScroll3, &QScrollBar::valueChanged, this, [this](int v) { Text5->setText(QString::number(v)); });
-    connect(VScroll4, &QScrollBar::valueChanged, this, [this](int v) { on_length_spin(v); });
-    connect(VScroll5, &QScrollBar::valueChanged, this, [this](int v) { Text7->setText(QString::number(v)); });
-    connect(VScroll8, &QScrollBar::valueChanged, this,
-            [this](int v) { Text9->setText(QString::number(v, 16).toUpper()); });
+    connect(VScroll3, &shell::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
+    connect(VScroll4, &shell::Spin::numberChanged, this, [this](int n) { show_length(n); });
+    connect(VScroll5, &shell::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
+    connect(VScroll8, &shell::Spin::numberChanged, this,
+            [this](int n) { Text9->setText(QString::number(n, 16).toUpper()); });
 
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] { unload(); });
     shell::connect_port_commands(this,
@@ -310,7 +299,7 @@ void Tq52SettingsWindow::enable(QWidget* w, bool on)
 void Tq52SettingsWindow::set_usable(QWidget* w, bool on)
 {
     enable(w, on);
-    if (!qobject_cast<QScrollBar*>(w))
+    if (!qobject_cast<shell::Spin*>(w))
         w->setStyleSheet(on ? QString() : grey);
 }
 
@@ -372,21 +361,11 @@ void Tq52SettingsWindow::on_combo3()
 
 void Tq52SettingsWindow::on_combo4()
 {
-    Text5->setText(QString::number(VScroll3->value()));
-    Text6->setText(QString::number(VScroll4->value()));
-    Text7->setText(QString::number(VScroll5->value()));
+    Text5->setText(QString::number(VScroll3->number()));
+    Text6->setText(QString::number(VScroll4->number()));
+    Text7->setText(QString::number(VScroll5->number()));
     // A length beyond the new range comes back to its top.
-    VScroll4->setMaximum(list_text(Combo4) == QStringLiteral("16进制ASCII") ? 4 : 2);
-}
-
-void Tq52SettingsWindow::on_length_spin(int value)
-{
-    if (list_text(Combo4) == none_picked) {
-        platform::msgBox(QStringLiteral("您必须选择地址的类型才可以选择地址的长度"), platform::Buttons::Ok,
-                         platform::Icon::None, QStringLiteral("错误提示"));
-        return;
-    }
-    Text6->setText(QString::number(value));
+    VScroll4->setNumberRange(1, list_text(Combo4) == QStringLiteral("16进制ASCII") ? 4 : 2);
 }
 
 void Tq52SettingsWindow::toggle_second_pair()

@@ -53,7 +53,6 @@ private:
     void on_combo2();
     void on_combo3();
     void on_combo4();
-    void on_length_spin(int value);
     void toggle_second_pair();
 
     void write_passive_address();

@@ -121,7 +121,7 @@ void Tq52SettingsWindow::work_mode_tick()
     }
     if (mode_write_step_ == 3) {
         QByteArray rules;
-        rules.append(char(VScroll3->value())).append(char(VScroll4->value())).append(char(VScroll5->value()));
+        rules.append(char(VScroll3->number())).append(char(VScroll4->number())).append(char(VScroll5->number()));
         rules.append(char(address_type_code(list_text(Combo4))));
         write(d7_command_frame(code::address_rules, sub::write, rules));
         end_work_mode_write();

@@ -6,13 +6,11 @@
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/controls.h"
-#include "platform/dialogs.h"
 
 namespace tq52e {
 
 namespace {
 
-const QString none_picked = QStringLiteral("无");
 const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
 const QString white = QStringLiteral("background-color: palette(base);");
 
@@ -63,10 +61,10 @@ void Tq52eSettingsWindow::connect_controls()
     connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
     connect(Combo3, &QComboBox::activated, this, [this] { on_combo3(); });
     connect(Combo4, &QComboBox::activated, this, [this] { on_combo4(); });
-    connect(VScroll3, &QScrollBar::valueChanged, this, [this](int v) { Text5->setText(QString::number(-v)); });
-    connect(VScroll4, &QScrollBar::valueChanged, this, [this](int v) { on_length_bar(v); });
-    connect(VScroll5, &QScrollBar::valueChanged, this, [this](int v) { Text7->setText(QString::number(-v)); });
-    connect(VScroll8, &QScrollBar::valueChanged, this, [this](int v) { Text9->setText(QString::number(-v)); });
+    connect(VScroll3, &shell::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
+    connect(VScroll4, &shell::Spin::numberChanged, this, [this](int n) { show_length(n); });
+    connect(VScroll5, &shell::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
+    connect(VScroll8, &shell::Spin::numberChanged, this, [this](int n) { Text9->setText(QString::number(n)); });
 
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
         shell::close_port_if_open();
@@ -154,7 +152,7 @@ void Tq52eSettingsWindow::set_usable(QWidget* w, bool on)
     w->setEnabled(on);
     if (QLabel* c = captions_.value(w))
         c->setEnabled(on);
-    if (!qobject_cast<QScrollBar*>(w))
+    if (!qobject_cast<shell::Spin*>(w))
         w->setStyleSheet(on ? white : grey);
 }
 
@@ -218,22 +216,12 @@ void Tq52eSettingsWindow::on_combo3()
 
 void Tq52eSettingsWindow::on_combo4()
 {
-    Text5->setText(QString::number(-VScroll3->value()));
-    Text6->setText(QString::number(-VScroll4->value()));
-    Text7->setText(QString::number(-VScroll5->value()));
+    Text5->setText(QString::number(VScroll3->number()));
+    Text6->setText(QString::number(VScroll4->number()));
+    Text7->setText(QString::number(VScroll5->number()));
     // Up to four characters in ASCII, two bytes otherwise; a length beyond
     // the new range comes back to its top.
-    VScroll4->setMinimum(list_text(Combo4) == QStringLiteral("ASCII") ? -4 : -2);
-}
-
-void Tq52eSettingsWindow::on_length_bar(int value)
-{
-    if (list_text(Combo4) == none_picked) {
-        platform::msgBox(QStringLiteral("您必须选择地址的类型才可以选择地址的长度"), platform::Buttons::Ok,
-                         platform::Icon::None, QStringLiteral("错误提示"));
-        return;
-    }
-    Text6->setText(QString::number(-value));
+    VScroll4->setNumberRange(1, list_text(Combo4) == QStringLiteral("ASCII") ? 4 : 2);
 }
 
 void Tq52eSettingsWindow::toggle_second_pair()

@@ -5,7 +5,7 @@
 // and steers the read-back.
 //
 // tq52e_settings_window.cpp: load and unload, the button lock, the cascade
-// of the work-mode lists, the scroll bars and the second identity pair.
+// of the work-mode lists, the spins and the second identity pair.
 // tq52e_settings_window_layout.cpp: the frames and their controls.
 // tq52e_settings_window_commands.cpp: the buttons that write one frame.
 // tq52e_settings_window_sequences.cpp: the timed sequences.
@@ -94,7 +94,6 @@ private:
     void on_combo2();
     void on_combo3();
     void on_combo4();
-    void on_length_bar(int value);
     void toggle_second_pair();
 
     void write_passive_address();

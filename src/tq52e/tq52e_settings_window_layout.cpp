@@ -23,16 +23,6 @@ shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& 
     return c;
 }
 
-// A bar whose value the box beside it shows negated, so that its upper arrow
-// counts up.
-QScrollBar* bar(QWidget* parent, const char* name, int low, int high, int value, int left, int top)
-{
-    auto* s = place(new QScrollBar(Qt::Vertical, parent), {left, top, 255, 315}, QLatin1String(name));
-    s->setRange(low, high);
-    s->setValue(value);
-    return s;
-}
-
 QPushButton* button(QWidget* parent, const QString& name, const QString& text, int left, int top)
 {
     return place(new QPushButton(text, parent), {left, top, 855, 375}, name);
@@ -75,11 +65,11 @@ void Tq52eSettingsWindow::build_work_mode_frame()
     caption(Frame1, 15, QStringLiteral("地址类型："), 7920, 405, Combo4);
 
     Text5 = place(new shell::ReadOnlyKeysBox(Frame1), {1440, 1020, 600, 315}, QStringLiteral("Text5"));
-    VScroll3 = bar(Frame1, "VScroll3", -255, -1, -1, 2040, 1020);
+    VScroll3 = place(new shell::Spin(1, 255, Frame1), {2040, 1020, 255, 315}, QStringLiteral("VScroll3"));
     Text6 = place(new shell::ReadOnlyKeysBox(Frame1), {3840, 1020, 600, 315}, QStringLiteral("Text6"));
-    VScroll4 = bar(Frame1, "VScroll4", -4, -1, -1, 4440, 1020);
+    VScroll4 = place(new shell::Spin(1, 4, Frame1), {4440, 1020, 255, 315}, QStringLiteral("VScroll4"));
     Text7 = place(new shell::ReadOnlyKeysBox(Frame1), {6600, 1020, 600, 315}, QStringLiteral("Text7"));
-    VScroll5 = bar(Frame1, "VScroll5", -255, -1, -1, 7200, 1020);
+    VScroll5 = place(new shell::Spin(1, 255, Frame1), {7200, 1020, 255, 315}, QStringLiteral("VScroll5"));
     const std::tuple<int, QString, int, QWidget*, QWidget*> rules[] = {
         {20, QStringLiteral("地址开始位置："), 120, Text5, VScroll3},
         {16, QStringLiteral("地址长度："), 2880, Text6, VScroll4},
@@ -87,7 +77,7 @@ void Tq52eSettingsWindow::build_work_mode_frame()
     };
     for (const auto& [index, text, left, box, spin] : rules) {
         QLabel* c = caption(Frame1, index, text, left, 1065, box);
-        // The bar shares its box's caption.
+        // The spin shares its box's caption.
         captions_.insert(spin, c);
         platform::nameAfterCaption(spin, c);
     }
@@ -266,13 +256,13 @@ void Tq52eSettingsWindow::build_baud_and_passive_frames()
     Label6 = place(new QLabel(QStringLiteral("  被动方式下地址是两字节，以ASCII表示"), Frame7), {120, 270, 1935, 660},
                    QStringLiteral("Label6"));
     Label6->setWordWrap(true);
-    // The passive-mode address in its box and bar: named as the display
+    // The passive-mode address in its box and spin: named as the display
     // names it.
     const QString passive_address = QStringLiteral("被动方式地址");
     Text9 = box(new shell::ReadOnlyKeysBox(Frame7), {120, 1020, 600, 315}, "Text9", "0");
     Text9->setAccessibleName(passive_address);
     Text9->setEnabled(false);
-    VScroll8 = bar(Frame7, "VScroll8", -255, 0, 0, 720, 1020);
+    VScroll8 = place(new shell::Spin(0, 255, Frame7), {720, 1020, 255, 315}, QStringLiteral("VScroll8"));
     VScroll8->setAccessibleName(passive_address);
     Command2[passive_address_button] =
         button(Frame7, itemName(QStringLiteral("Command2"), 0), QStringLiteral("确定"), 1200, 1200);

@@ -162,7 +162,7 @@ void Tq52eSettingsWindow::work_mode_tick()
     }
     if (write_step_ == 3) {
         QByteArray rules;
-        rules.append(char(-VScroll3->value())).append(char(-VScroll4->value())).append(char(-VScroll5->value()));
+        rules.append(char(VScroll3->number())).append(char(VScroll4->number())).append(char(VScroll5->number()));
         rules.append(char(address_type_code(list_text(Combo4))));
         write(preamble_command_frame(code::address_rules, sub::write, rules));
         write_step_ = write_done;

@@ -5,6 +5,7 @@
 #include "shell/receive_mode.h"
 #include "shell/welcome_page.h"
 #include "shell/windows.h"
+#include "widgets/spin.h"
 #include "platform/geometry.h"
 #include <QApplication>
 #include <QLineEdit>
@@ -14,7 +15,6 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTest>
@@ -137,9 +137,9 @@ TEST_F(ClassicShell, CalculatorListsBinaryNumbersOfTheTwoDigitStation)
     main()->calc_address->trigger();
     auto* calc = form<shell::AddressCalculator>("Form9");
     ASSERT_NE(calc, nullptr);
-    calc->VScroll4->setValue(2);
+    calc->VScroll4->setNumber(2);
     EXPECT_EQ(calc->Text1[shell::AddressCalculator::encoding_box]->text(), QStringLiteral("二进制"));
-    calc->VScroll3->setValue(-3);
+    calc->VScroll3->setNumber(3);
     calc->Text1[shell::AddressCalculator::station_box]->setText(QStringLiteral("00:01:"));
     click(calc->Command1[shell::AddressCalculator::convert_button]);
     EXPECT_EQ(calc->Text2->toPlainText(), QStringLiteral("00:03:\n00:02:\n00:01:\n"));
@@ -147,9 +147,9 @@ TEST_F(ClassicShell, CalculatorListsBinaryNumbersOfTheTwoDigitStation)
     calc->Text1[shell::AddressCalculator::station_box]->setText(QStringLiteral("10:01:"));
     click(calc->Command1[shell::AddressCalculator::convert_button]);
     EXPECT_EQ(calc->Text2->toPlainText(), QStringLiteral("00:03:\n00:02:\n00:01:\n"));
-    calc->VScroll4->setValue(1);
+    calc->VScroll4->setNumber(1);
     EXPECT_EQ(calc->Text1[shell::AddressCalculator::encoding_box]->text(), QStringLiteral("ASCII"));
-    calc->VScroll4->setValue(3);
+    calc->VScroll4->setNumber(3);
     EXPECT_EQ(calc->Text1[shell::AddressCalculator::encoding_box]->text(), QStringLiteral("BCD码"));
 }
 

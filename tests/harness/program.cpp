@@ -100,4 +100,13 @@ void ProgramTest::click(QAbstractButton* b)
     settle();
 }
 
+void ProgramTest::pick(QComboBox* list, const QString& item)
+{
+    const int i = list->findText(item);
+    ASSERT_GE(i, 0) << item.toStdString();
+    ASSERT_TRUE(list->isEnabled()) << item.toStdString();
+    list->setCurrentIndex(i);
+    emit list->activated(i);
+}
+
 } // namespace harness

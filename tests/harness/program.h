@@ -9,6 +9,7 @@
 #include "shell/shared.h"
 #include "platform/form.h"
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -49,6 +50,8 @@ protected:
     QString panel(int i) const;
     // A click as the user makes it: nothing happens on a disabled control.
     static void click(QAbstractButton* b);
+    // Picks an item of a list as the user does; the list must be enabled.
+    static void pick(QComboBox* list, const QString& item);
 
     template <class T = platform::Form> T* form(const QString& name) const { return platform::findForm<T>(name); }
     // The frames written to the module, as spaced hex text ("D7 FE"), from

@@ -2,11 +2,11 @@
 #include "harness/program.h"
 #include "shell/address_calculator.h"
 #include <QApplication>
+#include "widgets/spin.h"
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QTest>
 
 using namespace harness;
@@ -25,11 +25,10 @@ protected:
     {
         calc->Text1[4]->clear();
         QTest::keyClicks(calc->Text1[4], station);
-        // The bar holds the group size negated.
         if (group > 0)
-            calc->VScroll3->setValue(-group);
+            calc->VScroll3->setNumber(group);
         if (encoding > 0)
-            calc->VScroll4->setValue(encoding);
+            calc->VScroll4->setNumber(encoding);
     }
     QStringList convert(const QString& station, int group, int encoding)
     {
@@ -49,8 +48,8 @@ TEST_F(Calculator, LoadsEmptyWithSpinsAtOne)
     open(false);
     for (int i : {2, 3, 4})
         EXPECT_TRUE(calc->Text1[size_t(i)]->text().isEmpty());
-    EXPECT_EQ(calc->VScroll3->value(), -1);
-    EXPECT_EQ(calc->VScroll4->value(), 1);
+    EXPECT_EQ(calc->VScroll3->number(), 1);
+    EXPECT_EQ(calc->VScroll4->number(), 1);
 }
 
 namespace {
@@ -195,7 +194,7 @@ TEST_F(Calculator, SpinArrowsAndKeysMoveTheNumbersTheirWay)
     enum class Move { upper_arrow, lower_arrow, up_key, down_key };
     struct Row {
         const char* name;
-        QScrollBar* shell::AddressCalculator::*bar;
+        shell::Spin* shell::AddressCalculator::*spin;
         int from;
         Move move;
         size_t box;
@@ -203,19 +202,19 @@ TEST_F(Calculator, SpinArrowsAndKeysMoveTheNumbersTheirWay)
     };
     using C = shell::AddressCalculator;
     const Row rows[] = {
-        {"group upper arrow", &C::VScroll3, -5, Move::upper_arrow, C::group_size_box, "6"},
-        {"group lower arrow", &C::VScroll3, -5, Move::lower_arrow, C::group_size_box, "4"},
-        {"group Up key", &C::VScroll3, -5, Move::up_key, C::group_size_box, "6"},
-        {"group Down key", &C::VScroll3, -5, Move::down_key, C::group_size_box, "4"},
-        {"group upper arrow at 255", &C::VScroll3, -255, Move::upper_arrow, C::group_size_box, "255"},
-        {"group lower arrow at 1", &C::VScroll3, -1, Move::lower_arrow, C::group_size_box, "1"},
+        {"group upper arrow", &C::VScroll3, 5, Move::upper_arrow, C::group_size_box, "6"},
+        {"group lower arrow", &C::VScroll3, 5, Move::lower_arrow, C::group_size_box, "4"},
+        {"group Up key", &C::VScroll3, 5, Move::up_key, C::group_size_box, "6"},
+        {"group Down key", &C::VScroll3, 5, Move::down_key, C::group_size_box, "4"},
+        {"group upper arrow at 255", &C::VScroll3, 255, Move::upper_arrow, C::group_size_box, "255"},
+        {"group lower arrow at 1", &C::VScroll3, 1, Move::lower_arrow, C::group_size_box, "1"},
         {"encoding lower arrow", &C::VScroll4, 2, Move::lower_arrow, C::encoding_box, "BCD码"},
         {"encoding upper arrow", &C::VScroll4, 2, Move::upper_arrow, C::encoding_box, "ASCII"},
     };
     for (const Row& r : rows) {
-        QScrollBar* bar = calc->*r.bar;
-        bar->setValue(r.from);
-        ASSERT_EQ(bar->value(), r.from) << r.name;
+        shell::Spin* bar = calc->*r.spin;
+        bar->setNumber(r.from);
+        ASSERT_EQ(bar->number(), r.from) << r.name;
         switch (r.move) {
         case Move::upper_arrow:
             QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));

@@ -31,15 +31,6 @@ protected:
         line.clear_writes();
     }
 
-    // Picks an entry of a list as the user does.
-    static void pick(QComboBox* list, const QString& item)
-    {
-        const int i = list->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
-
     // The frames written, sync_preamble shown as "SYNC": "SYNC A1 01 00".
     static std::string hex(const QByteArray& bytes)
     {

@@ -106,7 +106,7 @@ TEST_F(Tq31eWindowTest, ListsFollowTheWorkFormAndTheTransmission)
     pick(f->Combo2, QStringLiteral("透明2"));
     for (QWidget* w : std::initializer_list<QWidget*>{f->Combo4, f->Text5, f->Text6, f->Text7, f->Text4})
         EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
-    // The scroll bars show their value negated; typing into the boxes sends nothing of it.
-    f->VS2->setValue(-7);
+    // The spins show their number; typing into the boxes sends nothing of it.
+    f->VS2->setNumber(7);
     EXPECT_EQ(f->Text6->text(), QStringLiteral("7"));
 }

@@ -30,9 +30,9 @@ TEST_P(WorkModeSequence, FramesOneSecondApart)
     if (*c.type)
         pick(f->Combo4, QString::fromUtf8(c.type));
     if (c.start) {
-        f->VS1->setValue(-c.start);
-        f->VS2->setValue(-c.length);
-        f->VS3->setValue(-c.max);
+        f->VS1->setNumber(c.start);
+        f->VS2->setNumber(c.length);
+        f->VS3->setNumber(c.max);
         EXPECT_EQ(f->Text5->text(), QString::number(c.start));
     }
     expect_sequence(f->Command5, c.frames);

@@ -110,7 +110,7 @@ TEST_F(Tq52SettingsWindowTest, PassiveAddressFrames)
         {10, "D7E2013041"}, {255, "D7E2014646"}, {0, "D7E2013030"}, {31, "D7E2013146"}};
     for (auto [v, frame] : cases) {
         line.clear_writes();
-        f->VScroll8->setValue(v);
+        f->VScroll8->setNumber(v);
         click(f->Command2[0]);
         EXPECT_EQ(written(), std::vector<QString>{QLatin1String(frame)}) << v;
     }

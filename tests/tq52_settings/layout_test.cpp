@@ -113,7 +113,7 @@ TEST_F(Tq52SettingsWindowTest, LengthSpinFollowsTheAddressType)
     pick(f->Combo3, QStringLiteral("方式2"));
 
     // No type yet: the box, the spin moves but its box stays empty.
-    f->VScroll4->setValue(2);
+    f->VScroll4->setNumber(2);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("您必须选择地址的类型才可以选择地址的长度"));
     EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("错误提示"));
@@ -122,18 +122,18 @@ TEST_F(Tq52SettingsWindowTest, LengthSpinFollowsTheAddressType)
 
     pick(f->Combo4, QStringLiteral("16进制ASCII"));
     EXPECT_EQ(f->Text6->text(), QStringLiteral("2"));
-    f->VScroll4->setValue(4);
+    f->VScroll4->setNumber(4);
     EXPECT_EQ(f->Text6->text(), QStringLiteral("4"));
-    f->VScroll4->setValue(5);
-    EXPECT_EQ(f->VScroll4->value(), 4);
+    f->VScroll4->setNumber(5);
+    EXPECT_EQ(f->VScroll4->number(), 4);
     pick(f->Combo4, QStringLiteral("BCD码"));
-    EXPECT_EQ(f->VScroll4->value(), 2);
+    EXPECT_EQ(f->VScroll4->number(), 2);
     EXPECT_EQ(f->Text6->text(), QStringLiteral("2"));
-    EXPECT_EQ(f->VScroll4->maximum(), 2);
+    EXPECT_EQ(f->VScroll4->highest(), 2);
     EXPECT_EQ(dialogs.boxes().size(), 1u);
 
-    f->VScroll3->setValue(255);
-    f->VScroll5->setValue(10);
+    f->VScroll3->setNumber(255);
+    f->VScroll5->setNumber(10);
     EXPECT_EQ(f->Text5->text(), QStringLiteral("255"));
     EXPECT_EQ(f->Text7->text(), QStringLiteral("10"));
 }
@@ -144,10 +144,10 @@ TEST_F(Tq52SettingsWindowTest, PassiveAddressSpinShowsHex)
     pick(f->Combo1, QStringLiteral("被动方式"));
     const std::pair<int, const char*> cases[] = {{10, "A"}, {255, "FF"}, {0, "0"}, {31, "1F"}};
     for (auto [v, text] : cases) {
-        f->VScroll8->setValue(v);
+        f->VScroll8->setNumber(v);
         EXPECT_EQ(f->Text9->text(), QLatin1String(text)) << v;
     }
-    f->VScroll8->setValue(256);
+    f->VScroll8->setNumber(256);
     EXPECT_EQ(f->Text9->text(), QStringLiteral("FF"));
 }
 

@@ -32,16 +32,6 @@ protected:
         line.clear_writes();
     }
 
-    // Picks an item of a list as the engineer does.
-    static void pick(QComboBox* list, const QString& item)
-    {
-        const int i = list->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        ASSERT_TRUE(list->isEnabled()) << item.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
-
     // The frames the program wrote, as upper-case hex without spaces.
     std::vector<QString> written() const { return line.written_hex(); }
     std::vector<qint64> write_times() const { return line.write_times(); }

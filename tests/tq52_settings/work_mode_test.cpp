@@ -26,9 +26,9 @@ TEST_P(WorkModeWrite, FramesForTheChoices)
     for (size_t i = 0; i < c.picks.size(); ++i)
         pick(lists[i], QString::fromUtf8(c.picks[i]));
     if (c.start) {
-        f->VScroll3->setValue(c.start);
-        f->VScroll4->setValue(c.length);
-        f->VScroll5->setValue(c.max);
+        f->VScroll3->setNumber(c.start);
+        f->VScroll4->setNumber(c.length);
+        f->VScroll5->setNumber(c.max);
     }
     const qint64 t0 = now();
     click(f->Command1[10]);

@@ -150,7 +150,7 @@ TEST_F(Tq52eSettingsTest, SingleFramesOfTheAddressBaudAndPassiveButtons)
     // The passive address is written as loaded, before any work mode is
     // chosen.
     for (int v : {7, 45}) {
-        f->VScroll8->setValue(-v);
+        f->VScroll8->setNumber(v);
         click(f->Command2.at(0));
     }
     EXPECT_EQ(written(),
@@ -187,7 +187,7 @@ TEST_P(Refusals, WriteNothingAndKeepTheButtons)
     pick(f->Combo1, QStringLiteral("被动方式"));
     const std::vector<bool> before = buttons_enabled();
     if (c.passive) {
-        f->VScroll8->setValue(-QString::fromUtf8(c.passive).toInt());
+        f->VScroll8->setNumber(QString::fromUtf8(c.passive).toInt());
         click(f->Command2.at(0));
     } else {
         f->Text8->setText(QString::fromUtf8(c.project));
@@ -232,9 +232,9 @@ TEST_P(WorkModes, AreWrittenOneSecondApartOrRefused)
         if (item)
             pick(list, QString::fromUtf8(item));
     if (c.type) {
-        f->VScroll3->setValue(-3);
-        f->VScroll4->setValue(-2);
-        f->VScroll5->setValue(-10);
+        f->VScroll3->setNumber(3);
+        f->VScroll4->setNumber(2);
+        f->VScroll5->setNumber(10);
     }
     const std::vector<bool> before = buttons_enabled();
     const qint64 t0 = now();

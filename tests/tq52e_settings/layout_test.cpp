@@ -98,12 +98,12 @@ TEST_F(Tq52eSettingsTest, WorkModeCascade)
     pick(f->Combo4, QStringLiteral("ASCII"));
     EXPECT_EQ(f->Text5->text(), QStringLiteral("1"));
     EXPECT_EQ(f->Text6->text(), QStringLiteral("1"));
-    f->VScroll4->setValue(f->VScroll4->minimum());
+    f->VScroll4->setNumber(f->VScroll4->highest());
     EXPECT_EQ(f->Text6->text(), QStringLiteral("4"));
     pick(f->Combo4, QStringLiteral("BCD码"));
-    EXPECT_EQ(f->VScroll4->minimum(), -2);
+    EXPECT_EQ(f->VScroll4->highest(), 2);
     EXPECT_EQ(f->Text6->text(), QStringLiteral("2"));
-    f->VScroll3->setValue(-200);
+    f->VScroll3->setNumber(200);
     EXPECT_EQ(f->Text5->text(), QStringLiteral("200"));
 
     // "格式传输" after a transparent set-up empties the address boxes.
@@ -116,23 +116,23 @@ TEST_F(Tq52eSettingsTest, WorkModeCascade)
     EXPECT_FALSE(f->VScroll3->isEnabled());
 }
 
-TEST_F(Tq52eSettingsTest, LengthBarBeforeAnAddressTypeIsAnsweredWithItsBox)
+TEST_F(Tq52eSettingsTest, LengthSpinBeforeAnAddressTypeIsAnsweredWithItsBox)
 {
     open_window();
     f->Text6->setText(QStringLiteral("1"));
     f->VScroll4->setEnabled(true);
-    f->VScroll4->setValue(-3);
+    f->VScroll4->setNumber(3);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].text, QStringLiteral("您必须选择地址的类型才可以选择地址的长度"));
     EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("错误提示"));
     EXPECT_EQ(f->Text6->text(), QStringLiteral("1"));
 }
 
-TEST_F(Tq52eSettingsTest, PassiveAddressBarShowsItsNegatedValue)
+TEST_F(Tq52eSettingsTest, PassiveAddressSpinShowsItsNumber)
 {
     open_window();
     pick(f->Combo1, QStringLiteral("被动方式"));
-    f->VScroll8->setValue(-45);
+    f->VScroll8->setNumber(45);
     EXPECT_EQ(f->Text9->text(), QStringLiteral("45"));
 }
 

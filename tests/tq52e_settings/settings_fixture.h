@@ -32,16 +32,6 @@ protected:
         opened_at = now();
     }
 
-    // Picks an item of a list as the engineer does.
-    static void pick(QComboBox* list, const QString& item)
-    {
-        const int i = list->findText(item);
-        ASSERT_GE(i, 0) << item.toStdString();
-        ASSERT_TRUE(list->isEnabled()) << item.toStdString();
-        list->setCurrentIndex(i);
-        emit list->activated(i);
-    }
-
     // The frames the program wrote, as upper-case hex without spaces, and
     // the times they went out, from the time `from` on.
     std::vector<std::pair<qint64, QString>> writes_since(qint64 from) const
