@@ -29,11 +29,12 @@ const QString start_caption = QStringLiteral("开始读取");
 constexpr int range_interval_ms = 200;
 constexpr int largest_index = 32767;
 
-// Eleven decimal digits: a number the module keeps as typed (any other
-// character would go as 0, and the grid would show a number it does not hold).
+// Eleven decimal digits beginning with 1: a number the module keeps as typed.
+// The record carries the first digit as 1 whatever was typed, and any other
+// character would go as 0, so the grid would show a number it does not hold.
 bool phone_number_text(const QString& number)
 {
-    return number.size() == 11 &&
+    return number.size() == 11 && number.front() == u'1' &&
            std::all_of(number.begin(), number.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
 

@@ -165,8 +165,8 @@ TEST_F(ClassicShell, CalculatorConvertsOnEnterInItsBoxes)
     QApplication::setActiveWindow(main());
     using C = shell::AddressCalculator;
     QTest::keyClicks(calc->Text1[C::station_box], QStringLiteral("0001"));
-    calc->VScroll4->setValue(2);
-    calc->VScroll3->setValue(-3);
+    calc->VScroll4->setNumber(2);
+    calc->VScroll3->setNumber(3);
     for (size_t box : {C::station_box, C::encoding_box, C::group_size_box}) {
         calc->Text2->clear();
         calc->Text1[box]->setFocus(Qt::TabFocusReason);

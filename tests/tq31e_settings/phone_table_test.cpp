@@ -102,7 +102,7 @@ struct NumberCase {
 
 class NumberWrite : public PhoneTableTest, public ::testing::WithParamInterface<NumberCase> {};
 
-// Only eleven decimal digits, or the erase, go to the module: the grid and
+// Only eleven decimal digits that begin with 1, or the erase, go to the module: the grid and
 // phone_table then show what it holds, and any other text is refused with
 // the wrong-number box before a byte is written.
 TEST_P(NumberWrite, OnlyWhatTheModuleCanHoldIsWritten)
@@ -145,18 +145,18 @@ TEST_P(NumberWrite, OnlyWhatTheModuleCanHoldIsWritten)
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, NumberWrite,
-    ::testing::Values(NumberCase{"Digits", "13800138000", "013800138000"},
-                      NumberCase{"NinesEverywhere", "19999999999", "019999999999"},
-                      NumberCase{"Erase", "FFFFFFFFFFF", ""}, NumberCase{"HexLetter", "1380013800A", nullptr},
-                      NumberCase{"LowerCaseErase", "fffffffffff", nullptr},
-                      NumberCase{"ErasePartly", "138FFFFFFFF", nullptr},
-                      NumberCase{"FullWidthDigits", "１３８００１３８０００", nullptr},
-                      NumberCase{"OneFullWidthDigit", "1380013800０", nullptr},
-                      NumberCase{"Quote", "1380013800'", nullptr}, NumberCase{"DoubleQuote", "\"1380013800", nullptr},
-                      NumberCase{"Space", "138 0013800", nullptr}, NumberCase{"Sign", "+3800138000", nullptr},
-                      NumberCase{"ChineseCharacter", "1380013800零", nullptr},
-                      NumberCase{"TenDigits", "1380013800", nullptr}, NumberCase{"Empty", "", nullptr},
-                      NumberCase{"MaskAtLoad", "***********", nullptr}),
+    ::testing::Values(
+        NumberCase{"Digits", "13800138000", "013800138000"},
+        NumberCase{"NinesEverywhere", "19999999999", "019999999999"}, NumberCase{"Erase", "FFFFFFFFFFF", ""},
+        NumberCase{"HexLetter", "1380013800A", nullptr}, NumberCase{"LowerCaseErase", "fffffffffff", nullptr},
+        NumberCase{"ErasePartly", "138FFFFFFFF", nullptr},
+        NumberCase{"FullWidthDigits", "１３８００１３８０００", nullptr},
+        NumberCase{"OneFullWidthDigit", "1380013800０", nullptr}, NumberCase{"Quote", "1380013800'", nullptr},
+        NumberCase{"DoubleQuote", "\"1380013800", nullptr}, NumberCase{"Space", "138 0013800", nullptr},
+        NumberCase{"Sign", "+3800138000", nullptr}, NumberCase{"ChineseCharacter", "1380013800零", nullptr},
+        NumberCase{"TenDigits", "1380013800", nullptr}, NumberCase{"Empty", "", nullptr},
+        NumberCase{"FirstDigitNotOne", "23456789012", nullptr}, NumberCase{"FirstDigitZero", "03800138000", nullptr},
+        NumberCase{"MaskAtLoad", "***********", nullptr}),
     harness::row_name);
 
 TEST_F(PhoneTableTest, AnswerWithAnotherAddressIsAMismatch)
