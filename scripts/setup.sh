@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ qt6-base-dev libqt6serialport6-dev libqt6sql6-sqlite
+packages=(cmake ninja-build g++ qt6-base-dev qt6-base-private-dev libqt6serialport6-dev libqt6sql6-sqlite
           libgl-dev libgtest-dev libbenchmark-dev fonts-wqy-microhei qt6-translations-l10n
           clang libclang-rt-14-dev clang-format)
 missing=()

@@ -1,7 +1,6 @@
 #include "udp_endpoint.h"
 #include <QNetworkDatagram>
 #include <QNetworkProxy>
-#include <QPointer>
 #include <QUdpSocket>
 
 namespace platform {
@@ -29,14 +28,19 @@ quint16 UdpEndpoint::port() const { return socket_->localPort(); }
 
 void UdpEndpoint::readPending()
 {
-    QPointer<UdpEndpoint> alive(this);
-    while (alive && socket_->hasPendingDatagrams()) {
+    // What is left beyond the batch stays in the system's buffer: the
+    // socket reports it again at the next turn.
+    std::vector<Datagram> batch;
+    qsizetype bytes = 0;
+    while (batch.size() < batch_datagrams && bytes < batch_bytes && socket_->hasPendingDatagrams()) {
         const QNetworkDatagram d = socket_->receiveDatagram();
         if (!d.isValid())
             break;
-        if (onDatagram)
-            onDatagram(d.senderAddress(), quint16(d.senderPort()), d.data());
+        batch.push_back({d.senderAddress(), quint16(d.senderPort()), d.data()});
+        bytes += d.data().size();
     }
+    if (!batch.empty() && onDatagrams)
+        onDatagrams(batch);
 }
 
 namespace {

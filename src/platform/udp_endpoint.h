@@ -1,11 +1,16 @@
 #pragma once
-// A UDP socket bound to a port on every local IPv4 address. Each time the
-// socket layer reports datagrams, every datagram that waits is read whole
-// (up to 65,507 bytes; an empty one too) and handed over with its sender's
-// IPv4 address and port, on the user-interface thread.
+// A UDP socket bound to a port on every local IPv4 address. Datagrams are
+// read whole (up to 65,507 bytes; an empty one too) and handed over in
+// order, with their sender's IPv4 address and port, on the user-interface
+// thread: in batches of at most batch_datagrams datagrams or about
+// batch_bytes bytes, a batch each time the socket reports datagrams (once a
+// turn of the event loop while some wait), so that peers sending without
+// pause never keep the window from answering. What waits beyond a batch
+// stays in the system's receive buffer until the next turn.
 #include <QHostAddress>
 #include <QObject>
 #include <functional>
+#include <vector>
 
 class QUdpSocket;
 
@@ -16,6 +21,16 @@ class UdpEndpoint : public QObject {
 public:
     // The largest payload of one IPv4 datagram.
     static constexpr qsizetype max_datagram = 65507;
+    // What one turn of the event loop reads at most: this many datagrams, or
+    // the datagram that reaches this many bytes.
+    static constexpr size_t batch_datagrams = 256;
+    static constexpr qsizetype batch_bytes = 256 * 1024;
+
+    struct Datagram {
+        QHostAddress address;
+        quint16 port = 0;
+        QByteArray bytes;
+    };
 
     explicit UdpEndpoint(QObject* parent = nullptr);
 
@@ -35,7 +50,8 @@ public:
     SendError sendError() const { return sendError_; }
     void close();
 
-    std::function<void(const QHostAddress& address, quint16 port, const QByteArray& bytes)> onDatagram;
+    // One batch, in the order the datagrams came.
+    std::function<void(const std::vector<Datagram>& batch)> onDatagrams;
 
 private:
     void readPending();

@@ -74,9 +74,7 @@ void NetworkTab::connect_controls()
     Timer7->onTick = [this] { animation_tick(); };
     Winsock1->onConnect = [this](int n, const QHostAddress& a, quint16 p) { client_connected(n, a, p); };
     Winsock1->onData = [this](int n, const QByteArray& bytes) { tcp_data(n, bytes); };
-    Winsock2->onDatagram = [this](const QHostAddress& a, quint16 p, const QByteArray& bytes) {
-        udp_datagram(a, p, bytes);
-    };
+    Winsock2->onDatagrams = [this](const std::vector<platform::UdpEndpoint::Datagram>& batch) { udp_datagrams(batch); };
 }
 
 void NetworkTab::start()

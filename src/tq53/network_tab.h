@@ -129,8 +129,7 @@ private:
     // Receiving (network_tab_receive.cpp).
     void client_connected(int n, const QHostAddress& address, quint16 port);
     void tcp_data(int n, const QByteArray& bytes);
-    void udp_datagram(const QHostAddress& address, quint16 port, const QByteArray& bytes);
-    void show_received(const QString& header, const QByteArray& bytes);
+    void udp_datagrams(const std::vector<platform::UdpEndpoint::Datagram>& batch);
 
     // Sending (network_tab_send.cpp).
     enum class SendKind { single, continuous };

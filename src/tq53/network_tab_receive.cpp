@@ -7,6 +7,7 @@
 #include "platform/text.h"
 #include <QListWidget>
 #include <QRadioButton>
+#include <utility>
 
 namespace tq53 {
 
@@ -24,21 +25,71 @@ QString dotted(const QHostAddress& address)
     return ipv4 ? QHostAddress(host).toString() : address.toString();
 }
 
-// The bytes as hex_colon_text, in pieces of at most 64 KB, converted only
-// when shown.
+// Hex data are handed to the receive area in slices of at most 64 KB, so
+// that a large TCP read goes in over several turns.
 constexpr qsizetype piece_bytes = 65536;
 
-shell::TextPieces hex_pieces(QByteArray bytes)
-{
-    return [bytes = std::move(bytes), at = qsizetype(0)](qsizetype) mutable {
-        shell::TextPiece piece;
-        if (at < bytes.size())
-            piece.hex =
-                at == 0 && bytes.size() <= piece_bytes ? bytes : bytes.sliced(at, qMin(piece_bytes, bytes.size() - at));
-        at += piece.hex.size();
-        return piece;
-    };
-}
+// What one read shows in the receive area, for one append: each delivery's
+// header line and data line, in turn. Hex data stay bytes, converted only
+// when shown; the text between them is gathered into one piece, of exactly
+// its size, since the area keeps it as it is.
+class Shown {
+public:
+    explicit Shown(bool hex) : hex_(hex) {}
+
+    void add(const QString& header, const QByteArray& bytes)
+    {
+        if (!hex_) {
+            text_ += header + crlf + platform::fromCp936(bytes) + crlf;
+            return;
+        }
+        text_ = joined(text_, header, crlf);
+        for (qsizetype at = 0; at < bytes.size(); at += piece_bytes) {
+            end_text();
+            pieces_.push_back(
+                {{}, bytes.size() <= piece_bytes ? bytes : bytes.sliced(at, qMin(piece_bytes, bytes.size() - at))});
+        }
+        text_ = joined(text_, crlf, {});
+    }
+
+    // The pieces, a text piece cut to the size asked.
+    shell::TextPieces pieces() &&
+    {
+        text_.squeeze();
+        end_text();
+        return [pieces = std::move(pieces_), i = size_t(0), at = qsizetype(0)](qsizetype max_chars) mutable {
+            for (; i < pieces.size(); ++i, at = 0) {
+                shell::TextPiece& piece = pieces[i];
+                if (!piece.hex.isEmpty() || (at == 0 && piece.text.size() <= max_chars))
+                    return std::move(pieces[i++]);
+                if (at < piece.text.size()) {
+                    const QString part = piece.text.mid(at, qMax<qsizetype>(1, max_chars));
+                    at += part.size();
+                    return shell::TextPiece{part, {}};
+                }
+            }
+            return shell::TextPiece{};
+        };
+    }
+
+private:
+    // Three texts as one, of exactly their size.
+    static QString joined(QStringView a, QStringView b, QStringView c)
+    {
+        QString s;
+        s.reserve(a.size() + b.size() + c.size());
+        return s.append(a).append(b).append(c);
+    }
+    void end_text()
+    {
+        if (!text_.isEmpty())
+            pieces_.push_back({std::exchange(text_, {}), {}});
+    }
+
+    bool hex_;
+    std::vector<shell::TextPiece> pieces_;
+    QString text_;
+};
 
 } // namespace
 
@@ -50,31 +101,29 @@ void NetworkTab::client_connected(int n, const QHostAddress& address, quint16 po
 
 void NetworkTab::tcp_data(int n, const QByteArray& bytes)
 {
-    show_received(dotted(client_addresses_.value(n)) + QStringLiteral(": "), bytes);
+    Shown shown(Option4[hex_format]->isChecked());
+    shown.add(dotted(client_addresses_.value(n)) + QStringLiteral(": "), bytes);
+    Text5->appendAtEnd(std::move(shown).pieces());
 }
 
-void NetworkTab::udp_datagram(const QHostAddress& address, quint16 port, const QByteArray& bytes)
+void NetworkTab::udp_datagrams(const std::vector<platform::UdpEndpoint::Datagram>& batch)
 {
-    const QString peer = QStringLiteral("%1:%2").arg(dotted(address)).arg(port);
-    // The peers of this opening are known in memory, as the registry (emptied
-    // when the tab was made) holds them: a datagram asks no database, and the
-    // registry gains its row once per new peer.
-    if (!known_peers_.contains(peer)) {
-        known_peers_.insert(peer);
-        if (shell::MainWindow* main = shell::mainWin())
-            main->db.addRow(registry, {{registry_field, peer}});
-        List1->addItem(peer);
+    Shown shown(Option4[hex_format]->isChecked());
+    for (const platform::UdpEndpoint::Datagram& d : batch) {
+        const QString peer = QStringLiteral("%1:%2").arg(dotted(d.address)).arg(d.port);
+        // The peers of this opening are known in memory, as the registry
+        // (emptied when the tab was made) holds them: a datagram asks no
+        // database, and the registry gains its row once per new peer.
+        if (!known_peers_.contains(peer)) {
+            known_peers_.insert(peer);
+            if (shell::MainWindow* main = shell::mainWin())
+                main->db.addRow(registry, {{registry_field, peer}});
+            List1->addItem(peer);
+        }
+        shown.add(peer, d.bytes);
     }
-    show_received(peer, bytes);
-}
-
-void NetworkTab::show_received(const QString& header, const QByteArray& bytes)
-{
-    Text5->appendAtEnd(header + crlf);
-    if (Option4[hex_format]->isChecked())
-        Text5->appendAtEnd(shell::pieces_of({hex_pieces(bytes), shell::pieces_of(crlf)}));
-    else
-        Text5->appendAtEnd(platform::fromCp936(bytes) + crlf);
+    // The whole read goes in at once, a slice per turn.
+    Text5->appendAtEnd(std::move(shown).pieces());
 }
 
 } // namespace tq53

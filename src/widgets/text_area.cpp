@@ -14,6 +14,13 @@ namespace {
 constexpr qsizetype chars_per_turn = qsizetype(1) << 21;
 // The space between the frame and the text, as a plain text box leaves it.
 constexpr int margin = 4;
+// Characters of an emptied text whose memory is given back per turn.
+constexpr qsizetype release_chars = 8 * chars_per_turn;
+// Emptying the area tells assistive technology what was removed from its
+// start, up to this many characters: enough to read out, and emptying an
+// area of billions of characters costs no more than emptying a small one.
+// The count it reads afterwards (characterCount) is the true one.
+constexpr qsizetype removal_report_chars = 4096;
 
 // Line ends as a plain text box takes them: CR LF and a lone CR become "\n".
 // after_cr tells that the text before ended in CR, whose LF may open this one.
@@ -51,7 +58,12 @@ TextArea::TextArea(QWidget* parent) : QAbstractScrollArea(parent)
     updateScrollBar();
 }
 
-TextArea::~TextArea() { cancelFill(); }
+TextArea::~TextArea()
+{
+    cancelFill();
+    if (release_timer_)
+        platform::clock().cancel(release_timer_);
+}
 
 void TextArea::setReadOnly(bool on)
 {
@@ -67,7 +79,9 @@ void TextArea::setPlainText(const QString& text)
         return;
     }
     Piecework work{nullptr, false};
+    const qsizetype at = text_.size();
     put({text, {}}, work);
+    shown(at, false);
 }
 
 void TextArea::setPlainText(TextPieces pieces)
@@ -83,7 +97,9 @@ void TextArea::appendAtEnd(const QString& text)
         return;
     }
     Piecework work{nullptr, true};
+    const qsizetype at = text_.size();
     put({text, {}}, work);
+    shown(at, true);
 }
 
 void TextArea::appendAtEnd(TextPieces pieces) { take(std::move(pieces), true); }
@@ -109,6 +125,8 @@ void TextArea::take(TextPieces pieces, bool at_end)
 
 void TextArea::fill(qsizetype budget)
 {
+    qsizetype at = text_.size();
+    bool at_end = false;
     while (!queue_.empty() && budget > 0) {
         TextPiece piece = queue_.front().pieces(budget);
         if (piece.isEmpty()) {
@@ -116,8 +134,15 @@ void TextArea::fill(qsizetype budget)
             continue;
         }
         budget -= piece.size();
+        at_end = at_end || queue_.front().at_end;
         put(std::move(piece), queue_.front());
+        // A flush tells of what it puts in a turn's worth at a time.
+        if (text_.size() - at >= chars_per_turn) {
+            shown(at, at_end);
+            at = text_.size();
+        }
     }
+    shown(at, at_end);
     if (!queue_.empty() && !fill_timer_)
         fill_timer_ = platform::clock().schedule(0, [this] {
             fill_timer_ = 0;
@@ -127,18 +152,22 @@ void TextArea::fill(qsizetype budget)
 
 void TextArea::put(TextPiece piece, Piecework& work)
 {
-    const bool at_end = work.at_end;
     piece = line_ends(std::move(piece), work.after_cr);
     if (piece.isEmpty())
         return;
-    const qsizetype at = text_.size();
     text_.append(piece);
-    if (at_end) {
+    if (work.at_end) {
         cursor_ = anchor_ = text_.size();
         goal_x_ = -1;
     }
+}
+
+void TextArea::shown(qsizetype at, bool at_end)
+{
+    if (text_.size() == at)
+        return;
     if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent inserted(this, accessible_count(at), piece.toString());
+        QAccessibleTextInsertEvent inserted(this, accessible_count(at), text_.text().mid(at, text_.size() - at));
         QAccessible::updateAccessibility(&inserted);
     }
     textChanged();
@@ -149,16 +178,43 @@ void TextArea::put(TextPiece piece, Piecework& work)
 void TextArea::clearText()
 {
     cancelFill();
-    const QString old = QAccessible::isActive() ? toPlainText() : QString();
-    text_.clear();
+    const qsizetype old_size = text_.size();
+    // Names at most the first removal_report_chars characters removed.
+    const QString removed_text = QAccessible::isActive() ? text_.text().mid(0, removal_report_chars) : QString();
+    // A long text wrapped at the area's width leaves at once and gives its
+    // memory back from its end over the next turns, a few lines at a time;
+    // the area goes on with an empty text of its font and width.
+    if (old_size > release_chars && !testAttribute(Qt::WA_PendingResizeEvent)) {
+        emptied_.emplace_back();
+        std::swap(emptied_.back(), text_);
+        text_.setFont(font());
+        text_.setWidth(textWidth());
+        if (!release_timer_)
+            release_timer_ = platform::clock().schedule(0, [this] { releaseEmptied(); });
+    } else {
+        text_.clear();
+    }
     cursor_ = anchor_ = 0;
     goal_x_ = -1;
     verticalScrollBar()->setValue(0);
-    if (QAccessible::isActive() && !old.isEmpty()) {
-        QAccessibleTextRemoveEvent removed(this, 0, old);
+    if (QAccessible::isActive() && old_size > 0) {
+        QAccessibleTextRemoveEvent removed(this, 0, removed_text);
         QAccessible::updateAccessibility(&removed);
     }
     textChanged();
+}
+
+void TextArea::releaseEmptied()
+{
+    release_timer_ = 0;
+    if (emptied_.empty())
+        return;
+    WrappedText& old = emptied_.front();
+    old.remove(qMax<qsizetype>(0, old.size() - release_chars), old.size());
+    if (old.size() == 0)
+        emptied_.pop_front();
+    if (!emptied_.empty())
+        release_timer_ = platform::clock().schedule(0, [this] { releaseEmptied(); });
 }
 
 void TextArea::cancelFill()
@@ -201,10 +257,12 @@ void TextArea::ensureVisible(qsizetype pos)
 
 void TextArea::scrollContentsBy(int, int) { viewport()->update(); }
 
+int TextArea::textWidth() const { return qMax(1, viewport()->width() - 2 * margin); }
+
 void TextArea::rewrapForWidth()
 {
     const qsizetype top = text_.lineStart(qMin<qsizetype>(verticalScrollBar()->value(), text_.lineCount() - 1));
-    text_.setWidth(qMax(1, viewport()->width() - 2 * margin));
+    text_.setWidth(textWidth());
     updateScrollBar();
     verticalScrollBar()->setValue(int(text_.lineOf(top)));
     viewport()->update();

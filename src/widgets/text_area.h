@@ -42,6 +42,8 @@ public:
     // scrolls to it.
     void appendAtEnd(const QString& text);
     void appendAtEnd(TextPieces pieces);
+    // Empties the area at once, whatever it holds; the memory of a long
+    // text comes back over the next turns.
     void clear();
 
     // Puts in at once all that is still to come in pieces.
@@ -93,11 +95,19 @@ private:
     // Puts in pieces from the queue, up to about budget characters.
     void fill(qsizetype budget);
     void put(TextPiece piece, Piecework& work);
+    // What was put in since the text's length was `at`: one accessibility
+    // notification for all of it, the scroll bar and the view updated once,
+    // and the caret's line scrolled to when it followed the text.
+    void shown(qsizetype at, bool at_end);
     void clearText();
+    // Gives back the memory of emptied texts, a slice per turn.
+    void releaseEmptied();
     void cancelFill();
     void textChanged();
     void updateScrollBar();
     void rewrapForWidth();
+    // The width the text wraps at.
+    int textWidth() const;
 
     // Caret movement (text_area_input.cpp).
     void moveCaret(qsizetype pos, bool keep_anchor);
@@ -111,6 +121,10 @@ private:
     WrappedText text_;
     std::deque<Piecework> queue_;
     quint64 fill_timer_ = 0;
+    // Texts emptied out of the area while their memory is given back, so
+    // that emptying it costs the same whatever it held.
+    std::deque<WrappedText> emptied_;
+    quint64 release_timer_ = 0;
     bool read_only_ = false;
     qsizetype cursor_ = 0;
     qsizetype anchor_ = 0;

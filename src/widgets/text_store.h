@@ -5,7 +5,7 @@
 // gathered into pieces of a workable size. A piece of bytes shown as
 // hex_colon_text keeps the bytes and makes each character when it is read.
 #include "text_pieces.h"
-#include <vector>
+#include <deque>
 
 namespace shell {
 
@@ -43,7 +43,9 @@ private:
     // The piece that holds position i (i < size).
     size_t pieceOf(qsizetype i) const;
 
-    std::vector<Piece> pieces_;
+    // A deque: it grows without moving the pieces it holds, so a text that
+    // keeps growing never waits for its whole row to be copied.
+    std::deque<Piece> pieces_;
     qsizetype size_ = 0;
 };
 

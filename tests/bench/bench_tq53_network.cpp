@@ -10,20 +10,45 @@
 // datagrams, until the last is shown. Each datagram looks its peer up; the
 // cost stays flat only if known peers are found without the database.
 //
+// Under load (BM_UdpFlood, BM_TcpClients): peers or clients on loopback, in
+// threads of their own, send as fast as they can, 20 UDP peers for a few
+// seconds or 8 TCP clients 25 MB each, while the program runs on Qt's event
+// loop; once all that came is shown they report
+//   block_ms       the longest time the event loop did not answer
+//   shown, sent    datagrams shown in the receive area, and sent (UDP)
+//   lost           datagrams sent that neither were shown nor were dropped by
+//                  the system's receive buffer (UDP; must be 0)
+//   disorder       datagrams shown before an earlier one of their peer (UDP)
+//   seconds        wall time from the first byte until all is shown (TCP)
+//   held_B_per_B   resident memory kept per byte received
+// with accessibility off (a11y:0) and on, with a listener that takes every
+// notification's text (a11y:1).
+//
+// BM_ClearReceiveArea empties a receive area of 10^8 and 4 * 10^8
+// characters (received as 1 KB datagrams) with accessibility on, by a click
+// on a caption, and reports clear_ms and peak_MB (memory growth while it
+// runs): both stay flat whatever the area holds.
+//
 // The program runs on the real clock and Qt's event loop. The machine is
 // shared: run with --benchmark_repetitions=5 and read the medians.
+#include "live_run.h"
 #include "harness/free_port.h"
 #include "harness/program.h"
+#include "harness/text_changes.h"
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "widgets/text_area.h"
 #include "shell/windows.h"
 #include "platform/real_clock.h"
 #include "tq53/network_tab.h"
+#include "platform/action_label.h"
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QLineEdit>
 #include <QNetworkProxy>
 #include <QPushButton>
@@ -32,17 +57,19 @@
 #include <QUdpSocket>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <ctime>
+#include <arpa/inet.h>
+#include <atomic>
+#include <chrono>
+#include <map>
 #include <memory>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <thread>
+#include <unistd.h>
 
 namespace {
 
-double cpu_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
+using bench::cpu_ms;
 
 bool run_until(const std::function<bool()>& done, int ms)
 {
@@ -154,10 +181,10 @@ void BM_UdpPeers(benchmark::State& state)
         peers.back()->bind(QHostAddress::LocalHost, 0);
     }
     qint64 received = 0;
-    auto show = program.tab->Winsock2->onDatagram;
-    program.tab->Winsock2->onDatagram = [&](const QHostAddress& a, quint16 p, const QByteArray& bytes) {
-        ++received;
-        show(a, p, bytes);
+    auto show = program.tab->Winsock2->onDatagrams;
+    program.tab->Winsock2->onDatagrams = [&](const std::vector<platform::UdpEndpoint::Datagram>& batch) {
+        received += qint64(batch.size());
+        show(batch);
     };
     const QByteArray payload("0123456789ABCDEF");
     const int datagrams = int(state.range(0));
@@ -185,6 +212,280 @@ void BM_UdpPeers(benchmark::State& state)
     state.counters["registry_rows"] = program.window->db.rowCount(QStringLiteral("控件资料"));
 }
 BENCHMARK(BM_UdpPeers)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// Accessibility on, with a listener that keeps every notification of text,
+// or off.
+std::unique_ptr<harness::TextChanges> accessibility(bool on)
+{
+    return on ? std::make_unique<harness::TextChanges>(harness::TextChanges::Keep::counts) : nullptr;
+}
+
+sockaddr_in loopback_address(quint16 port)
+{
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    a.sin_port = htons(port);
+    return a;
+}
+
+// Threads of the benchmark that stand for peers or clients and send without
+// pause; the program's event loop does nothing for them.
+class Senders {
+public:
+    ~Senders() { join(); }
+    void start(std::function<qint64()> send)
+    {
+        threads_.emplace_back([this, send] { sent_ += send(); });
+    }
+    void join()
+    {
+        for (std::thread& t : threads_)
+            t.join();
+        threads_.clear();
+    }
+    // What they sent, once joined.
+    qint64 sent() const { return sent_; }
+
+private:
+    std::vector<std::thread> threads_;
+    std::atomic<qint64> sent_{0};
+};
+
+// The UDP socket on the port in the system's table: the bytes waiting in its
+// receive buffer and the datagrams that buffer has dropped.
+struct UdpQueue {
+    qint64 waiting = 0;
+    qint64 drops = 0;
+};
+
+UdpQueue udp_queue(quint16 port)
+{
+    UdpQueue q;
+    QFile f(QStringLiteral("/proc/net/udp"));
+    if (!f.open(QIODevice::ReadOnly))
+        return q;
+    const QByteArray local = ':' + QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 13 || !fields[1].endsWith(local))
+            continue;
+        q.waiting = fields[4].split(':').value(1).toLongLong(nullptr, 16);
+        q.drops = fields.last().toLongLong();
+    }
+    return q;
+}
+
+// The peers sending datagrams of `size` bytes to the port as fast as they
+// can for `ms` milliseconds; each datagram starts with its running number
+// at its peer. Returns the datagrams sent.
+void udp_flood(Senders& senders, int peers, quint16 port, qsizetype size, int ms)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (int i = 0; i < peers; ++i)
+        senders.start([port, size, end] {
+            const int fd = ::socket(AF_INET, SOCK_DGRAM, 0);
+            const sockaddr_in from = loopback_address(0);
+            ::bind(fd, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+            const sockaddr_in to = loopback_address(port);
+            QByteArray d(size, 'x');
+            qint64 sent = 0;
+            for (quint64 k = 0; std::chrono::steady_clock::now() < end; ++k) {
+                memcpy(d.data(), &k, sizeof k);
+                if (::sendto(fd, d.constData(), size_t(d.size()), 0, reinterpret_cast<const sockaddr*>(&to),
+                             sizeof to) == d.size())
+                    ++sent;
+            }
+            ::close(fd);
+            return sent;
+        });
+}
+
+void BM_UdpFlood(benchmark::State& state)
+{
+    constexpr int peer_count = 20;
+    constexpr int flood_ms = 5000;
+    const qsizetype size = state.range(0);
+    Program program(tq53::NetworkTab::udp_text);
+    const quint16 port = program.tab->Winsock2->port();
+    shell::TextArea* area = program.tab->Text5;
+    const auto listener = accessibility(state.range(1) != 0);
+    if (program.tab->started() != tq53::NetworkTab::Protocol::udp || QAccessible::isActive() != bool(listener)) {
+        state.SkipWithError("not listening, or accessibility not as asked");
+        return;
+    }
+    // What the tab got, and the receive area's size once it is shown.
+    qint64 shown = 0, shown_bytes = 0, disorder = 0, expected_chars = 0;
+    std::map<quint16, quint64> last_number;
+    auto show = program.tab->Winsock2->onDatagrams;
+    program.tab->Winsock2->onDatagrams = [&](const std::vector<platform::UdpEndpoint::Datagram>& batch) {
+        for (const platform::UdpEndpoint::Datagram& d : batch) {
+            quint64 k = 0;
+            memcpy(&k, d.bytes.constData(), sizeof k);
+            const auto [it, first] = last_number.try_emplace(d.port, k);
+            if (!first && k <= it->second)
+                ++disorder;
+            it->second = k;
+            ++shown;
+            shown_bytes += d.bytes.size();
+            expected_chars += QStringLiteral("127.0.0.1:%1").arg(d.port).size() + 2 + 3 * d.bytes.size();
+        }
+        show(batch);
+    };
+    for (auto _ : state) {
+        area->clear();
+        shown = shown_bytes = disorder = expected_chars = 0;
+        last_number.clear();
+        const qint64 drops_before = udp_queue(port).drops;
+        const bench::MemoryWatch memory;
+        const bench::BlockProbe probe;
+        Senders senders;
+        udp_flood(senders, peer_count, port, size, flood_ms);
+        run_until([] { return false; }, flood_ms);
+        senders.join();
+        const bool all_shown = run_until(
+            [&] { return udp_queue(port).waiting == 0 && !area->filling() && area->length() == expected_chars; },
+            120000);
+        const double block_ms = probe.longest_block_ms();
+        if (!all_shown) {
+            state.SkipWithError("not all shown");
+            return;
+        }
+        const qint64 dropped = udp_queue(port).drops - drops_before;
+        state.counters["block_ms"] = block_ms;
+        state.counters["sent"] = double(senders.sent());
+        state.counters["shown"] = double(shown);
+        state.counters["lost"] = double(senders.sent() - shown - dropped);
+        state.counters["disorder"] = double(disorder);
+        state.counters["held_B_per_B"] = memory.held_mb() * 1024.0 * 1024.0 / double(qMax<qint64>(1, shown_bytes));
+        state.counters["notified_MB"] = listener ? double(listener->chars) * 2 / 1024.0 / 1024.0 : 0;
+    }
+}
+BENCHMARK(BM_UdpFlood)
+    ->ArgsProduct({{64, 1024}, {0, 1}})
+    ->ArgNames({"bytes", "a11y"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_TcpClients(benchmark::State& state)
+{
+    constexpr int client_count = 8;
+    constexpr qsizetype stream_size = 25 * 1000 * 1000;
+    Program program;
+    const quint16 port = program.tab->Winsock1->port();
+    shell::TextArea* area = program.tab->Text5;
+    const auto listener = accessibility(state.range(0) != 0);
+    if (QAccessible::isActive() != bool(listener)) {
+        state.SkipWithError("accessibility not as asked");
+        return;
+    }
+    const QByteArray stream = stream_of(stream_size);
+    qint64 received = 0, expected_chars = 0;
+    auto show = program.tab->Winsock1->onData;
+    program.tab->Winsock1->onData = [&](int n, const QByteArray& bytes) {
+        received += bytes.size();
+        expected_chars += QStringLiteral("127.0.0.1: ").size() + 2 + 3 * bytes.size();
+        show(n, bytes);
+    };
+    for (auto _ : state) {
+        area->clear();
+        received = expected_chars = 0;
+        const bench::MemoryWatch memory;
+        const bench::BlockProbe probe;
+        QElapsedTimer wall;
+        wall.start();
+        Senders senders;
+        for (int i = 0; i < client_count; ++i)
+            senders.start([port, &stream] {
+                const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+                const sockaddr_in to = loopback_address(port);
+                qint64 sent = 0;
+                if (::connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0)
+                    while (sent < stream.size()) {
+                        const ssize_t n = ::write(fd, stream.constData() + sent, size_t(stream.size() - sent));
+                        if (n <= 0)
+                            break;
+                        sent += n;
+                    }
+                ::close(fd);
+                return sent;
+            });
+        const bool all_shown = run_until(
+            [&] {
+                return received == client_count * stream_size && !area->filling() && area->length() == expected_chars;
+            },
+            180000);
+        const double seconds = double(wall.elapsed()) / 1e3;
+        const double block_ms = probe.longest_block_ms();
+        senders.join();
+        if (!all_shown) {
+            state.SkipWithError("not all shown");
+            return;
+        }
+        state.counters["block_ms"] = block_ms;
+        state.counters["seconds"] = seconds;
+        state.counters["held_B_per_B"] = memory.held_mb() * 1024.0 * 1024.0 / double(received);
+        state.counters["notified_MB"] = listener ? double(listener->chars) * 2 / 1024.0 / 1024.0 : 0;
+    }
+}
+BENCHMARK(BM_TcpClients)->ArgName("a11y")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Fills the area with n characters as 1 KB datagrams from one peer show
+// them: a header line, then the bytes as hex text.
+void fill_as_datagrams(shell::TextArea* area, qsizetype n)
+{
+    const QByteArray datagram = stream_of(1024);
+    const QString header = QStringLiteral("127.0.0.1:40000\r\n");
+    const QString between = QStringLiteral("\r\n") + header;
+    area->appendAtEnd([&, chars = qsizetype(0), hex = false](qsizetype) mutable {
+        shell::TextPiece piece;
+        if (chars < n) {
+            if (hex)
+                piece.hex = datagram;
+            else
+                piece.text = chars == 0 ? header : between;
+            hex = !hex;
+        }
+        chars += piece.size();
+        return piece;
+    });
+    area->flush();
+}
+
+void BM_ClearReceiveArea(benchmark::State& state)
+{
+    Program program;
+    shell::TextArea* area = program.tab->Text5;
+    const harness::TextChanges listener(harness::TextChanges::Keep::counts);
+    if (!QAccessible::isActive()) {
+        state.SkipWithError("accessibility not on");
+        return;
+    }
+    auto* caption = static_cast<platform::ActionLabel*>(program.tab->Label3[tq53::NetworkTab::receive_caption]);
+    for (auto _ : state) {
+        state.PauseTiming();
+        fill_as_datagrams(area, state.range(0));
+        run_until([] { return false; }, 100);
+        const qint64 notified_before = listener.chars;
+        const bench::MemoryWatch memory;
+        state.ResumeTiming();
+        QElapsedTimer wall;
+        wall.start();
+        caption->activate();
+        const double clear_ms = double(wall.nsecsElapsed()) / 1e6;
+        state.counters["clear_ms"] = clear_ms;
+        state.counters["peak_MB"] = memory.peak_growth_mb();
+        state.counters["notified_chars"] = double(listener.chars - notified_before);
+        if (area->length() != 0)
+            state.SkipWithError("not emptied");
+    }
+}
+BENCHMARK(BM_ClearReceiveArea)
+    ->ArgName("chars")
+    ->Arg(100'000'000)
+    ->Arg(400'000'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -46,13 +46,6 @@ qint64 trimmed_rss_kb()
     return status_kb("VmRSS:");
 }
 
-double cpu_ms()
-{
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
-
 // Notes when an area is painted holding its complete text.
 class PaintWatch : public QObject {
 public:
@@ -82,6 +75,45 @@ private:
 
 } // namespace
 
+double cpu_ms()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+MemoryWatch::MemoryWatch() : start_kb_(trimmed_rss_kb()) { reset_peak(); }
+
+double MemoryWatch::peak_growth_mb() const { return double(status_kb("VmHWM:") - start_kb_) / 1024.0; }
+
+double MemoryWatch::held_mb() const { return double(trimmed_rss_kb() - start_kb_) / 1024.0; }
+
+struct BlockProbe::State {
+    QTimer timer;
+    QElapsedTimer wall;
+    qint64 last_tick_ns = 0;
+    qint64 worst_late_ns = 0;
+};
+
+BlockProbe::BlockProbe() : s_(std::make_unique<State>())
+{
+    s_->timer.setTimerType(Qt::PreciseTimer);
+    s_->timer.setInterval(probe_ms);
+    QObject::connect(&s_->timer, &QTimer::timeout, [this] {
+        const qint64 now = s_->wall.nsecsElapsed();
+        s_->worst_late_ns = qMax(s_->worst_late_ns, now - s_->last_tick_ns - probe_ms * 1000000LL);
+        s_->last_tick_ns = now;
+        if (onTick)
+            onTick(now);
+    });
+    s_->wall.start();
+    s_->timer.start();
+}
+
+BlockProbe::~BlockProbe() = default;
+
+double BlockProbe::longest_block_ms() const { return double(s_->worst_late_ns) / 1e6; }
+
 void run_loop_for(int ms)
 {
     QEventLoop loop;
@@ -97,14 +129,11 @@ LiveFigures run_live(const std::function<void(const QByteArray&)>& deliver, cons
         watches.push_back(std::make_unique<PaintWatch>(w));
 
     LiveFigures fig;
-    const qint64 rss0 = trimmed_rss_kb();
-    reset_peak();
+    const MemoryWatch memory;
     QEventLoop loop;
     QElapsedTimer wall;
     qsizetype fed = 0;
     qint64 last_byte_ns = -1;
-    qint64 last_tick_ns = 0;
-    qint64 worst_late_ns = 0;
 
     QTimer feeder;
     feeder.setInterval(0);
@@ -118,13 +147,12 @@ LiveFigures run_live(const std::function<void(const QByteArray&)>& deliver, cons
         }
     });
 
-    QTimer probe;
-    probe.setTimerType(Qt::PreciseTimer);
-    probe.setInterval(probe_ms);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
+    const double cpu0 = cpu_ms();
+    wall.start();
+    feeder.start();
+    BlockProbe probe;
+    probe.onTick = [&](qint64) {
         const qint64 now = wall.nsecsElapsed();
-        worst_late_ns = qMax(worst_late_ns, now - last_tick_ns - probe_ms * 1000000LL);
-        last_tick_ns = now;
         const bool shown =
             last_byte_ns >= 0 && std::all_of(watches.begin(), watches.end(), [](const auto& w) { return w->shown(); });
         if (shown) {
@@ -134,17 +162,12 @@ LiveFigures run_live(const std::function<void(const QByteArray&)>& deliver, cons
             fig.timed_out = true;
             loop.quit();
         }
-    });
-
-    const double cpu0 = cpu_ms();
-    wall.start();
-    feeder.start();
-    probe.start();
+    };
     loop.exec();
     fig.cpu_ms = cpu_ms() - cpu0;
-    fig.longest_block_ms = double(worst_late_ns) / 1e6;
-    fig.peak_growth_mb = double(status_kb("VmHWM:") - rss0) / 1024.0;
-    fig.held_mb = double(trimmed_rss_kb() - rss0) / 1024.0;
+    fig.longest_block_ms = probe.longest_block_ms();
+    fig.peak_growth_mb = memory.peak_growth_mb();
+    fig.held_mb = memory.held_mb();
     return fig;
 }
 

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace bench {
@@ -40,5 +41,38 @@ LiveFigures run_live(const std::function<void(const QByteArray&)>& deliver, cons
 
 // Lets the real event loop run for ms milliseconds.
 void run_loop_for(int ms);
+
+// A timer due every 2 ms on the real event loop that records how late each
+// tick fires: its worst lateness is the longest time the loop was kept from
+// answering anything. onTick runs at every tick, with the wall time since
+// the start.
+class BlockProbe {
+public:
+    BlockProbe();
+    ~BlockProbe();
+    double longest_block_ms() const;
+    std::function<void(qint64 elapsed_ns)> onTick;
+
+private:
+    struct State;
+    std::unique_ptr<State> s_;
+};
+
+// Resident memory from its creation on: freed heap is given back first, so
+// that what earlier runs left in the heap does not count.
+class MemoryWatch {
+public:
+    MemoryWatch();
+    // Peak growth since the start, in MB.
+    double peak_growth_mb() const;
+    // What is held now above the start, in MB.
+    double held_mb() const;
+
+private:
+    qint64 start_kb_;
+};
+
+// The process's CPU time, in ms.
+double cpu_ms();
 
 } // namespace bench

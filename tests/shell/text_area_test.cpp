@@ -1,6 +1,7 @@
 // The long-text area: the text it holds is the text a plain text box would
 // hold, long texts come in turn by turn without changing it, and the user
 // selects, copies and edits as in a text box.
+#include "harness/text_changes.h"
 #include "harness/virtual_clock.h"
 #include "shell/received_bytes.h"
 #include "protocol/hex_text.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <memory>
+#include <vector>
 
 using shell::TextArea;
 
@@ -245,6 +247,128 @@ TEST_F(TextAreaTest, AssistiveTechnologyReadsTheText)
     EXPECT_EQ(std::make_pair(start, end), std::make_pair(3, 6));
     EXPECT_EQ(t->cursorPosition(), 6);
     EXPECT_EQ(t->offsetAtPoint(area->viewport()->mapToGlobal(at(8))), 8);
+}
+
+// What goes in at once is told once, at the position where it starts, and
+// a long text once per turn in which a slice of it goes in.
+TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsOncePerTurn)
+{
+    using C = harness::TextChanges::Change;
+    area->setPlainText(QStringLiteral("ab\n"));
+    const harness::TextChanges told;
+    ASSERT_TRUE(QAccessible::isActive());
+    area->appendAtEnd(shell::pieces_of({shell::pieces_of(QStringLiteral("cd\r\n")),
+                                        shell::hex_colon_pieces(received(QByteArray::fromHex("0102")), 0),
+                                        shell::pieces_of(QStringLiteral("\r\n"))}));
+    EXPECT_EQ(told.changes, (std::vector<C>{{QAccessible::TextInserted, 3, QStringLiteral("cd\n01:02:\n")}}));
+
+    const QByteArray bytes = some_bytes(1500000); // three turns' worth
+    const QString hex = protocol::to_hex_colon_text(bytes);
+    area->appendAtEnd(shell::hex_colon_pieces(received(bytes), 0));
+    clock.advance(0);
+    ASSERT_FALSE(area->filling());
+    ASSERT_GE(told.changes.size(), 3u);
+    QString inserted;
+    for (size_t i = 1; i < told.changes.size(); ++i) {
+        EXPECT_EQ(told.changes[i].type, QAccessible::TextInserted);
+        EXPECT_EQ(told.changes[i].position, 13 + inserted.size()) << i;
+        inserted += told.changes[i].text;
+    }
+    EXPECT_EQ(inserted, hex);
+}
+
+// Emptying the area tells of a removal from its start that names the text
+// removed, or only its first 4096 characters, however much the area held:
+// the removal costs the same whatever the area holds.
+TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfAClearWithoutTheWholeText)
+{
+    const QByteArray bytes = some_bytes(1500000);
+    const QString hex = protocol::to_hex_colon_text(bytes);
+    const QByteArray huge = bytes.repeated(4); // as hex, more than the area gives back in a turn
+    const struct {
+        const char* name;
+        std::function<void()> fill;
+        QString told;
+    } cases[] = {
+        {"short", [this] { area->setPlainText(QStringLiteral("ab\ncd")); }, QStringLiteral("ab\ncd")},
+        {"long",
+         [&] {
+             area->setPlainText(shell::hex_colon_pieces(received(bytes), 0));
+             area->flush();
+         },
+         hex.left(4096)},
+        {"still coming", [&] { area->setPlainText(shell::hex_colon_pieces(received(bytes), 0)); }, hex.left(4096)},
+        {"longer than what goes in a turn",
+         [&] {
+             area->setPlainText(shell::hex_colon_pieces(received(huge), 0));
+             area->flush();
+         },
+         hex.left(4096)},
+        {"empty", [this] { area->setPlainText(QString()); }, QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.fill();
+        const harness::TextChanges told;
+        area->clear();
+        EXPECT_EQ(area->length(), 0);
+        // The area goes on at once, also while the memory of what it held
+        // comes back over the next turns.
+        area->appendAtEnd(QStringLiteral("next\r\n"));
+        EXPECT_EQ(area->toPlainText(), QStringLiteral("next\n"));
+        clock.advance(0);
+        EXPECT_EQ(area->toPlainText(), QStringLiteral("next\n"));
+        EXPECT_EQ(area->cursorPosition(), 5);
+        if (c.told.isEmpty()) {
+            EXPECT_EQ(told.changes.size(), 1u);
+            continue;
+        }
+        ASSERT_EQ(told.changes.size(), 2u);
+        EXPECT_EQ(told.changes[0], (harness::TextChanges::Change{QAccessible::TextRemoved, 0, c.told}));
+    }
+}
+
+// A real area past 2^31 characters: the accessibility interface counts in
+// int, and reads INT_MAX for its length and caret, never a negative or
+// wrapped count. The area is not shown, so its lines end only at line ends:
+// one after each block of bytes.
+TEST(TextAreaPast2To31, CountsAndCaretReadAsIntMax)
+{
+    harness::VirtualClock clock;
+    platform::setClock(&clock);
+    {
+        TextArea area;
+        const QByteArray block(65536, '\x5A'); // one block, shared by every piece
+        constexpr qsizetype line = 3 * 65536 + 1;
+        constexpr qsizetype chars = (qsizetype(1) << 31) + 2 * line;
+        area.appendAtEnd([&, put = qsizetype(0)](qsizetype) mutable {
+            shell::TextPiece piece;
+            if (put < chars) {
+                if (put % line == 0)
+                    piece.hex = block;
+                else
+                    piece.text = QStringLiteral("\n");
+            }
+            put += piece.size();
+            return piece;
+        });
+        area.flush();
+        ASSERT_GE(area.length(), chars);
+        QAccessibleTextInterface* t = QAccessible::queryAccessibleInterface(&area)->textInterface();
+        ASSERT_NE(t, nullptr);
+        constexpr int int_max = std::numeric_limits<int>::max();
+        EXPECT_EQ(t->characterCount(), int_max);
+        EXPECT_EQ(t->cursorPosition(), int_max);
+        QString expected;
+        for (qsizetype p = int_max - 6; p < int_max; ++p)
+            expected += p % line == line - 1 ? QChar(u'\n') : QChar(u"5A:"[p % line % 3]);
+        EXPECT_EQ(t->text(int_max - 6, int_max), expected);
+        area.setSelection(area.length() - 3, area.length());
+        int start = 0, end = 0;
+        t->selection(0, &start, &end);
+        EXPECT_EQ(std::make_pair(start, end), std::make_pair(int_max, int_max));
+    }
+    platform::setClock(nullptr);
 }
 
 // The accessibility interface counts in int: a receive area past 2^31

@@ -142,14 +142,16 @@ struct Watch {
             text += shown(loopback + QStringLiteral(": "), bytes, hex());
             on_data(n, bytes);
         };
-        auto on_datagram = tab->Winsock2->onDatagram;
-        tab->Winsock2->onDatagram = [this, on_datagram](const QHostAddress& a, quint16 port, const QByteArray& bytes) {
-            const QString peer = QStringLiteral("%1:%2").arg(loopback).arg(port);
-            if (!entries.contains(peer))
-                entries << peer;
-            datagrams.push_back({port, bytes});
-            text += shown(peer, bytes, hex());
-            on_datagram(a, port, bytes);
+        auto on_datagrams = tab->Winsock2->onDatagrams;
+        tab->Winsock2->onDatagrams = [this, on_datagrams](const std::vector<platform::UdpEndpoint::Datagram>& batch) {
+            for (const platform::UdpEndpoint::Datagram& d : batch) {
+                const QString peer = QStringLiteral("%1:%2").arg(loopback).arg(d.port);
+                if (!entries.contains(peer))
+                    entries << peer;
+                datagrams.push_back({d.port, d.bytes});
+                text += shown(peer, d.bytes, hex());
+            }
+            on_datagrams(batch);
         };
     }
 };
