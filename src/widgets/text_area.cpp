@@ -47,6 +47,7 @@ TextArea::TextArea(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    setAttribute(Qt::WA_InputMethodEnabled);
     text_.setFont(font());
     updateScrollBar();
 }
@@ -56,6 +57,7 @@ TextArea::~TextArea() { cancelFill(); }
 void TextArea::setReadOnly(bool on)
 {
     read_only_ = on;
+    setAttribute(Qt::WA_InputMethodEnabled, !on);
     viewport()->update();
 }
 
@@ -144,6 +146,25 @@ void TextArea::put(TextPiece piece, Piecework& work)
     textChanged();
     if (at_end)
         ensureVisible(cursor_);
+}
+
+void TextArea::type(const QString& text)
+{
+    flush();
+    if (anchor_ != cursor_)
+        erase(true);
+    bool after_cr = false;
+    const QString typed = line_ends(text, after_cr);
+    if (typed.isEmpty())
+        return;
+    const qsizetype at = cursor_;
+    text_.insert(at, {typed, {}});
+    if (QAccessible::isActive()) {
+        QAccessibleTextInsertEvent inserted(this, accessible_count(at), typed);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    textChanged();
+    moveCaret(at + typed.size(), false);
 }
 
 void TextArea::clearText()

@@ -42,6 +42,11 @@ void WrappedText::append(const TextPiece& piece)
     edit(end, end, piece.size(), [&] { store_.append(piece); });
 }
 
+void WrappedText::insert(qsizetype at, const TextPiece& piece)
+{
+    edit(at, at, piece.size(), [&] { store_.insert(at, piece); });
+}
+
 void WrappedText::remove(qsizetype from, qsizetype to)
 {
     edit(from, to, from - to, [&] { store_.remove(from, to); });

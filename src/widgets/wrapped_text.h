@@ -27,6 +27,8 @@ public:
     // The piece goes in at the end ("\n" in it ends a line); it is kept, not
     // copied.
     void append(const TextPiece& piece);
+    // Puts the piece in before position at.
+    void insert(qsizetype at, const TextPiece& piece);
     // Takes out the characters from..to.
     void remove(qsizetype from, qsizetype to);
     void clear();
