@@ -39,7 +39,10 @@ EnterDecision decide_enter(quint8 net_mode, int task, quint8 logged_on, quint8 l
     }
     switch (task) {
     case 4:
-        return open("Form17", 11745, 9000);
+        // Wide enough, with its frame's borders, for its widest frames
+        // (they reach 11655 twips) and the margin that the other windows
+        // keep at their right.
+        return open("Form17", 11940, 9000);
     case 5:
         return logged_on == 1 ? open("TQ31E", 12015, 8310)
                               : refuse(QStringLiteral("您的模块还没有初始化成功请少后再试"));

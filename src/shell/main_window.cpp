@@ -10,6 +10,7 @@
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
 #include <QGuiApplication>
+#include <QIcon>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -155,8 +156,16 @@ void MainWindow::addChild(QWidget* form)
         return;
     auto* f = qobject_cast<platform::Form*>(form);
     QMdiSubWindow* sub = mdi_->addSubWindow(form);
-    if (f && !f->controlBox())
+    if (f && !f->controlBox()) {
         sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    } else {
+        // A close box comes with the system menu's icon; the program has
+        // none, so it stays blank, as the title bars of the other windows
+        // show no icon.
+        QPixmap blank(16, 16);
+        blank.fill(Qt::transparent);
+        sub->setWindowIcon(QIcon(blank));
+    }
     form->show();
 }
 

@@ -46,14 +46,16 @@ const PanelRow rows[] = {
     {31, "模块重起", 120, 2360, -1, &Tq52eCommWindow::Label3, "Label3", left_width, "**"},
     {12, "模块省电", 120, 2680, -1, &Tq52eCommWindow::Label5, "Label5", left_width, "**"},
     {13, "醒后延时", 120, 3000, -1, &Tq52eCommWindow::Label4, "Label4", 2295, "**"},
-    // Drawn at 240, on the line that the frame draws below its title.
-    {14, "醒后模式", 2880, 270, -1, &Tq52eCommWindow::Label6, "Label6", right_width, "********"},
-    {23, "串口数据格式", 2880, 600, 5, nullptr, nullptr, right_width, nullptr},
-    {24, "透明模式", 2880, 960, 6, nullptr, nullptr, right_width, nullptr},
-    {25, "地址开始位置", 2880, 1320, 7, nullptr, nullptr, right_width, nullptr},
+    // The right column stands on the rows of the left one: drawn from 240
+    // down, its first row would lie on the line that the frame draws below
+    // its title.
+    {14, "醒后模式", 2880, 360, -1, &Tq52eCommWindow::Label6, "Label6", right_width, "********"},
+    {23, "串口数据格式", 2880, 690, 5, nullptr, nullptr, right_width, nullptr},
+    {24, "透明模式", 2880, 1020, 6, nullptr, nullptr, right_width, nullptr},
+    {25, "地址开始位置", 2880, 1350, 7, nullptr, nullptr, right_width, nullptr},
     {26, "地址长度", 2880, 1680, 8, nullptr, nullptr, right_width, nullptr},
-    {32, "组内最大数", 2880, 2040, 33, nullptr, nullptr, right_width, nullptr},
-    {35, "地址类型", 2880, 2400, 34, nullptr, nullptr, right_width, nullptr},
+    {32, "组内最大数", 2880, 2020, 33, nullptr, nullptr, right_width, nullptr},
+    {35, "地址类型", 2880, 2360, 34, nullptr, nullptr, right_width, nullptr},
 };
 
 // The baud rate's value label lies hidden below the panel's captions.

@@ -195,7 +195,9 @@ void Tq52eSettingsWindow::build_display_frame()
     };
     auto rows = [&](const Row* r, int count, int caption_left, int value_left, int width) {
         for (int i = 0; i < count; ++i) {
-            const int top = 270 + 330 * i;
+            // The first row stands clear of the line that the frame draws
+            // below its title.
+            const int top = 300 + 325 * i;
             caption(Frame5, r[i].caption_index, r[i].caption, caption_left, top + 30);
             if (r[i].own) {
                 *r[i].own = new QLabel(Frame5);

@@ -61,7 +61,7 @@ void Tq53TestWindow::load()
     SSTab1->setCurrentIndex(shared.tq53_work_mode);
     shared.tq53_current_tab = shared.tq53_work_mode;
 
-    Text4[send_area]->setPlainText(send_sample(hex_choice));
+    send_text_area()->setPlainText(send_sample(hex_choice));
     if (shell::MainWindow* w = shell::mainWin()) {
         const QString settings = w->MSComm1.Settings();
         Label1[rate_label]->setText(settings.left(qMax(0, settings.size() - 6)) + QStringLiteral("bps"));

@@ -99,7 +99,11 @@ public:
     std::array<QLabel*, 3> Label2{}; // items 0 and 2
     std::array<QRadioButton*, 2> Option1{};
     std::array<QRadioButton*, 2> Option2{};
-    std::array<QPlainTextEdit*, 2> Text4{};
+    // Text4(0) the receive area, a long-text area; Text4(1) the send area, a
+    // multi-line box.
+    std::array<QWidget*, 2> Text4{};
+    shell::TextArea* receive_text_area() const { return static_cast<shell::TextArea*>(Text4[receive_area]); }
+    QPlainTextEdit* send_text_area() const { return static_cast<QPlainTextEdit*>(Text4[send_area]); }
     std::array<QPushButton*, 3> Command2{};
     QProgressBar* ProgressBar1;
     // Shows received data once the line has been quiet.

@@ -169,21 +169,24 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
         auto* title = place(new platform::ActionLabel(side.title_text, platform::ActionLabel::Gesture::Click, f),
                             {240, 240}, platform::itemName(QStringLiteral("Label2"), side.title));
         Label2[size_t(side.title)] = title;
-        connect(title, &platform::ActionLabel::activated, this, [this] { Text4[receive_area]->clear(); });
+        connect(title, &platform::ActionLabel::activated, this, [this] { receive_text_area()->clear(); });
         for (int i = 0; i < 2; ++i)
             (*side.options)[size_t(i)] =
                 place(new QRadioButton(side.option_texts[i], f), {4200 + 2880 * i, 200, 2760, 315},
                       platform::itemName(QLatin1String(side.option_array), i));
         (*side.options)[hex_choice]->setChecked(true);
-        auto* area = place(new QPlainTextEdit(f), {240, 540, 10560, side.area_height - 120},
-                           platform::itemName(QStringLiteral("Text4"), s));
+        // The receive area shows long runs of hex text, which break only
+        // after a byte's colon there.
+        QAbstractScrollArea* area =
+            s == receive_area ? static_cast<QAbstractScrollArea*>(new shell::TextArea(f)) : new QPlainTextEdit(f);
+        place(area, {240, 540, 10560, side.area_height - 120}, platform::itemName(QStringLiteral("Text4"), s));
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        // Tab moves on to the next control, as in a one-line box.
-        area->setTabChangesFocus(true);
         platform::nameAfterCaption(area, title);
         area->installEventFilter(this);
         Text4[size_t(s)] = area;
     }
+    // Tab moves on to the next control, as in a one-line box.
+    send_text_area()->setTabChangesFocus(true);
     Text4[receive_area]->setToolTip(QStringLiteral("单击标题可以清空接收区的内容"));
 
     ProgressBar1 = place(new QProgressBar(tab), {360, 6840, 5400, 255}, QStringLiteral("ProgressBar1"),
@@ -206,7 +209,7 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
     for (int i = 0; i < 2; ++i)
         connect(Option2[size_t(i)], &QRadioButton::toggled, this, [this, i](bool on) {
             if (on)
-                Text4[send_area]->setPlainText(send_sample(i));
+                send_text_area()->setPlainText(send_sample(i));
         });
 }
 

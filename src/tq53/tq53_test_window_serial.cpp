@@ -31,7 +31,7 @@ bool Tq53TestWindow::write_send_area(const std::function<void(int)>& progress)
     if (!w || !w->MSComm1.PortOpen())
         return false;
     platform::CommPort& port = w->MSComm1;
-    const QString text = Text4[send_area]->toPlainText();
+    const QString text = send_text_area()->toPlainText();
     const int n = int(text.size());
     if (sends_hex()) {
         // Groups of three characters; the third is not read, and a single
@@ -60,7 +60,7 @@ void Tq53TestWindow::single_send()
 {
     QPushButton* b = Command2[single_button];
     b->setEnabled(false);
-    ProgressBar1->setRange(1, qMax(1, int(Text4[send_area]->toPlainText().size())));
+    ProgressBar1->setRange(1, qMax(1, int(send_text_area()->toPlainText().size())));
     // The bar never goes past its end: a last group without its ":" fills it.
     write_send_area([this](int position) { ProgressBar1->setValue(qMin(position, ProgressBar1->maximum())); });
     ProgressBar1->setValue(1);
@@ -73,7 +73,7 @@ bool Tq53TestWindow::type_into_send_area(QChar c)
 {
     if (c.isNull())
         return true;
-    QPlainTextEdit* area = Text4[send_area];
+    QPlainTextEdit* area = send_text_area();
     const QString text = area->toPlainText();
     area->moveCursor(QTextCursor::End);
     area->insertPlainText(shell::hex_entry(text.size(), c));
@@ -117,14 +117,14 @@ void Tq53TestWindow::restart_display_timer(int quiet_ms)
 void Tq53TestWindow::show_received_block()
 {
     Timer4->setEnabled(false);
-    QPlainTextEdit* area = Text4[receive_area];
+    shell::TextArea* area = receive_text_area();
     // The area's line breaks count as the two characters CR LF.
     QString text = area->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     text += std::exchange(shared.rx_text, {});
     if (text.size() > receive_area_limit)
         text = text.right(receive_area_limit);
-    area->setPlainText(text + QStringLiteral("\r\n"));
-    area->moveCursor(QTextCursor::End);
+    area->clear();
+    area->appendAtEnd(text + QStringLiteral("\r\n"));
 }
 
 } // namespace tq53

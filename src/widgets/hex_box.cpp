@@ -191,6 +191,14 @@ void FilteredKeyBox::take(QChar c)
     typed();
 }
 
+KeylessCombo::KeylessCombo(QWidget* parent) : QComboBox(parent)
+{
+    QPalette p = palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})
+        p.setBrush(g, QPalette::PlaceholderText, p.brush(g, QPalette::ButtonText));
+    setPalette(p);
+}
+
 void KeylessCombo::keyPressEvent(QKeyEvent* event)
 {
     event->accept();

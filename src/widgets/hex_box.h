@@ -123,11 +123,14 @@ private:
 
 // A list that can be changed only by picking an item: every key is swallowed
 // but Alt+Down and F4, which open the list. While open, the list takes the
-// arrows, Enter to pick an item and Escape to close without one.
+// arrows, Enter to pick an item and Escape to close without one. Its
+// placeholder is its value while no item is picked ("无", or a rate the list
+// lacks), so it shows in the list's own text colour, not greyed as a hint;
+// only a disabled list looks grey.
 class KeylessCombo : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit KeylessCombo(QWidget* parent = nullptr);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

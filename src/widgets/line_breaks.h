@@ -1,10 +1,14 @@
 #pragma once
 // Where a text box may end a line inside a paragraph, as Qt's text layout
 // ends it: after spaces, and where the line-breaking rules allow it inside a
-// run of other characters. The characters that the communication windows
-// show (hex text, spaces, the Chinese words of the frame log) are decided
-// here at once from the pair of characters at the place; for any other
-// character Qt's boundary finder is asked about a few characters around it.
+// run of other characters; but in hex text a line ends after any byte's
+// colon and never inside a byte, where the rules would keep a run of digits
+// and colons together as one number ("10:17:1E:" breaks as "10:" "17:"
+// "1E:", never as "10:1" "7:1E:"). The characters that the communication
+// windows show (hex text, spaces, the Chinese words of the frame log) are
+// decided here at once from the pair of characters at the place; for any
+// other character Qt's boundary finder is asked about a few characters
+// around it.
 #include <QString>
 #include <array>
 #include <type_traits>
@@ -36,20 +40,19 @@ inline Kind kind(char16_t c)
 }
 
 // What the pair of kinds before and at a place says: no, yes, "group" (a
-// digit after a colon: a new group may start the line when the group before
-// the colon ends in a letter, "5A:12", not when it ends in a digit, "12:34",
-// one number) or ask Qt.
+// digit or letter after a colon: a byte's group may start the line after
+// the group before it, else the rules decide) or ask Qt.
 enum class Rule : quint8 { no, yes, group, ask };
 
 constexpr Rule rules[7][7] = {
     // then: other       space     digit        letter     colon     ideograph  nonstarter
-    {Rule::ask, Rule::no, Rule::ask, Rule::ask, Rule::ask, Rule::ask, Rule::ask}, // other
-    {Rule::yes, Rule::no, Rule::yes, Rule::yes, Rule::yes, Rule::yes, Rule::yes}, // space
-    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},     // digit
-    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},     // letter
-    {Rule::ask, Rule::no, Rule::group, Rule::no, Rule::no, Rule::yes, Rule::no},  // colon
-    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},   // ideograph
-    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},   // nonstarter
+    {Rule::ask, Rule::no, Rule::ask, Rule::ask, Rule::ask, Rule::ask, Rule::ask},   // other
+    {Rule::yes, Rule::no, Rule::yes, Rule::yes, Rule::yes, Rule::yes, Rule::yes},   // space
+    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},       // digit
+    {Rule::ask, Rule::no, Rule::no, Rule::no, Rule::no, Rule::yes, Rule::no},       // letter
+    {Rule::ask, Rule::no, Rule::group, Rule::group, Rule::no, Rule::yes, Rule::no}, // colon
+    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},     // ideograph
+    {Rule::ask, Rule::no, Rule::yes, Rule::yes, Rule::no, Rule::yes, Rule::no},     // nonstarter
 };
 
 // Qt's boundary finder on the few characters of the paragraph around i.
@@ -67,15 +70,21 @@ template <class View> bool ask_qt_in(View text, qsizetype i)
     }
 }
 
+// A digit of hex text: 0 to 9 or A to F.
+inline bool hex_digit(char16_t c) { return kind(c) == Kind::digit || (c >= u'A' && c <= u'F'); }
+
+// Whether the colon before i ends a byte's group ("5A:", two hex digits that
+// begin a word: at the paragraph's start or after a character that is no
+// digit or letter) and a byte's first digit follows it.
 template <class View> bool after_group(View text, qsizetype i)
 {
-    if (i >= 3 && text[i - 3].unicode() != u'\n') {
-        const Kind before = kind(text[i - 2].unicode());
-        if (before == Kind::digit)
-            return false;
-        if (before == Kind::letter)
-            return true;
-    }
+    const auto word_char = [&](qsizetype k) {
+        const Kind c = kind(text[k].unicode());
+        return c == Kind::digit || c == Kind::letter;
+    };
+    if (i >= 3 && hex_digit(text[i].unicode()) && hex_digit(text[i - 3].unicode()) &&
+        hex_digit(text[i - 2].unicode()) && (i == 3 || !word_char(i - 4)))
+        return true;
     return ask_qt_in(text, i);
 }
 

@@ -54,6 +54,7 @@ TextArea::TextArea(QWidget* parent) : QAbstractScrollArea(parent)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setCursor(Qt::IBeamCursor);
+    setAttribute(Qt::WA_InputMethodEnabled);
     text_.setFont(font());
     updateScrollBar();
 }
@@ -68,6 +69,7 @@ TextArea::~TextArea()
 void TextArea::setReadOnly(bool on)
 {
     read_only_ = on;
+    setAttribute(Qt::WA_InputMethodEnabled, !on);
     viewport()->update();
 }
 
@@ -173,6 +175,25 @@ void TextArea::shown(qsizetype at, bool at_end)
     textChanged();
     if (at_end)
         ensureVisible(cursor_);
+}
+
+void TextArea::type(const QString& text)
+{
+    flush();
+    if (anchor_ != cursor_)
+        erase(true);
+    bool after_cr = false;
+    const QString typed = line_ends(text, after_cr);
+    if (typed.isEmpty())
+        return;
+    const qsizetype at = cursor_;
+    text_.insert(at, {typed, {}});
+    if (QAccessible::isActive()) {
+        QAccessibleTextInsertEvent inserted(this, accessible_count(at), typed);
+        QAccessible::updateAccessibility(&inserted);
+    }
+    textChanged();
+    moveCaret(at + typed.size(), false);
 }
 
 void TextArea::clearText()

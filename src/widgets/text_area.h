@@ -9,7 +9,9 @@
 // their turn, and flush() puts everything in at once. The text wraps at the
 // area's width where a text box would wrap it. The user selects and copies
 // as in a text box (mouse, Shift with the caret keys, Ctrl+A, Ctrl+C, the
-// context menu); Backspace and Delete edit an area that is not read-only.
+// context menu). An area that is not read-only takes typed text, what an
+// input method commits and pasted text in place of the selection, and cut,
+// Backspace and Delete take text out of it.
 #include "text_pieces.h"
 #include "wrapped_text.h"
 #include <QAbstractScrollArea>
@@ -77,6 +79,7 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
@@ -84,6 +87,10 @@ protected:
     // Removes the selection, or else the character before (Backspace) or
     // after (Delete) the caret.
     void erase(bool before_caret);
+    // Puts text in place of the selection and the caret after it.
+    void type(const QString& text);
+    // Copies the selection and takes it out.
+    void cut();
 
 private:
     struct Piecework {

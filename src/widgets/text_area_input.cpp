@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScrollBar>
@@ -44,6 +45,14 @@ void TextArea::copy() const
 {
     if (anchor_ != cursor_)
         QGuiApplication::clipboard()->setText(selectedText());
+}
+
+void TextArea::cut()
+{
+    if (anchor_ == cursor_)
+        return;
+    copy();
+    erase(true);
 }
 
 void TextArea::moveCaret(qsizetype pos, bool keep_anchor)
@@ -127,6 +136,14 @@ void TextArea::keyPressEvent(QKeyEvent* event)
         selectAll();
         return;
     }
+    if (!read_only_ && event->matches(K::Cut)) {
+        cut();
+        return;
+    }
+    if (!read_only_ && event->matches(K::Paste)) {
+        type(QGuiApplication::clipboard()->text());
+        return;
+    }
     if (!read_only_ && event->key() == Qt::Key_Backspace) {
         erase(true);
         return;
@@ -187,7 +204,20 @@ void TextArea::keyPressEvent(QKeyEvent* event)
         goal_x_ = goal;
         return;
     }
+    // A character key, or Enter, which starts a new line.
+    const QString typed = event->text();
+    if (!read_only_ && !typed.isEmpty() && (typed.front().isPrint() || typed == QStringLiteral("\r"))) {
+        type(typed);
+        return;
+    }
     event->ignore();
+}
+
+void TextArea::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!read_only_)
+        type(event->commitString());
+    event->accept();
 }
 
 void TextArea::mousePressEvent(QMouseEvent* event)
@@ -237,10 +267,22 @@ void TextArea::mouseDoubleClickEvent(QMouseEvent* event)
 void TextArea::contextMenuEvent(QContextMenuEvent* event)
 {
     QMenu menu(this);
+    if (!read_only_) {
+        QAction* cut_action =
+            menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Cu&t"), this, [this] { cut(); });
+        cut_action->setShortcut(QKeySequence::Cut);
+        cut_action->setEnabled(anchor_ != cursor_);
+    }
     QAction* copy_action =
         menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Copy"), this, [this] { copy(); });
     copy_action->setShortcut(QKeySequence::Copy);
     copy_action->setEnabled(anchor_ != cursor_);
+    if (!read_only_) {
+        QAction* paste = menu.addAction(QCoreApplication::translate("QWidgetTextControl", "&Paste"), this,
+                                        [this] { type(QGuiApplication::clipboard()->text()); });
+        paste->setShortcut(QKeySequence::Paste);
+        paste->setEnabled(!QGuiApplication::clipboard()->text().isEmpty());
+    }
     menu.addSeparator();
     QAction* all =
         menu.addAction(QCoreApplication::translate("QWidgetTextControl", "Select All"), this, [this] { selectAll(); });

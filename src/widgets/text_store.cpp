@@ -85,6 +85,25 @@ void TextStore::append(const TextPiece& piece)
     size_ += n;
 }
 
+void TextStore::insert(qsizetype at, const TextPiece& piece)
+{
+    if (at >= size_) {
+        append(piece);
+        return;
+    }
+    const qsizetype n = piece.size();
+    if (n == 0)
+        return;
+    // The piece that holds `at` becomes one piece of text with the new one in it.
+    const size_t k = pieceOf(at);
+    Piece& p = pieces_[k];
+    QString joined = mid(p.at, at - p.at) + piece.toString() + mid(at, p.at + p.chars.size() - at);
+    p.chars = {std::move(joined), {}};
+    for (size_t j = k + 1; j < pieces_.size(); ++j)
+        pieces_[j].at += n;
+    size_ += n;
+}
+
 void TextStore::remove(qsizetype from, qsizetype to)
 {
     if (from >= to)

@@ -32,6 +32,8 @@ public:
     Run runAt(qsizetype i) const;
 
     void append(const TextPiece& piece);
+    // Puts the piece in before position at.
+    void insert(qsizetype at, const TextPiece& piece);
     void remove(qsizetype from, qsizetype to);
     void clear();
 

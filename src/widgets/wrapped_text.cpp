@@ -2,7 +2,6 @@
 #include "protocol/hex_text.h"
 #include "line_breaks.h"
 #include <algorithm>
-#include <bitset>
 
 namespace shell {
 
@@ -41,6 +40,11 @@ void WrappedText::append(const TextPiece& piece)
 {
     const qsizetype end = size();
     edit(end, end, piece.size(), [&] { store_.append(piece); });
+}
+
+void WrappedText::insert(qsizetype at, const TextPiece& piece)
+{
+    edit(at, at, piece.size(), [&] { store_.insert(at, piece); });
 }
 
 void WrappedText::remove(qsizetype from, qsizetype to)
@@ -84,28 +88,6 @@ char32_t WrappedText::codeAt(qsizetype pos) const
 }
 
 namespace {
-
-// Whether a line may end between the groups of two bytes of hex text ("5A:"
-// and "12:"), by byte before * 256 + byte at: the line-breaking rules asked
-// once for each pair.
-const std::bitset<65536>& hex_breaks()
-{
-    static const std::bitset<65536> breaks = [] {
-        std::bitset<65536> b;
-        for (int x = 0; x < 256; ++x)
-            for (int y = 0; y < 256; ++y) {
-                const QChar text[] = {QLatin1Char(hex_group_char(uchar(x), 0)),
-                                      QLatin1Char(hex_group_char(uchar(x), 1)),
-                                      QLatin1Char(':'),
-                                      QLatin1Char(hex_group_char(uchar(y), 0)),
-                                      QLatin1Char(hex_group_char(uchar(y), 1)),
-                                      QLatin1Char(':')};
-                b[size_t(x * 256 + y)] = line_break_before(QStringView(text, 6), 3);
-            }
-        return b;
-    }();
-    return breaks;
-}
 
 // The characters of a run, one after the other.
 struct Utf16Chars {
@@ -187,7 +169,6 @@ void WrappedText::measureHex()
         const char16_t lo = char16_t(hex_group_char(uchar(b), 1));
         group_widths_[size_t(b)] = metrics_.advanceBefore(hi, lo) + metrics_.advanceBefore(lo, u':');
     }
-    hex_breaks_ = &hex_breaks();
     hex_overhang_ = metrics_.overhang(u':');
     for (int d = 0; d < 16; ++d) {
         colon_widths_[size_t(d)] = metrics_.advanceBefore(u':', char16_t(hex_digits[d]));
@@ -208,9 +189,9 @@ void WrappedText::wrapHex(qsizetype n, const Stretch& s, Filling& f)
     if (k > 0)
         wrapChars(HexChars{run.hex + run.phase / 3, run.phase % 3}, 0, k, s, f);
     const uchar* byte = run.hex + (run.phase + k) / 3;
-    // A group may start the line when the bytes before and at it allow it.
+    // A group may start the line: a line may end after any byte's colon.
     const auto note_place = [&] {
-        if (byte > run.hex && s.at + k > f.line && (*hex_breaks_)[size_t(byte[-1] * 256 + *byte)])
+        if (byte > run.hex && s.at + k > f.line)
             f.cut = s.at + k, f.x_cut = f.x;
     };
     for (; k + 3 <= n; k += 3, ++byte) {

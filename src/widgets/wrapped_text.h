@@ -8,7 +8,6 @@
 // the end of its paragraph again, so appending costs what is appended.
 #include "char_metrics.h"
 #include "text_store.h"
-#include <bitset>
 #include <deque>
 #include <functional>
 #include <vector>
@@ -28,6 +27,8 @@ public:
     // The piece goes in at the end ("\n" in it ends a line); it is kept, not
     // copied.
     void append(const TextPiece& piece);
+    // Puts the piece in before position at.
+    void insert(qsizetype at, const TextPiece& piece);
     // Takes out the characters from..to.
     void remove(qsizetype from, qsizetype to);
     void clear();
@@ -102,8 +103,6 @@ private:
     std::vector<qint64> group_widths_;
     std::array<qint64, 16> colon_widths_{};
     qint64 hex_overhang_ = 0;
-    // Where a line may end between two bytes' groups (wrapped_text.cpp).
-    const std::bitset<65536>* hex_breaks_ = nullptr;
 };
 
 } // namespace shell

@@ -17,10 +17,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace layout {
@@ -95,16 +97,25 @@ QRect frame_line(const QGroupBox* g, QRect* title)
     return line;
 }
 
+// A label that draws a box of its own: on a frame's line, or right beside
+// it, its box and the line run together.
+bool boxed(const QWidget* w)
+{
+    auto* l = qobject_cast<const QLabel*>(w);
+    return l && l->frameShape() != QFrame::NoFrame;
+}
+
 // Whether a rectangle (in the frame's parent's coordinates, or in the
 // frame's own when `own` is true) lies inside the frame's border, clear of
-// its title.
-bool inside_border(const QGroupBox* g, QRect r, bool own)
+// its title; a boxed one with a pixel of room all round.
+bool inside_border(const QGroupBox* g, QRect r, bool own, bool box = false)
 {
     if (!own)
         r.translate(-g->pos());
     QRect title;
     const QRect inner = frame_line(g, &title).adjusted(1, 1, -1, -1);
-    return inner.contains(core(r)) && !title.intersects(core(r));
+    const QRect checked = box ? r.adjusted(-1, -1, 1, 1) : core(r);
+    return inner.contains(checked) && !title.intersects(checked);
 }
 
 bool placed_so(const QString& a, const QString& b, const QList<Placed>& allowed)
@@ -169,7 +180,109 @@ QSize text_needs(QWidget* w)
     return {};
 }
 
+// The part of a control that the controls holding it let show, in the
+// window's coordinates.
+QRect shown_part(const QWidget* w, const QWidget* window)
+{
+    QRect r = w->rect();
+    for (const QWidget* p = w; p != window; p = p->parentWidget()) {
+        r.translate(p->pos());
+        if (p->parentWidget() != window)
+            r &= p->parentWidget()->rect();
+    }
+    return r;
+}
+
+// Where the last line of a text area's text stands once it is scrolled to
+// its end, in the area's coordinates; an empty rectangle for a control that
+// is no text area.
+QRect last_line(QAbstractScrollArea* area)
+{
+    QRect line;
+    if (auto* a = qobject_cast<shell::TextArea*>(area)) {
+        a->verticalScrollBar()->setValue(a->verticalScrollBar()->maximum());
+        line = a->characterRect(a->length());
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(area)) {
+        e->verticalScrollBar()->setValue(e->verticalScrollBar()->maximum());
+        QTextCursor end(e->document());
+        end.movePosition(QTextCursor::End);
+        line = e->cursorRect(end);
+    } else if (auto* t = qobject_cast<QTextEdit*>(area)) {
+        t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+        QTextCursor end(t->document());
+        end.movePosition(QTextCursor::End);
+        line = t->cursorRect(end);
+    } else {
+        return {};
+    }
+    return line.translated(area->viewport()->pos());
+}
+
+// Puts enough hex text into a text area that it scrolls both ways: lines
+// longer than the area, more of them than it shows.
+void fill(QAbstractScrollArea* area)
+{
+    const QString line = QStringLiteral("10:17:1E:5A:").repeated(40);
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << line;
+    const QString text = lines.join(QLatin1Char('\n'));
+    if (auto* a = qobject_cast<shell::TextArea*>(area)) {
+        a->setPlainText(text);
+        a->flush();
+    } else if (auto* e = qobject_cast<QPlainTextEdit*>(area)) {
+        e->setPlainText(text);
+    } else if (auto* t = qobject_cast<QTextEdit*>(area)) {
+        t->setPlainText(text);
+    }
+}
+
 } // namespace
+
+QStringList cut_by_window(QWidget* window, const QList<Placed>& allowed)
+{
+    QStringList found;
+    const QString window_path = path_of(window, window);
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        // A control that the window holds itself sticks out of it or not
+        // (layout_faults).
+        if (!own_control(w, window) || !w->isVisibleTo(window) || w->parentWidget() == window)
+            continue;
+        const QRect shown = shown_part(w, window);
+        if (!shown.isEmpty() && !window->rect().contains(core(shown)) &&
+            !placed_so(path_of(w, window), window_path, allowed))
+            found << QStringLiteral("cut: %1 by the window's edge [%2x%3]")
+                         .arg(describe(w, window))
+                         .arg(window->width())
+                         .arg(window->height());
+    }
+    return found;
+}
+
+QStringList text_under_scroll_bars(QWidget* window)
+{
+    QStringList found;
+    for (auto* area : window->findChildren<QAbstractScrollArea*>()) {
+        if (!own_control(area, window) || !area->isVisibleTo(window))
+            continue;
+        fill(area);
+        const QRect line = last_line(area);
+        if (line.isEmpty())
+            continue;
+        const QRect view = area->viewport()->geometry();
+        QScrollBar* bar = area->horizontalScrollBar();
+        const QRect bar_rect = bar->isVisibleTo(area) ? QRect(bar->mapTo(area, QPoint(0, 0)), bar->size()) : QRect();
+        if (line.bottom() > view.bottom() || line.intersects(bar_rect))
+            found << QStringLiteral("under a scroll bar: the last line of %1 at %2..%3, shown to %4%5")
+                         .arg(describe(area, window))
+                         .arg(line.top())
+                         .arg(line.bottom())
+                         .arg(view.bottom())
+                         .arg(bar_rect.isValid() ? QStringLiteral(", scroll bar from %1").arg(bar_rect.top())
+                                                 : QString());
+    }
+    return found;
+}
 
 QStringList layout_faults(QWidget* window, const QList<Placed>& allowed)
 {
@@ -185,8 +298,9 @@ QStringList layout_faults(QWidget* window, const QList<Placed>& allowed)
     for (QWidget* w : controls) {
         QWidget* parent = w->parentWidget();
         const bool held_by_frame = is_frame(parent);
-        const bool inside = held_by_frame ? inside_border(static_cast<QGroupBox*>(parent), w->geometry(), true)
-                                          : parent->rect().contains(core(w->geometry()));
+        const bool inside = held_by_frame
+                                ? inside_border(static_cast<QGroupBox*>(parent), w->geometry(), true, boxed(w))
+                                : parent->rect().contains(core(w->geometry()));
         if (!inside && !placed_so(path_of(w, window), path_of(parent, window), allowed))
             found << QStringLiteral("outside: %1 in %2 [%3x%4]")
                          .arg(describe(w, window), path_of(parent, window))

@@ -1,6 +1,8 @@
-// Every window of both editions, as the user meets it at the program's fonts:
-// no control lies on another it is not placed over, none sticks out of what
-// holds it, and every caption, option and button has the room its text needs.
+// Every window of both editions, as the user meets it at the program's fonts
+// and at the size its opener gives: no control lies on another it is not
+// placed over, none sticks out of what holds it or is cut by the window's
+// edge, every caption, option and button has the room its text needs, and
+// no text area hides its last line under its scroll bar.
 #include "window_layout.h"
 #include "classic/classic_fixture.h"
 #include "harness/program.h"
@@ -16,11 +18,6 @@ const QList<layout::Placed> by_design = {
      QStringLiteral("the button below the window's visible area, reached only with the keyboard")},
     {QStringLiteral("Form17/Frame9/Command12"), QStringLiteral("Form17/Frame9"),
      QStringLiteral("the single read begins at the frame's right edge and lies almost wholly beyond it")},
-    // The window opens 11745 twips wide with its frame's borders, narrower
-    // than it was drawn (11820): the right edges of its two widest frames
-    // fall under the border.
-    {QStringLiteral("Form17/Frame3"), QStringLiteral("Form17"), QStringLiteral("opened narrower than drawn")},
-    {QStringLiteral("Form17/Frame9"), QStringLiteral("Form17"), QStringLiteral("opened narrower than drawn")},
 };
 
 QString report(const QStringList& faults)

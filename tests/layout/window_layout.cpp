@@ -3,6 +3,8 @@
 #include "shell/main_window.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
+#include "preamble_connect/enter_decision.h"
+#include "protocol/preamble_codes.h"
 #include <QAction>
 #include <QHash>
 #include <functional>
@@ -68,16 +70,26 @@ QList<State> states_of(const QString& window)
 }
 
 // Child windows of the main window at the height and width (twips) that
-// their openers give; the others are dialogs and size themselves.
+// their openers give; the others are dialogs and size themselves. The
+// power-saving windows open at the size that 进入 of their work-mode dialog
+// decides on.
 const QHash<QString, QPair<int, int>>& child_sizes()
 {
-    static const QHash<QString, QPair<int, int>> sizes = {
-        {QStringLiteral("Form1"), {8280, 11820}},  {QStringLiteral("Form8"), {8280, 11820}},
-        {QStringLiteral("Form2"), {8280, 11500}},  {QStringLiteral("Form3"), {8280, 11500}},
-        {QStringLiteral("Form12"), {8280, 11280}}, {QStringLiteral("Form15"), {8130, 11355}},
-        {QStringLiteral("Form16"), {8205, 11820}}, {QStringLiteral("Form17"), {9000, 11745}},
-        {QStringLiteral("TQ31E"), {8310, 12015}},
-    };
+    static const QHash<QString, QPair<int, int>> sizes = [] {
+        QHash<QString, QPair<int, int>> s = {
+            {QStringLiteral("Form1"), {8280, 11820}},  {QStringLiteral("Form8"), {8280, 11820}},
+            {QStringLiteral("Form2"), {8280, 11500}},  {QStringLiteral("Form3"), {8280, 11500}},
+            {QStringLiteral("Form12"), {8280, 11280}},
+        };
+        using shell::preamble::decide_enter;
+        using protocol::preamble::communication_link;
+        const quint8 gprs = protocol::preamble::value::gprs;
+        const quint8 sms = protocol::preamble::value::short_message;
+        for (const auto& d : {decide_enter(gprs, 3, 1, 0), decide_enter(gprs, 2, 1, communication_link),
+                              decide_enter(sms, 4, 1, 0), decide_enter(sms, 5, 1, 0)})
+            s.insert(d.window, {d.height, d.width});
+        return s;
+    }();
     return sizes;
 }
 
@@ -87,6 +99,12 @@ QStringList headed(const QString& head, const QStringList& lines)
     for (const QString& l : lines)
         out << head + QStringLiteral(": ") + l;
     return out;
+}
+
+// Every fault of a window as it stands; then its text areas are filled.
+QStringList faults_of(QWidget* window, const QList<Placed>& allowed)
+{
+    return layout_faults(window, allowed) + cut_by_window(window, allowed) + text_under_scroll_bars(window);
 }
 
 } // namespace
@@ -100,7 +118,7 @@ QStringList faults_of_every_window(const QList<Placed>& allowed)
         // A window that is open for the whole run (the welcome page) is
         // checked as it stands.
         if (platform::Form* open = platform::findForm(name)) {
-            found += headed(name, layout_faults(open, allowed));
+            found += headed(name, faults_of(open, allowed));
             continue;
         }
         for (const State& state : states_of(name)) {
@@ -114,14 +132,14 @@ QStringList faults_of_every_window(const QList<Placed>& allowed)
                 found << name + QStringLiteral(": does not open");
                 continue;
             }
-            found += headed(QStringLiteral("%1 (%2)").arg(name, state.as), layout_faults(f, allowed));
+            found += headed(QStringLiteral("%1 (%2)").arg(name, state.as), faults_of(f, allowed));
             f->unload();
             harness::settle();
         }
     }
     shell::mainWin()->calc_address->trigger();
     if (platform::Form* calculator = platform::findForm(QStringLiteral("Form9")))
-        found += headed(QStringLiteral("Form9"), layout_faults(calculator, allowed));
+        found += headed(QStringLiteral("Form9"), faults_of(calculator, allowed));
     else
         found << QStringLiteral("Form9: does not open");
     return found;

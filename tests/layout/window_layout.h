@@ -2,7 +2,8 @@
 // Opens every registered window of the running edition as the program opens
 // it (children of the main window at the size their opener gives, dialogs at
 // their own size) in each state that changes what it shows, and gathers the
-// layout faults of each.
+// layout faults of each, the controls its edge cuts and the text its scroll
+// bars hide.
 #include "layout_faults.h"
 #include <QStringList>
 

@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
         EnterRow{"R8_NoTaskOnGprsModule", 1, 1, 0x80, 0, nullptr, 0, 0, 0, gprs_module, false},
         EnterRow{"R9_GprsTaskOnSmsModule", 2, 1, 0x80, 2, nullptr, 0, 0, 0, sms_module, false},
         EnterRow{"R9_NoTaskOnSmsModule", 2, 1, 0x80, 0, nullptr, 0, 0, 0, sms_module, false},
-        EnterRow{"R10_SmsParametersOpenForm17", 2, 0, 0x80, 4, "Form17", 11745, 9000, 17, nullptr, false},
+        EnterRow{"R10_SmsParametersOpenForm17", 2, 0, 0x80, 4, "Form17", 11940, 9000, 17, nullptr, false},
         EnterRow{"R11_SmsTerminalOpensTQ31E", 2, 1, 0x80, 5, "TQ31E", 12015, 8310, 18, nullptr, false},
         EnterRow{"R12_SmsTerminalNotInitialised", 2, 0, 0x80, 5, nullptr, 0, 0, 0, "您的模块还没有初始化成功请少后再试",
                  false}),

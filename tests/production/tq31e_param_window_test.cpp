@@ -24,7 +24,7 @@ protected:
         port.setCommPort(1);
         port.setSettings(QStringLiteral("9600,n,8,1"));
         port.setPortOpen(true);
-        shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+        shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11940);
     }
 };
 

@@ -96,7 +96,7 @@ TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItEndsTh
     driver.then(
         QStringLiteral("the module's data under Form6"),
         [] {
-            return test_window()->Text4[Window::receive_area]->toPlainText() == QStringLiteral("4F:4B:\n") &&
+            return test_window()->receive_text_area()->toPlainText() == QStringLiteral("4F:4B:\n") &&
                    shell::shared.send_count >= 3;
         },
         [this] { command(QStringLiteral("hangup")); });
@@ -152,9 +152,8 @@ TEST_F(Tq53ProductionTest, AReplyHalfReadOnTheSettingsTabShowsAsDataOnTheTestTab
         [this] { command(QStringLiteral("send D7EC414243")); });
     driver.then(
         QStringLiteral("the reply half read"), [] { return shell::shared.parse_state != 0; }, [] { click_tab(2); });
-    driver.then(QStringLiteral("the bytes that waited, shown without another byte"), [] {
-        return test_window()->Text4[Window::receive_area]->toPlainText() == QStringLiteral("41:42:43:\n");
-    });
+    driver.then(QStringLiteral("the bytes that waited, shown without another byte"),
+                [] { return test_window()->receive_text_area()->toPlainText() == QStringLiteral("41:42:43:\n"); });
     ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
     EXPECT_EQ(shell::shared.receive_mode, 3);
 }

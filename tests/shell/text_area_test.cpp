@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -223,6 +224,84 @@ TEST_F(TextAreaTest, BackspaceAndDeleteEditOnlyAnAreaThatIsNotReadOnly)
         QTest::keyClick(area.get(), c.key);
         EXPECT_EQ(area->toPlainText(), c.text) << c.anchor << "-" << c.caret;
     }
+}
+
+// An area that is not read-only takes what is typed, what an input method
+// commits and what is pasted in place of the selection, and cut takes the
+// selection out; a read-only area keeps its text.
+TEST_F(TextAreaTest, TypingPastingAndCutEditOnlyAnAreaThatIsNotReadOnly)
+{
+    enum class How { keys, enter, commit, paste, cut };
+    struct Case {
+        const char* name;
+        bool read_only;
+        qsizetype anchor, caret;
+        How how;
+        QString input;
+        QString text;
+        qsizetype caret_after;
+    };
+    const Case cases[] = {
+        {"KeysAtTheCaret", false, 2, 2, How::keys, QStringLiteral("ab"), QStringLiteral("12ab:3"), 4},
+        {"KeyOverTheSelection", false, 1, 4, How::keys, QStringLiteral("x"), QStringLiteral("1x"), 2},
+        {"EnterStartsALine", false, 2, 2, How::enter, {}, QStringLiteral("12\n:3"), 3},
+        {"Committed", false, 4, 4, How::commit, QStringLiteral("中文"), QStringLiteral("12:3中文"), 6},
+        {"PastedLineEnds", false, 0, 0, How::paste, QStringLiteral("A\r\nB\rC"), QStringLiteral("A\nB\nC12:3"), 5},
+        {"Cut", false, 0, 3, How::cut, {}, QStringLiteral("3"), 0},
+        {"ReadOnlyKeys", true, 2, 2, How::keys, QStringLiteral("ab"), QStringLiteral("12:3"), 2},
+        {"ReadOnlyCommit", true, 2, 2, How::commit, QStringLiteral("中"), QStringLiteral("12:3"), 2},
+        {"ReadOnlyPaste", true, 2, 2, How::paste, QStringLiteral("A"), QStringLiteral("12:3"), 2},
+        {"ReadOnlyCut", true, 0, 3, How::cut, {}, QStringLiteral("12:3"), 3},
+    };
+    area->setFocus();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        area->setReadOnly(c.read_only);
+        area->setPlainText(QStringLiteral("12:3"));
+        area->setSelection(c.anchor, c.caret);
+        QGuiApplication::clipboard()->setText(c.input);
+        switch (c.how) {
+        case How::keys:
+            QTest::keyClicks(area.get(), c.input);
+            break;
+        case How::enter:
+            QTest::keyClick(area.get(), Qt::Key_Return);
+            break;
+        case How::commit: {
+            QInputMethodEvent commit;
+            commit.setCommitString(c.input);
+            QCoreApplication::sendEvent(area.get(), &commit);
+            break;
+        }
+        case How::paste:
+            QTest::keyClick(area.get(), Qt::Key_V, Qt::ControlModifier);
+            break;
+        case How::cut:
+            QTest::keyClick(area.get(), Qt::Key_X, Qt::ControlModifier);
+            EXPECT_EQ(QGuiApplication::clipboard()->text(), c.read_only ? QString() : QStringLiteral("12:"));
+            break;
+        }
+        EXPECT_EQ(area->toPlainText(), c.text);
+        EXPECT_EQ(area->cursorPosition(), c.caret_after);
+    }
+}
+
+// Text typed into the middle of long hex text wraps the lines after it as
+// if the whole text had come at once.
+TEST_F(TextAreaTest, TypingInsideATextWrapsItAgain)
+{
+    const QString hex = protocol::to_hex_colon_text(QByteArray::fromHex(QByteArray("1017192021").repeated(60)));
+    area->setPlainText(hex + QStringLiteral("\nend"));
+    area->setSelection(40, 40);
+    QTest::keyClicks(area.get(), QStringLiteral("zz "));
+    TextArea whole;
+    whole.setFont(area->font());
+    whole.resize(area->size());
+    whole.show();
+    whole.setPlainText(hex.left(40) + QStringLiteral("zz ") + hex.mid(40) + QStringLiteral("\nend"));
+    ASSERT_EQ(area->toPlainText(), whole.toPlainText());
+    for (qsizetype pos = 0; pos <= whole.length(); ++pos)
+        ASSERT_EQ(area->characterRect(pos).left(), whole.characterRect(pos).left()) << pos;
 }
 
 TEST_F(TextAreaTest, AssistiveTechnologyReadsTheText)

@@ -20,7 +20,7 @@ TEST_F(Workspace, ScrollBarsWhileAChildDoesNotFit)
     };
     EXPECT_EQ(bars(), std::make_pair(false, false));
     // The TQ31E parameter window is taller than the workspace.
-    platform::Form* f = shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+    platform::Form* f = shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11940);
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(bars(), std::make_pair(false, true));
     main()->resize(main()->width() / 2, main()->height());

@@ -1,12 +1,15 @@
 // Where the long-text area ends its lines on screen: where a text box (Qt's
-// text layout) would end them, however the text came in or was edited.
+// text layout) would end them, but that hex text ends its lines after a
+// byte's colon only, however the text came in or was edited.
 #include "shell/received_bytes.h"
 #include "protocol/hex_text.h"
 #include "widgets/line_breaks.h"
 #include "widgets/wrapped_text.h"
 #include "platform/geometry.h"
+#include <QRegularExpression>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -17,13 +20,36 @@ namespace {
 
 QFont area_font() { return platform::font(QStringLiteral("宋体"), 10.5); }
 
+// The places right after a byte's colon in hex text ("5A:" as a word of its
+// own) where the next byte's first digit stands.
+std::vector<qsizetype> after_byte_colons(const QString& text)
+{
+    static const QRegularExpression byte(QStringLiteral("(?<![0-9A-Za-z])[0-9A-F]{2}:(?=[0-9A-F])"));
+    std::vector<qsizetype> places;
+    for (auto m = byte.globalMatch(text); m.hasNext();)
+        places.push_back(m.next().capturedEnd());
+    return places;
+}
+
 // Where Qt's text layout starts the lines of a text at a width, paragraph
-// by paragraph, as a plain text box lays it out.
+// by paragraph, as a plain text box lays it out, with a zero-width space
+// after each byte's colon, where a line may end in hex text.
 std::vector<qsizetype> qt_line_starts(const QString& text, qreal width)
 {
     std::vector<qsizetype> starts;
     qsizetype at = 0;
-    for (const QString& paragraph : text.split(u'\n')) {
+    for (const QString& words : text.split(u'\n')) {
+        const std::vector<qsizetype> marks = after_byte_colons(words);
+        QString paragraph = words;
+        for (auto m = marks.rbegin(); m != marks.rend(); ++m)
+            paragraph.insert(*m, QChar(0x200B));
+        // A place in the marked paragraph, in the text without the marks.
+        const auto unmarked = [&](qsizetype pos) {
+            qsizetype k = 0;
+            while (k < qsizetype(marks.size()) && marks[size_t(k)] + k < pos)
+                ++k;
+            return pos - k;
+        };
         QTextLayout layout(paragraph, area_font());
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -31,10 +57,10 @@ std::vector<qsizetype> qt_line_starts(const QString& text, qreal width)
         layout.beginLayout();
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(width);
-            starts.push_back(at + line.textStart());
+            starts.push_back(at + unmarked(line.textStart()));
         }
         layout.endLayout();
-        at += paragraph.size() + 1;
+        at += words.size() + 1;
     }
     return starts;
 }
@@ -135,6 +161,34 @@ TEST_P(WrapLikeATextBox, BytesShownAsHexWrapAsTheirText)
     EXPECT_TRUE(same_lines(text, line_starts(w), qt_line_starts(text, GetParam())));
 }
 
+// However the bytes come (as text or kept as bytes), each line of hex text
+// ends after a byte's colon: no byte is split between two lines, however
+// long its run of digits and colons.
+TEST_P(WrapLikeATextBox, HexLinesEndAfterAByte)
+{
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } runs[] = {
+        {"digits only", QByteArray::fromHex(QByteArray("1017192021222324252627282930").repeated(60))},
+        {"letters and digits", QByteArray::fromHex(QByteArray("1E10171AA0BC").repeated(120))},
+        {"random", random_bytes(900, 4)},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        const QString text = protocol::to_hex_colon_text(run.bytes);
+        WrappedText as_text = wrapped(GetParam());
+        as_text.append({text, {}});
+        WrappedText as_bytes = wrapped(GetParam());
+        as_bytes.append({{}, run.bytes});
+        for (const WrappedText* w : {&as_text, &as_bytes}) {
+            ASSERT_GT(w->lineCount(), 2);
+            for (qsizetype line = 1; line < w->lineCount(); ++line)
+                ASSERT_EQ(w->lineStart(line) % 3, 0) << "line " << line << ": " << qPrintable(w->lineText(line));
+        }
+    }
+}
+
 // The source area's and the receive area's widths, and a narrow one.
 INSTANTIATE_TEST_SUITE_P(Widths, WrapLikeATextBox, ::testing::Values(337.0, 361.0, 90.0),
                          [](const auto& info) { return "Width" + std::to_string(int(info.param)); });
@@ -178,8 +232,9 @@ TEST(WrappedText, PositionsOnALine)
 
 // The quick rules give what Qt's text layout does for every pair of the
 // characters these areas show (and leave the rest to Qt): a line may start
-// after spaces, and elsewhere where the line-breaking rules allow it.
-TEST(LineBreaks, AgreeWithQtsTextLayout)
+// after spaces, after a byte's colon, and elsewhere where the line-breaking
+// rules allow it.
+TEST(LineBreaks, AgreeWithQtsTextLayoutButAfterBytes)
 {
     const QString alphabet = QStringLiteral("0123456789ABCDEFabz: 接收数据：.-(");
     std::mt19937 rng(3);
@@ -188,9 +243,11 @@ TEST(LineBreaks, AgreeWithQtsTextLayout)
         for (int k = 2 + int(rng() % 40); k > 0; --k)
             t += alphabet[int(rng() % alphabet.size())];
         QTextBoundaryFinder qt(QTextBoundaryFinder::Line, t);
+        const std::vector<qsizetype> bytes = after_byte_colons(t);
         for (qsizetype i = 1; i < t.size(); ++i) {
             qt.setPosition(i);
-            const bool layout_may = !t[i].isSpace() && (t[i - 1].isSpace() || qt.isAtBoundary());
+            const bool after_byte = std::find(bytes.begin(), bytes.end(), i) != bytes.end();
+            const bool layout_may = !t[i].isSpace() && (t[i - 1].isSpace() || qt.isAtBoundary() || after_byte);
             ASSERT_EQ(shell::line_break_before(QStringView(t), i), layout_may) << qPrintable(t) << " at " << i;
         }
     }

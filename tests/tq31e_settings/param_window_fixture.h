@@ -25,7 +25,7 @@ protected:
         port.setInputLen(1);
         port.setDTREnable(true);
         port.setPortOpen(true);
-        shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+        shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11940);
         f = form<tq31e::Tq31eParamWindow>(QStringLiteral("Form17"));
         ASSERT_NE(f, nullptr);
         line.clear_writes();

@@ -157,3 +157,32 @@ TEST_F(Tq52eSettingsTest, ExitClosesThePortAndTheWindow)
     EXPECT_FALSE(line.is_open());
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
 }
+
+namespace {
+// The darkest grey of the text a list draws (its left half inside its
+// frame, away from the arrow), 0 black to 255 white.
+int darkest_text(QWidget* w)
+{
+    const QImage image = w->grab().toImage();
+    int least = 255;
+    for (int y = 3; y < image.height() - 3; ++y)
+        for (int x = 3; x < image.width() / 2; ++x)
+            least = qMin(least, qGray(image.pixel(x, y)));
+    return least;
+}
+} // namespace
+
+// "无" in the enabled 工作方式 list is its value, drawn as dark as a picked
+// item; only the lists the cascade disables look grey.
+TEST_F(Tq52eSettingsTest, AnEnabledListShowsItsNoneAsDarkAsAPickedItem)
+{
+    open_window(Task::AddressSetup);
+    ASSERT_TRUE(f->Combo1->isEnabled());
+    ASSERT_EQ(f->Combo1->currentIndex(), -1);
+    const int none = darkest_text(f->Combo1);
+    const int disabled = darkest_text(f->Combo2);
+    pick(f->Combo1, QStringLiteral("主动方式"));
+    const int picked = darkest_text(f->Combo1);
+    EXPECT_LE(none, picked + 16) << "none " << none << ", picked " << picked;
+    EXPECT_GT(disabled, none + 48) << "disabled " << disabled << ", none " << none;
+}

@@ -177,7 +177,7 @@ TEST_F(ContinuousSend, TheSendModeOfEachTickAndDataFromTheModuleMeanwhile)
         advance(500);
         EXPECT_EQ(received_text(), QStringLiteral("41:42:\n"));
         click(f->Option2[Window::ascii_choice]);
-        f->Text4[Window::send_area]->setPlainText(QStringLiteral("Z"));
+        f->send_text_area()->setPlainText(QStringLiteral("Z"));
         advance(500);
         click(d.Command1[Dialog::stop_button]);
     });

@@ -3,6 +3,7 @@
 // 200 ms after the line goes quiet, as hex text or as characters.
 #include "tq53_window_fixture.h"
 #include "shell/shared.h"
+#include <QAccessible>
 #include <QInputMethodEvent>
 
 namespace {
@@ -122,8 +123,8 @@ TEST_F(Tq53WindowTest, HexTypingGoesToTheEndOfTheSendAreaFromEitherArea)
     QTest::keyClick(send_area(), Qt::Key_Backspace);
     EXPECT_EQ(send_area()->toPlainText(), QStringLiteral("31:4B"));
     // Text an input method commits, into either area: its digits only.
-    const std::pair<QPlainTextEdit*, QString> commits[] = {{send_area(), QStringLiteral("中g")},
-                                                           {f->Text4[Window::receive_area], QStringLiteral("c中")}};
+    const std::pair<QWidget*, QString> commits[] = {{send_area(), QStringLiteral("中g")},
+                                                    {f->Text4[Window::receive_area], QStringLiteral("c中")}};
     for (const auto& [area, text] : commits) {
         QInputMethodEvent commit;
         commit.setCommitString(text);
@@ -161,6 +162,43 @@ TEST_F(Tq53WindowTest, ABurstShowsAsOneLine200MsAfterTheLastByte)
     EXPECT_EQ(received_text(), QStringLiteral("41:42:43:\n<b>x</b>&amp;\n"));
 }
 
+namespace {
+
+// Where the lines of a text box start on screen, from where its characters
+// stand.
+std::vector<int> line_starts(QWidget* box)
+{
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(box)->textInterface();
+    std::vector<int> starts{0};
+    for (int i = 1; i < text->characterCount(); ++i)
+        if (text->characterRect(i).top() > text->characterRect(i - 1).top())
+            starts.push_back(i);
+    return starts;
+}
+
+} // namespace
+
+// A run of digit bytes is one number to the line-breaking rules; in the
+// receive area its lines still end only after a byte's colon, also in a
+// block that a change of display option started with a character.
+TEST_F(Tq53WindowTest, HexLinesOfTheReceiveAreaEndAfterAByte)
+{
+    open(2);
+    click(f->Option1[Window::ascii_choice]);
+    line.inject(QByteArray("A"));
+    advance(10);
+    click(f->Option1[Window::hex_choice]);
+    line.inject(QByteArray::fromHex(QByteArray("1017192021222324252627282930").repeated(40)));
+    advance(200);
+    const QString text = received_text();
+    ASSERT_TRUE(text.startsWith(QStringLiteral("A10:17:")));
+    const std::vector<int> starts = line_starts(f->Text4[Window::receive_area]);
+    ASSERT_GT(starts.size(), 3u);
+    for (size_t k = 1; k < starts.size(); ++k)
+        EXPECT_TRUE(text.at(starts[k] - 1) == u':')
+            << "a line starts inside a byte: " << qPrintable(text.mid(starts[k] - 6, 12));
+}
+
 TEST_F(Tq53WindowTest, EveryHighByteShowsAsOneCharacter)
 {
     open(2);
@@ -195,11 +233,11 @@ TEST_F(Tq53WindowTest, EitherTitleClearsTheReceiveArea)
     open(2);
     receive("41");
     advance(200);
-    f->Text4[Window::receive_area]->setPlainText(QStringLiteral("x"));
+    f->receive_text_area()->setPlainText(QStringLiteral("x"));
     QTest::mouseClick(f->Label2[Window::send_title], Qt::LeftButton);
     EXPECT_TRUE(received_text().isEmpty());
     EXPECT_EQ(send_area()->toPlainText(), hex_sample);
-    f->Text4[Window::receive_area]->setPlainText(QStringLiteral("x"));
+    f->receive_text_area()->setPlainText(QStringLiteral("x"));
     QTest::mouseClick(f->Label2[Window::receive_title], Qt::LeftButton);
     EXPECT_TRUE(received_text().isEmpty());
     EXPECT_EQ(f->Text4[Window::receive_area]->toolTip(), QStringLiteral("单击标题可以清空接收区的内容"));

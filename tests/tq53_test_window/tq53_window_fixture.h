@@ -66,8 +66,8 @@ protected:
     std::vector<qint64> write_times() const { return line.write_times(); }
 
     QString value(int index) const { return f->Label1.at(index)->text(); }
-    QString received_text() const { return f->Text4[Window::receive_area]->toPlainText(); }
-    QPlainTextEdit* send_area() const { return f->Text4[Window::send_area]; }
+    QString received_text() const { return f->receive_text_area()->toPlainText(); }
+    QPlainTextEdit* send_area() const { return f->send_text_area(); }
 
     // Bytes from the module, now.
     void receive(const char* hex) { line.inject(QByteArray::fromHex(hex)); }

@@ -103,7 +103,7 @@ ModeTarget mode_target(qint16 mode)
     case 17: // the TQ31E parameter window
         return {mode, "Form17", 1, [](quint8) {
                     set_dtr(true);
-                    show("Form17", 9000, 11745);
+                    show("Form17", 9000, 11940);
                 }};
     case 18: // the TQ31E short-message terminal, in any work mode, with or
              // without its read-back waiting for answers
