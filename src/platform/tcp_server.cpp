@@ -15,6 +15,8 @@ namespace {
 constexpr int retry_accept_ms = 1000;
 // Clients that connect at the same moment wait in the system's queue.
 constexpr int listen_backlog = 128;
+// What one read of a client takes at the most.
+constexpr qint64 read_slice_bytes = 256 * 1024;
 } // namespace
 
 TcpServer::TcpServer(QObject* parent) : QObject(parent), server_(new QTcpServer(this)), retry_(this, retry_accept_ms)
@@ -94,6 +96,9 @@ void TcpServer::acceptPending()
             delete s;
             continue;
         }
+        // A client streaming without pause is read a bounded slice per turn
+        // of the event loop; the rest waits in the system's buffer.
+        s->setReadBufferSize(read_slice_bytes);
         const int n = next_++;
         sockets_[n] = s;
         connect(s, &QTcpSocket::readyRead, this, [this, n] { readAll(n); });

@@ -70,7 +70,7 @@ TEST_F(ClassicServerTest, ContinuousSendToAClientThatLeavesEndsWithOneBox)
         });
     driver.then(
         QStringLiteral("Form7, active"), [] { return form7() && form7()->isVisible() && form7()->isActiveWindow(); },
-        [interval_ms] {
+        [] {
             EXPECT_EQ(form7()->windowTitle(), QStringLiteral("服务器端--连续发送数据"));
             form7()->Text1->setText(QString::number(interval_ms));
             form7()->Command1[Dialog::start_button]->click();
