@@ -10,7 +10,7 @@ void wire_power_saving_windows()
 {
     // TQ52E settings.
     shell::register_window(QStringLiteral("Form15"), [] { return new tq52e::Tq52eSettingsWindow; });
-    preamble::register_rx_tq52e_settings_reply();
+    tq52e::register_rx_tq52e_settings_reply();
     // TQ31E parameters.
     shell::register_window(QStringLiteral("Form17"), [] { return new tq31e::Tq31eParamWindow; });
 }

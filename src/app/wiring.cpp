@@ -23,20 +23,20 @@ namespace app {
 void wire_termbench()
 {
     shell::register_window(QStringLiteral("Form3"), [] { return new shell::WelcomePage(shell::termbench_welcome()); });
-    shell::preamble::wire();
+    preamble_connect::wire();
     wire_power_saving_windows();
-    preamble::register_rx_tq31e_settings_reply();
+    tq31e::register_rx_tq31e_settings_reply();
     tq31e::wire_terminal();
     shell::register_wait_windows();
-    shell::wire_legacy_connect();
-    shell::register_window(QStringLiteral("Form13"), [] { return new shell::Tq54Dialog; });
+    legacy_connect::wire_legacy_connect();
+    shell::register_window(QStringLiteral("Form13"), [] { return new tq54::Tq54Dialog; });
     shell::register_window(QStringLiteral("Form1"), [] { return new tq52::Tq52SettingsWindow; });
-    legacy::register_rx_settings_reply();
+    tq52::register_rx_settings_reply();
     shell::register_window(QStringLiteral("Form8"), [] { return new tq52::Tq52CommWindow; });
-    legacy::register_rx_passive_reply();
-    legacy::register_rx_format_data();
-    legacy::register_rx_transparent_data();
-    legacy::register_rx_refresh_reply();
+    tq52::register_rx_passive_reply();
+    tq52::register_rx_format_data();
+    tq52::register_rx_transparent_data();
+    tq52::register_rx_refresh_reply();
     tq53::wire_tq53_windows();
     shell::register_window(QStringLiteral("Form12"), [] { return new tq54::Tq54TestWindow; });
     tq54::register_rx_tq54_reply();

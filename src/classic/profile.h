@@ -23,11 +23,11 @@ shell::MainWindowProfile main_window();
 shell::WelcomeLayout welcome();
 // COM1 to COM4, cancel leaves the port open, sizable windows; mode queries
 // without the version.
-shell::LegacyConnectProfile legacy_connect();
+legacy_connect::LegacyConnectProfile legacy_connect();
 // Every length field is one byte.
-legacy::LengthForm one_byte_lengths();
+tq52::LengthForm one_byte_lengths();
 // One-byte lengths; the format log shows a data frame without its length.
-legacy::CommReceivers comm_receivers();
+tq52::CommReceivers comm_receivers();
 // The address types in three words: 0 "16进制ASCII", 1 "二进制", else "BCD码".
 QString address_type_word(quint8 type);
 // Form1's refresh asks the identity address with sub-code 03, then the baud

@@ -7,18 +7,18 @@
 
 namespace classic {
 
-shell::LegacyConnectProfile legacy_connect()
+legacy_connect::LegacyConnectProfile legacy_connect()
 {
     return {.dialogs = {.ports = 4, .cancel_closes_port = false, .fixed = false, .tq53_width = 3990, .tq53_left = 600},
             .version_query = false};
 }
 
-legacy::LengthForm one_byte_lengths()
+tq52::LengthForm one_byte_lengths()
 {
     return [] { return true; };
 }
 
-legacy::CommReceivers comm_receivers()
+tq52::CommReceivers comm_receivers()
 {
     return {.one_byte_lengths = one_byte_lengths(), .format_log_shows_length = false};
 }
@@ -26,7 +26,7 @@ legacy::CommReceivers comm_receivers()
 QString address_type_word(quint8 type)
 {
     // The main program's words for 0 and 1; no word of its own for 3.
-    return type >= 2 ? QStringLiteral("BCD码") : legacy::address_type_word(type);
+    return type >= 2 ? QStringLiteral("BCD码") : family_common::address_type_word(type);
 }
 
 std::vector<tq52::RefreshStep> settings_refresh()

@@ -3,18 +3,18 @@
 #include "shell/reply_port.h"
 #include <memory>
 
-namespace shell {
+namespace d7_family {
 
 void run_d7(protocol::d7::D7Engine& engine)
 {
-    ReplyEvent event;
+    shell::ReplyEvent event;
     engine.run(event.input());
 }
 
 void register_d7_handler(const QString& name, protocol::d7::D7Table table)
 {
     auto engine = std::make_shared<protocol::d7::D7Engine>(std::move(table));
-    register_reply_handler(name, [engine] { run_d7(*engine); });
+    shell::register_reply_handler(name, [engine] { run_d7(*engine); });
 }
 
-} // namespace shell
+} // namespace d7_family

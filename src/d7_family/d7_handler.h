@@ -4,7 +4,7 @@
 #include "protocol/d7_engine.h"
 #include <QString>
 
-namespace shell {
+namespace d7_family {
 
 // One receive event for the engine.
 void run_d7(protocol::d7::D7Engine& engine);
@@ -14,4 +14,4 @@ void run_d7(protocol::d7::D7Engine& engine);
 // around it see the same engine.
 void register_d7_handler(const QString& name, protocol::d7::D7Table table);
 
-} // namespace shell
+} // namespace d7_family

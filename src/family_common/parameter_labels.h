@@ -1,11 +1,11 @@
 #pragma once
 // The parameter display that both TQ52 windows show: value labels Label1(i)
 // in the same places, filled by the reply handlers through the window's view
-// (legacy::SettingsView for Form1, legacy::CommView for Form8).
+// (tq52::SettingsView for Form1, tq52::CommView for Form8).
 #include <QLabel>
 #include <utility>
 
-namespace tq52 {
+namespace family_common {
 
 // The value labels by index.
 enum ValueLabel : int {
@@ -77,4 +77,4 @@ protected:
     virtual QLabel* value_label(int index) const = 0;
 };
 
-} // namespace tq52
+} // namespace family_common

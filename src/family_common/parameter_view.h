@@ -5,7 +5,7 @@
 // registry (shell::find_view) and write it through these methods.
 #include <QString>
 
-namespace legacy {
+namespace family_common {
 
 // The values of the display, which the TQ52E settings window shows too.
 class ParameterDisplay {
@@ -39,4 +39,4 @@ protected:
     ~ParameterView() = default;
 };
 
-} // namespace legacy
+} // namespace family_common

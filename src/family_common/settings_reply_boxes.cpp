@@ -9,7 +9,7 @@
 #include "platform/dialogs.h"
 #include "protocol/d7_codes.h"
 
-namespace legacy {
+namespace family_common {
 
 using protocol::Outcome;
 namespace identity = protocol::d7::identity;
@@ -73,4 +73,4 @@ Outcome baud_answer(const QByteArray& b, std::function<void(const QString&)> sho
     });
 }
 
-} // namespace legacy
+} // namespace family_common

@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-namespace legacy {
+namespace family_common {
 
 // The result byte of an identity-address answer. The wait window Form10
 // closes whatever it says; the address of a read follows in the field of
@@ -20,4 +20,4 @@ protocol::Outcome identity_result(const QByteArray& payload, qint16 address_stat
 // show_rate, otherwise status panel 1 and the completion box tell it.
 protocol::Outcome baud_answer(const QByteArray& payload, std::function<void(const QString&)> show_rate);
 
-} // namespace legacy
+} // namespace family_common

@@ -3,7 +3,7 @@
 #include "shell/windows.h"
 #include "platform/dialogs.h"
 
-namespace tq52 {
+namespace family_common {
 
 QString SettingsControls::list_text(const QComboBox* l)
 {
@@ -39,4 +39,4 @@ void SettingsControls::send_identity_frame(bool forced)
     shell::show_modal(QStringLiteral("Form10"));
 }
 
-} // namespace tq52
+} // namespace family_common

@@ -14,7 +14,7 @@
 #include <map>
 #include <optional>
 
-namespace tq52 {
+namespace family_common {
 
 class SettingsControls {
 public:
@@ -43,33 +43,33 @@ public:
 
     // Work mode, serial data format, transparent method, address type; the
     // module's baud rate. A list with nothing picked reads "无".
-    shell::KeylessCombo* Combo1 = nullptr;
-    shell::KeylessCombo* Combo2 = nullptr;
-    shell::KeylessCombo* Combo3 = nullptr;
-    shell::KeylessCombo* Combo4 = nullptr;
-    shell::KeylessCombo* Combo7 = nullptr;
+    widgets::KeylessCombo* Combo1 = nullptr;
+    widgets::KeylessCombo* Combo2 = nullptr;
+    widgets::KeylessCombo* Combo3 = nullptr;
+    widgets::KeylessCombo* Combo4 = nullptr;
+    widgets::KeylessCombo* Combo7 = nullptr;
 
     // Address rules: start position, length, group maximum, each with its spin.
-    shell::ReadOnlyKeysBox* Text5 = nullptr;
-    shell::ReadOnlyKeysBox* Text6 = nullptr;
-    shell::ReadOnlyKeysBox* Text7 = nullptr;
-    shell::Spin* VScroll3 = nullptr;
-    shell::Spin* VScroll4 = nullptr;
-    shell::Spin* VScroll5 = nullptr;
+    widgets::ReadOnlyKeysBox* Text5 = nullptr;
+    widgets::ReadOnlyKeysBox* Text6 = nullptr;
+    widgets::ReadOnlyKeysBox* Text7 = nullptr;
+    widgets::Spin* VScroll3 = nullptr;
+    widgets::Spin* VScroll4 = nullptr;
+    widgets::Spin* VScroll5 = nullptr;
 
     // Identity address (project, site), target address (project, site),
     // heartbeat in seconds.
-    shell::FilteredKeyBox* Text2 = nullptr;
-    shell::FilteredKeyBox* Text3 = nullptr;
-    shell::FilteredKeyBox* Text8 = nullptr;
-    shell::FilteredKeyBox* Text1 = nullptr;
-    shell::FilteredKeyBox* Text4 = nullptr;
+    widgets::FilteredKeyBox* Text2 = nullptr;
+    widgets::FilteredKeyBox* Text3 = nullptr;
+    widgets::FilteredKeyBox* Text8 = nullptr;
+    widgets::FilteredKeyBox* Text1 = nullptr;
+    widgets::FilteredKeyBox* Text4 = nullptr;
 
     // Passive-mode address, set by its spin only (Form1 shows it in
     // hexadecimal, Form15 in decimal from 0 to 255).
     QLabel* Label6 = nullptr;
-    shell::ReadOnlyKeysBox* Text9 = nullptr;
-    shell::Spin* VScroll8 = nullptr;
+    widgets::ReadOnlyKeysBox* Text9 = nullptr;
+    widgets::Spin* VScroll8 = nullptr;
 
     // Buttons 0, 2, 4, 5, 6, 8 and 10; Command2 has 0 only.
     std::map<int, QPushButton*> Command1;
@@ -124,4 +124,4 @@ protected:
     QLabel* value_label(int index) const override { return Label1.at(index); }
 };
 
-} // namespace tq52
+} // namespace family_common

@@ -1,7 +1,7 @@
 #include "status_report.h"
 #include "platform/dialogs.h"
 
-namespace legacy {
+namespace family_common {
 
 using protocol::d7::Outcome;
 
@@ -33,4 +33,4 @@ Outcome status_report_saying(const QByteArray& status, const QString& initialise
     }
 }
 
-} // namespace legacy
+} // namespace family_common

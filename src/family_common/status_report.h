@@ -4,11 +4,11 @@
 // value is dropped and the next byte is read as the status.
 #include "protocol/d7_engine.h"
 
-namespace legacy {
+namespace family_common {
 
 protocol::d7::Outcome status_report(const QByteArray& status);
 // The same with the words of state 1 given: the TQ52E settings window's
 // handler says that the parameters can now be set.
 protocol::d7::Outcome status_report_saying(const QByteArray& status, const QString& initialised_text);
 
-} // namespace legacy
+} // namespace family_common

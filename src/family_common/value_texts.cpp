@@ -2,7 +2,7 @@
 #include "protocol/baud_code.h"
 #include "platform/text.h"
 
-namespace legacy {
+namespace family_common {
 
 QString single_byte_text(const QByteArray& bytes)
 {
@@ -34,4 +34,4 @@ QString address_type_word(quint8 type)
     }
 }
 
-} // namespace legacy
+} // namespace family_common

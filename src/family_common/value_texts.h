@@ -3,7 +3,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace legacy {
+namespace family_common {
 
 // Bytes one character each by code page 936; a byte that is no character on
 // its own (the lead byte of a two-byte code) shows as a replacement mark.
@@ -15,4 +15,4 @@ QString baud_rate_text(quint8 code);
 // The address type: 0 "16进制ASCII", 1 "二进制", 2 "BCD码", else "P83模式".
 QString address_type_word(quint8 type);
 
-} // namespace legacy
+} // namespace family_common

@@ -6,7 +6,10 @@
 #include "shell/windows.h"
 #include "platform/dialogs.h"
 
-namespace shell {
+namespace legacy_connect {
+
+using shell::mainWin;
+using shell::shared;
 
 namespace {
 quint32 status_answers = 0;
@@ -30,7 +33,7 @@ quint32 status_answer_count() { return status_answers; }
 
 void start_mode_queries()
 {
-    MainWindow* w = mainWin();
+    shell::MainWindow* w = mainWin();
     w->MSComm1.setDTREnable(true);
     shared.mode_query_step = 0;
     shared.detected_mode = 0;
@@ -39,21 +42,21 @@ void start_mode_queries()
 
 void open_settings_window()
 {
-    unload_window(QStringLiteral("Form5"));
+    shell::unload_window(QStringLiteral("Form5"));
     mainWin()->MSComm1.setDTREnable(true);
-    set_receive_mode(1);
-    show_child(QStringLiteral("Form1"), 0, 0, 8280, 11820);
+    shell::set_receive_mode(1);
+    shell::show_child(QStringLiteral("Form1"), 0, 0, 8280, 11820);
     report_module_works();
 }
 
 void open_comm_window(qint16 mode)
 {
-    MainWindow* w = mainWin();
+    shell::MainWindow* w = mainWin();
     w->Timer6->setEnabled(false);
     w->MSComm1.setDTREnable(false);
-    unload_window(QStringLiteral("Form5"));
-    set_receive_mode(mode);
-    show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
+    shell::unload_window(QStringLiteral("Form5"));
+    shell::set_receive_mode(mode);
+    shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820);
     report_module_works();
 }
 
@@ -75,4 +78,4 @@ std::vector<protocol::d7::Field> window_opening_mode_fields(qint16 work_mode_sta
     };
 }
 
-} // namespace shell
+} // namespace legacy_connect

@@ -4,7 +4,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace shell {
+namespace legacy_connect {
 
 // A complete status answer has come: stops the watchdog main.Timer4 and the
 // baud search main.Timer7 and puts the search back to its first rate.
@@ -28,4 +28,4 @@ void open_comm_window(qint16 mode);
 // transmission answer in mode 6 (transparent) or 5 (format).
 std::vector<protocol::d7::Field> window_opening_mode_fields(qint16 work_mode_state, qint16 transmission_state);
 
-} // namespace shell
+} // namespace legacy_connect

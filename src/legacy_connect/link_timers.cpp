@@ -11,7 +11,12 @@
 #include "shell/windows.h"
 #include "platform/dialogs.h"
 
-namespace shell {
+namespace legacy_connect {
+
+using shell::close_port_if_open;
+using shell::MainWindow;
+using shell::set_read_length;
+using shell::shared;
 
 namespace {
 
@@ -80,13 +85,13 @@ void baud_search(MainWindow* w)
     const QByteArray query = d7_short_frame(code::status_query);
     if (shared.baud_step >= 1 && shared.baud_step <= 8) {
         // The eight rates of the dialogs' list, 1200 to 57600 bit/s.
-        port.setSettings(rate_settings(legacy_rate_entries().at(shared.baud_step - 1)));
+        port.setSettings(shell::rate_settings(shell::legacy_rate_entries().at(shared.baud_step - 1)));
         ++shared.baud_step;
-        show_port_in_use();
+        shell::show_port_in_use();
         // Noise heard at a wrong rate must not leave the parser inside a
         // frame, nor leave the payload watchdog to close the port under the
         // search.
-        expect_field(0, 1);
+        shell::expect_field(0, 1);
         w->Timer5->setEnabled(false);
         port.Output(query);
     } else if (shared.baud_step == 9) {
@@ -95,7 +100,7 @@ void baud_search(MainWindow* w)
         give_back_tq52_dialog();
         close_port_if_open();
         w->Timer7->setEnabled(false);
-        report_baud_search_failed();
+        shell::report_baud_search_failed();
     }
 }
 
@@ -128,7 +133,7 @@ void open_restart_wait(MainWindow* w)
     w->Timer3->setEnabled(false);
     if (port_closed(w))
         return;
-    show_modal(QStringLiteral("Form11"));
+    shell::show_modal(QStringLiteral("Form11"));
 }
 
 } // namespace
@@ -147,4 +152,4 @@ void attach_legacy_link_timers(MainWindow* w, bool version_query)
     w->Timer7->onTick = [w] { baud_search(w); };
 }
 
-} // namespace shell
+} // namespace legacy_connect

@@ -5,10 +5,10 @@
 // payload of a status report, main.Timer6 asks the module's work mode,
 // transmission and (version_query) version, and main.Timer3 opens the
 // restart wait window.
-namespace shell {
+#include "shell/main_window.h"
 
-class MainWindow;
+namespace legacy_connect {
 
-void attach_legacy_link_timers(MainWindow* w, bool version_query);
+void attach_legacy_link_timers(shell::MainWindow* w, bool version_query);
 
-} // namespace shell
+} // namespace legacy_connect

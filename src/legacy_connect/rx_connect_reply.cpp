@@ -13,7 +13,10 @@
 #include "platform/dialogs.h"
 #include <QComboBox>
 
-namespace shell {
+namespace legacy_connect {
+
+using shell::mainWin;
+using shell::shared;
 
 namespace {
 
@@ -33,15 +36,15 @@ void ask_power_cycle(const QString& text)
     platform::CommPort& port = mainWin()->MSComm1;
     shared.dialog_text = text;
     port.setRThreshold(0);
-    show_modal(QStringLiteral("Dialog"));
+    shell::show_modal(QStringLiteral("Dialog"));
     if (!shared.dialog_ok) {
         port.setInputLen(0);
         port.Input();
-        expect_field(0, 1);
+        shell::expect_field(0, 1);
         give_back_tq52_dialog();
         return;
     }
-    set_receive_mode(10);
+    shell::set_receive_mode(10);
     mainWin()->Timer3->setEnabled(true);
 }
 
@@ -49,7 +52,7 @@ void not_on_network()
 {
     platform::CommPort& port = mainWin()->MSComm1;
     port.setDTREnable(true);
-    close_port_if_open();
+    shell::close_port_if_open();
     // A rate that the search found shows in the dialog.
     if (auto* f = platform::findForm<Tq52Dialog>(QStringLiteral("Form5")))
         f->Combo2->setCurrentText(port.Settings().section(QLatin1Char(','), 0, 0) + QStringLiteral("bps"));
@@ -62,7 +65,7 @@ void not_on_network()
 // setting mode).
 void decide_on_status(quint8 module_status, quint8 module_mode)
 {
-    MainWindow* w = mainWin();
+    shell::MainWindow* w = mainWin();
     w->Timer5->setEnabled(false);
     w->Timer5->setInterval(1000);
     end_status_wait();
@@ -100,7 +103,7 @@ void decide_on_status(quint8 module_status, quint8 module_mode)
 void decide_on_version(const QByteArray& version)
 {
     shared.short_length_frames = protocol::one_byte_lengths(version);
-    MainWindow* w = mainWin();
+    shell::MainWindow* w = mainWin();
     w->Timer6->setEnabled(false);
     w->MSComm1.setDTREnable(false);
     const qint16 mode = shared.detected_mode;
@@ -151,15 +154,15 @@ D7Table connect_table(bool version_query)
 void rx_connect_reply()
 {
     static D7Engine engine(connect_table(true));
-    run_d7(engine);
+    d7_family::run_d7(engine);
 }
 
 void register_rx_connect_reply(bool version_query)
 {
     if (version_query)
-        register_reply_handler(QStringLiteral("rx_connect_reply"), rx_connect_reply);
+        shell::register_reply_handler(QStringLiteral("rx_connect_reply"), rx_connect_reply);
     else
-        register_d7_handler(QStringLiteral("rx_connect_reply"), connect_table(false));
+        d7_family::register_d7_handler(QStringLiteral("rx_connect_reply"), connect_table(false));
 }
 
-} // namespace shell
+} // namespace legacy_connect

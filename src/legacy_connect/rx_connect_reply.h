@@ -5,7 +5,7 @@
 // for a power cycle, or reports a module that is not on the network;
 // rx_reconnect_reply (receive mode 10) waits for the module's report after
 // that power cycle.
-namespace shell {
+namespace legacy_connect {
 
 // The main program's rx_connect_reply, which asks the version last.
 void rx_connect_reply();
@@ -16,4 +16,4 @@ void rx_reconnect_reply();
 // window at once.
 void register_rx_connect_reply(bool version_query);
 
-} // namespace shell
+} // namespace legacy_connect

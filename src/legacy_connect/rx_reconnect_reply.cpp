@@ -6,7 +6,7 @@
 #include "shell/shared.h"
 #include "shell/windows.h"
 
-namespace shell {
+namespace legacy_connect {
 
 namespace {
 
@@ -17,15 +17,15 @@ enum State : qint16 { status = wait_code + 1, work_mode, transmission };
 // The restarted module's own report: status alone.
 void decide_on_restart(quint8 module_status)
 {
-    MainWindow* w = mainWin();
+    shell::MainWindow* w = shell::mainWin();
     end_status_wait();
     if (module_status != 1)
         return; // not initialised yet: Form11 keeps waiting
     // A report read as soon as the count-down dialog closed comes before the
     // wait window has opened: it need not open at all.
     w->Timer3->setEnabled(false);
-    unload_window(QStringLiteral("Form11"));
-    if (shared.want_address_setup) {
+    shell::unload_window(QStringLiteral("Form11"));
+    if (shell::shared.want_address_setup) {
         open_settings_window();
         return;
     }
@@ -51,7 +51,7 @@ D7Table reconnect_table()
 void rx_reconnect_reply()
 {
     static D7Engine engine(reconnect_table());
-    run_d7(engine);
+    d7_family::run_d7(engine);
 }
 
-} // namespace shell
+} // namespace legacy_connect

@@ -8,12 +8,13 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace shell {
+namespace legacy_connect {
 
 using platform::place;
+using shell::shared;
 
-Tq52Dialog::Tq52Dialog(DialogStyle style)
-    : PortListsDialog(QStringLiteral("Form5"), QStringLiteral("TQ52工作方式选择"), 3075, 3240, style)
+Tq52Dialog::Tq52Dialog(shell::DialogStyle style)
+    : shell::PortListsDialog(QStringLiteral("Form5"), QStringLiteral("TQ52工作方式选择"), 3075, 3240, style)
 {
     Frame1 =
         place(new QGroupBox(this), {120, 60, 2835, 2460}, QStringLiteral("Frame1"), QStringLiteral("工作方式选择"));
@@ -26,7 +27,7 @@ Tq52Dialog::Tq52Dialog(DialogStyle style)
     Command1 = add_buttons(2700, QStringLiteral("确认"), platform::itemName(QStringLiteral("Command1"), 0),
                            platform::itemName(QStringLiteral("Command1"), 1),
                            {.left = 240, .pitch = 1380, .width = 1215, .height = 375});
-    centreOn(mainWin());
+    centreOn(shell::mainWin());
 }
 
 void Tq52Dialog::set_usable(bool on)
@@ -47,12 +48,12 @@ void Tq52Dialog::confirm()
     // unloaded the dialog: no second handshake then.
     if (isUnloaded())
         return;
-    MainWindow* w = mainWin();
+    shell::MainWindow* w = shell::mainWin();
     w->MSComm1.setDTREnable(true);
     shared.want_setting_mode = Option1->isChecked() || Option3->isChecked();
     w->Timer2->setInterval(100);
     w->Timer2->setEnabled(true);
-    set_receive_mode(9);
+    shell::set_receive_mode(9);
     shared.want_address_setup = Option1->isChecked();
     shared.want_other_params = Option3->isChecked();
 }
@@ -63,4 +64,4 @@ void give_back_tq52_dialog()
         f->set_usable(true);
 }
 
-} // namespace shell
+} // namespace legacy_connect

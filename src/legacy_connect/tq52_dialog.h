@@ -8,12 +8,12 @@
 class QGroupBox;
 class QRadioButton;
 
-namespace shell {
+namespace legacy_connect {
 
-class Tq52Dialog : public PortListsDialog {
+class Tq52Dialog : public shell::PortListsDialog {
     Q_OBJECT
 public:
-    explicit Tq52Dialog(DialogStyle style = {});
+    explicit Tq52Dialog(shell::DialogStyle style = {});
 
     QGroupBox* Frame1;
     QRadioButton* Option1; // 身份地址设置
@@ -32,4 +32,4 @@ private:
 // handshake that ended without opening a window; nothing when it is not open.
 void give_back_tq52_dialog();
 
-} // namespace shell
+} // namespace legacy_connect

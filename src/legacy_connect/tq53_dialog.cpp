@@ -8,12 +8,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-namespace shell {
+namespace legacy_connect {
 
 using platform::place;
 
-Tq53Dialog::Tq53Dialog(DialogStyle style)
-    : PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), style.tq53_width, 3645, style)
+Tq53Dialog::Tq53Dialog(shell::DialogStyle style)
+    : shell::PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), style.tq53_width, 3645, style)
 {
     const int left = style.tq53_left;
     Option1 = place(new QRadioButton(QStringLiteral("服务器端测试"), this), {left, 480, 1815, 255});
@@ -40,21 +40,21 @@ Tq53Dialog::Tq53Dialog(DialogStyle style)
 void Tq53Dialog::confirm()
 {
     if (Option1->isChecked()) {
-        shared.tq53_work_mode = 0;
+        shell::shared.tq53_work_mode = 0;
     } else {
         const bool settings = Option2->isChecked();
-        shared.tq53_work_mode = settings ? 1 : 2;
-        set_receive_mode(settings ? 2 : 3);
+        shell::shared.tq53_work_mode = settings ? 1 : 2;
+        shell::set_receive_mode(settings ? 2 : 3);
         if (!open_port(platform::Icon::Information))
             return;
         // No option chosen: the client test, with DTR as it was.
         if (settings)
-            mainWin()->MSComm1.setDTREnable(true);
+            shell::mainWin()->MSComm1.setDTREnable(true);
         else if (Option3->isChecked())
-            mainWin()->MSComm1.setDTREnable(false);
+            shell::mainWin()->MSComm1.setDTREnable(false);
     }
     unload();
-    show_child(QStringLiteral("Form2"), 0, 0, 8280, 11500);
+    shell::show_child(QStringLiteral("Form2"), 0, 0, 8280, 11500);
 }
 
-} // namespace shell
+} // namespace legacy_connect

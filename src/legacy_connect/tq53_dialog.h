@@ -7,12 +7,12 @@
 class QGroupBox;
 class QRadioButton;
 
-namespace shell {
+namespace legacy_connect {
 
-class Tq53Dialog : public PortListsDialog {
+class Tq53Dialog : public shell::PortListsDialog {
     Q_OBJECT
 public:
-    explicit Tq53Dialog(DialogStyle style = {});
+    explicit Tq53Dialog(shell::DialogStyle style = {});
 
     QRadioButton* Option1; // 服务器端测试
     QRadioButton* Option3; // 客户端测试
@@ -25,4 +25,4 @@ private:
     void confirm() override;
 };
 
-} // namespace shell
+} // namespace legacy_connect

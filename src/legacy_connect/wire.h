@@ -4,12 +4,12 @@
 // main.Timer7, which attach to the main window as it loads.
 #include "shell/port_lists_dialog.h"
 
-namespace shell {
+namespace legacy_connect {
 
 // How an edition's legacy connect goes.
 struct LegacyConnectProfile {
     // The look of Form4 and Form5, their port list and their cancel.
-    DialogStyle dialogs;
+    shell::DialogStyle dialogs;
     // The mode queries end with the version, whose answer opens the
     // communication window; without it the work-mode and transmission
     // answers open it at once.
@@ -18,4 +18,4 @@ struct LegacyConnectProfile {
 
 void wire_legacy_connect(const LegacyConnectProfile& profile = {});
 
-} // namespace shell
+} // namespace legacy_connect

@@ -10,7 +10,10 @@
 #include "platform/dialogs.h"
 #include <QPointer>
 
-namespace shell::preamble {
+namespace preamble_connect {
+
+using shell::MainWindow;
+using shell::shared;
 
 namespace {
 
@@ -109,8 +112,8 @@ void on_net_mode_answer(MainWindow* w, protocol::ReplyInput& in, const QByteArra
 
 void rx_preamble_connect_reply()
 {
-    MainWindow* w = mainWin();
-    ReplyEvent event;
+    MainWindow* w = shell::mainWin();
+    shell::ReplyEvent event;
     protocol::ReplyInput& in = event.input();
     while (in.waiting() > 0) {
         const qint16 state = in.state();
@@ -164,7 +167,7 @@ void send_enter_id_mode()
 {
     const QByteArray frame =
         protocol::preamble_command_frame(code::link_mode, sub::write, QByteArray(1, char(value::identity_setting)));
-    mainWin()->MSComm1.Output(frame);
+    shell::mainWin()->MSComm1.Output(frame);
 }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

@@ -1,7 +1,7 @@
 #include "enter_decision.h"
 #include "protocol/preamble_codes.h"
 
-namespace shell::preamble {
+namespace preamble_connect {
 
 namespace {
 
@@ -51,4 +51,4 @@ EnterDecision decide_enter(quint8 net_mode, int task, quint8 logged_on, quint8 l
     }
 }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

@@ -4,7 +4,7 @@
 // message.
 #include <QString>
 
-namespace shell::preamble {
+namespace preamble_connect {
 
 struct EnterDecision {
     // The window to open (empty when refused), its size in twips.
@@ -22,4 +22,4 @@ struct EnterDecision {
 // and 0 setting mode.
 EnterDecision decide_enter(quint8 net_mode, int task, quint8 logged_on, quint8 link_mode);
 
-} // namespace shell::preamble
+} // namespace preamble_connect

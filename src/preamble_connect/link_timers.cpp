@@ -10,7 +10,11 @@
 #include "platform/dialogs.h"
 #include <QProgressBar>
 
-namespace shell::preamble {
+namespace preamble_connect {
+
+using shell::expect_field;
+using shell::MainWindow;
+using shell::shared;
 
 namespace {
 
@@ -67,7 +71,7 @@ void watchdog_tick(MainWindow* w)
 
     if (answer == platform::Answer::No) {
         expect_field(0, 1000);
-        close_port_if_open();
+        shell::close_port_if_open();
         stop_link_timers();
         if (PreambleModeDialog* d = dialog())
             d->enable_connect_controls();
@@ -89,9 +93,9 @@ void baud_search_tick(MainWindow* w)
 
     const QStringList& rates = PreambleModeDialog::rate_entries();
     if (shared.baud_step >= 1 && shared.baud_step <= rates.size()) {
-        w->MSComm1.setSettings(rate_settings(rates[shared.baud_step - 1]));
+        w->MSComm1.setSettings(shell::rate_settings(rates[shared.baud_step - 1]));
         ++shared.baud_step;
-        show_port_in_use();
+        shell::show_port_in_use();
         w->MSComm1.Output(shared.io_bytes);
         return;
     }
@@ -100,9 +104,9 @@ void baud_search_tick(MainWindow* w)
     expect_field(0, 1000);
     if (PreambleModeDialog* d = dialog())
         d->enable_connect_controls();
-    close_port_if_open();
+    shell::close_port_if_open();
     stop_link_timers();
-    report_baud_search_failed();
+    shell::report_baud_search_failed();
 }
 
 void mode_query_tick(MainWindow* w)
@@ -137,14 +141,14 @@ void attach_link_timers(MainWindow* w)
 
 void start_status_query(int delay_ms)
 {
-    platform::Timer* t = mainWin()->Timer8;
+    platform::Timer* t = shell::mainWin()->Timer8;
     t->setInterval(delay_ms);
     t->setEnabled(true);
 }
 
 void stop_link_timers()
 {
-    MainWindow* w = mainWin();
+    MainWindow* w = shell::mainWin();
     for (platform::Timer* t : {w->Timer5, w->Timer8, w->Timer9, w->Timer10, w->Timer11})
         t->setEnabled(false);
 }
@@ -157,4 +161,4 @@ void status_answer_received()
         answered_during_question = true;
 }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

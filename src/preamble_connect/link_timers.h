@@ -3,16 +3,13 @@
 // Timer8 the status query, Timer9 the 2 s watchdog, Timer10 the baud search
 // over nine rates, Timer11 the five mode queries. Timer5, which guards the
 // payload of a status report, is shared with the legacy handshake.
+#include "shell/main_window.h"
 #include <QtGlobal>
 
-namespace shell {
-class MainWindow;
-}
-
-namespace shell::preamble {
+namespace preamble_connect {
 
 // Attaches the ticks of Timer8 to Timer11 (a start-up hook of the main window).
-void attach_link_timers(MainWindow* w);
+void attach_link_timers(shell::MainWindow* w);
 
 // Sends the status query delay_ms from now.
 void start_status_query(int delay_ms);
@@ -28,4 +25,4 @@ bool watchdog_question_open();
 // The parser has taken a complete status answer.
 void status_answer_received();
 
-} // namespace shell::preamble
+} // namespace preamble_connect

@@ -8,7 +8,9 @@
 #include "shell/windows.h"
 #include <QPushButton>
 
-namespace shell::preamble {
+namespace preamble_connect {
+
+using shell::shared;
 
 std::optional<ModeSwitch> mode_switch_for(int option, bool previous_in_group, quint8 link_mode)
 {
@@ -39,14 +41,14 @@ void option_released(PreambleModeDialog& dialog, int option)
         return;
     shared.io_bytes =
         protocol::preamble_command_frame(sw->code, protocol::preamble::sub::write, QByteArray(1, char(sw->value)));
-    set_receive_mode(19);
-    platform::CommPort& port = mainWin()->MSComm1;
+    shell::set_receive_mode(19);
+    platform::CommPort& port = shell::mainWin()->MSComm1;
     if (!port.PortOpen())
         return;
     port.Output(shared.io_bytes);
     dialog.Command1[PreambleModeDialog::enter_button]->setEnabled(false);
     shared.restart_notice = sw->notice;
-    show_modal(QStringLiteral("Form19"));
+    shell::show_modal(QStringLiteral("Form19"));
 }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-namespace shell::preamble {
+namespace preamble_connect {
 
 class PreambleModeDialog;
 
@@ -25,4 +25,4 @@ std::optional<ModeSwitch> mode_switch_for(int option, bool previous_in_group, qu
 // A mouse button released over an option.
 void option_released(PreambleModeDialog& dialog, int option);
 
-} // namespace shell::preamble
+} // namespace preamble_connect

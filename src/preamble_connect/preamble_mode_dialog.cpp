@@ -16,7 +16,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 
-namespace shell::preamble {
+namespace preamble_connect {
+
+using shell::shared;
 
 void OptionButton::mouseReleaseEvent(QMouseEvent* event)
 {
@@ -27,7 +29,7 @@ void OptionButton::mouseReleaseEvent(QMouseEvent* event)
 
 const QStringList& PreambleModeDialog::rate_entries()
 {
-    static const QStringList r = legacy_rate_entries() + QStringList{QStringLiteral("115200bps")};
+    static const QStringList r = shell::legacy_rate_entries() + QStringList{QStringLiteral("115200bps")};
     return r;
 }
 
@@ -36,7 +38,7 @@ PreambleModeDialog::PreambleModeDialog() : platform::Form(QStringLiteral("Form14
     setWindowTitle(QStringLiteral("TQ52工作方式选择"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
     setFixedSize(platform::twips(3255), platform::twips(4185));
-    if (QWidget* owner = mainWin())
+    if (QWidget* owner = shell::mainWin())
         move(owner->geometry().center() - rect().center());
     build();
 
@@ -185,13 +187,13 @@ void PreambleModeDialog::offer_tasks()
 
 void PreambleModeDialog::connect_clicked()
 {
-    MainWindow* w = mainWin();
+    shell::MainWindow* w = shell::mainWin();
     // The port closes first: nothing of an earlier handshake may go on.
     stop_link_timers();
     try {
-        open_port_from_lists(Combo1->currentText(), Combo2->currentText(), rate_entries());
+        shell::open_port_from_lists(Combo1->currentText(), Combo2->currentText(), rate_entries());
     } catch (const platform::CommError& e) {
-        report_port_error(e, platform::Icon::Exclamation);
+        shell::report_port_error(e, platform::Icon::Exclamation);
         return;
     }
     Command1[connect_button]->setEnabled(false);
@@ -208,14 +210,14 @@ void PreambleModeDialog::connect_clicked()
         return;
     w->MSComm1.setDTREnable(false);
     start_status_query(100);
-    set_receive_mode(14);
+    shell::set_receive_mode(14);
     copy_task_flags();
     shared.mode_query_step = 0;
 }
 
 void PreambleModeDialog::cancel_clicked()
 {
-    close_port_if_open();
+    shell::close_port_if_open();
     unload();
 }
 
@@ -227,13 +229,13 @@ void PreambleModeDialog::enter_clicked()
     if (!d.window.isEmpty()) {
         // The port stays open for the window, which takes it over.
         unload();
-        show_child(d.window, 0, 0, d.height, d.width);
+        shell::show_child(d.window, 0, 0, d.height, d.width);
         return;
     }
     platform::msgBox(d.message, platform::Buttons::Ok, platform::Icon::Information, QStringLiteral("系统提示"));
     if (d.reset_parser) {
         shared.parse_state = 0;
-        expect_field(0, 1);
+        shell::expect_field(0, 1);
     }
     if (!isUnloaded())
         enable_retry_controls();
@@ -241,4 +243,4 @@ void PreambleModeDialog::enter_clicked()
 
 void PreambleModeDialog::onUnload() { stop_link_timers(); }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

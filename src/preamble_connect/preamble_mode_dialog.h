@@ -13,7 +13,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace shell::preamble {
+namespace preamble_connect {
 
 // A task option that reports every mouse-button release over it, whichever
 // button it was.
@@ -84,4 +84,4 @@ private:
     void set_port_controls_enabled(bool on);
 };
 
-} // namespace shell::preamble
+} // namespace preamble_connect

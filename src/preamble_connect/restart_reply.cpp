@@ -6,7 +6,7 @@
 #include "protocol/preamble_codes.h"
 #include "protocol/preamble_reader.h"
 
-namespace shell::preamble {
+namespace preamble_connect {
 
 namespace {
 enum State : qint16 { between_frames = 0, answer = 1, sync_tail = 100 };
@@ -15,7 +15,7 @@ enum State : qint16 { between_frames = 0, answer = 1, sync_tail = 100 };
 void rx_restart_reply()
 {
     using namespace protocol::preamble;
-    ReplyEvent event;
+    shell::ReplyEvent event;
     protocol::ReplyInput& in = event.input();
     while (in.waiting() > 0) {
         switch (in.state()) {
@@ -30,9 +30,9 @@ void rx_restart_reply()
             // Anything but an acknowledgement: the next two bytes are read as
             // another answer.
             if (quint8(a->at(1)) == acknowledged) {
-                set_receive_mode(14);
+                shell::set_receive_mode(14);
                 start_status_query(3000);
-                shared.mode_query_step = 0;
+                shell::shared.mode_query_step = 0;
             }
             break;
         }
@@ -44,4 +44,4 @@ void rx_restart_reply()
     }
 }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

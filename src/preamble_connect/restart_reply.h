@@ -2,8 +2,8 @@
 // The reply handler while the module restarts after a mode switch
 // (receive_mode 19): an acknowledgement hands the port back to the connect
 // handshake, whose status query follows 3 s later.
-namespace shell::preamble {
+namespace preamble_connect {
 
 void rx_restart_reply();
 
-} // namespace shell::preamble
+} // namespace preamble_connect

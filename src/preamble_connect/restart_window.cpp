@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
-namespace shell::preamble {
+namespace preamble_connect {
 
 RestartWindow::RestartWindow() : platform::Form(QStringLiteral("Form19"))
 {
@@ -37,12 +37,12 @@ RestartWindow::RestartWindow() : platform::Form(QStringLiteral("Form19"))
     Timer1->onTick = [this] { count_second(); };
     Timer2->onTick = [this] {
         Timer2->setEnabled(false);
-        close_port_if_open();
+        shell::close_port_if_open();
         stop_link_timers();
     };
 
     // Load.
-    Label1->setText(shared.restart_notice);
+    Label1->setText(shell::shared.restart_notice);
     Timer1->setEnabled(true);
     Timer2->setEnabled(true);
     restart_seconds = 0;
@@ -60,4 +60,4 @@ void RestartWindow::count_second()
     unload();
 }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

@@ -3,15 +3,12 @@
 // opens, counts 50 s while the module restarts, and then gives the work-mode
 // dialog back in its connect state.
 #include "platform/form.h"
+#include "platform/timer.h"
 
 class QLabel;
 class QProgressBar;
 
-namespace platform {
-class Timer;
-}
-
-namespace shell::preamble {
+namespace preamble_connect {
 
 class RestartWindow : public platform::Form {
     Q_OBJECT
@@ -31,4 +28,4 @@ private:
     void count_second();
 };
 
-} // namespace shell::preamble
+} // namespace preamble_connect

@@ -8,15 +8,15 @@
 #include "shell/main_window.h"
 #include "shell/windows.h"
 
-namespace shell::preamble {
+namespace preamble_connect {
 
 void wire()
 {
-    register_window(QStringLiteral("Form14"), [] { return new PreambleModeDialog; });
-    register_window(QStringLiteral("Form19"), [] { return new RestartWindow; });
-    register_reply_handler(QStringLiteral("rx_preamble_connect_reply"), rx_preamble_connect_reply);
-    register_reply_handler(QStringLiteral("rx_restart_reply"), rx_restart_reply);
-    register_startup_hook(attach_link_timers);
+    shell::register_window(QStringLiteral("Form14"), [] { return new PreambleModeDialog; });
+    shell::register_window(QStringLiteral("Form19"), [] { return new RestartWindow; });
+    shell::register_reply_handler(QStringLiteral("rx_preamble_connect_reply"), rx_preamble_connect_reply);
+    shell::register_reply_handler(QStringLiteral("rx_restart_reply"), rx_restart_reply);
+    shell::register_startup_hook(attach_link_timers);
 }
 
-} // namespace shell::preamble
+} // namespace preamble_connect

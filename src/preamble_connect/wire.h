@@ -1,6 +1,6 @@
 #pragma once
 // Registers the work-mode dialog of the power-saving modules, its restart
 // window and reply handlers, and attaches the link timers at start-up.
-namespace shell::preamble {
+namespace preamble_connect {
 void wire();
 }

@@ -2,7 +2,7 @@
 #include "protocol/frames.h"
 #include "protocol/preamble_codes.h"
 
-namespace preamble {
+namespace preamble_family {
 
 using namespace protocol::preamble;
 using protocol::preamble_command_frame;
@@ -22,4 +22,4 @@ std::optional<QByteArray> power_saving_frame(qint16& step, bool on, bool first_w
     }
 }
 
-} // namespace preamble
+} // namespace preamble_family

@@ -6,11 +6,11 @@
 #include <QByteArray>
 #include <optional>
 
-namespace preamble {
+namespace preamble_family {
 
 // The frame of step 0 or 1, with `step` moved on to the step after it;
 // nothing at any other step. first_wake_mode: the first of the two modes
 // after wake-up is chosen.
 std::optional<QByteArray> power_saving_frame(qint16& step, bool on, bool first_wake_mode);
 
-} // namespace preamble
+} // namespace preamble_family

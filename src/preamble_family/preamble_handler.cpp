@@ -3,7 +3,7 @@
 #include "shell/reply_port.h"
 #include <memory>
 
-namespace preamble {
+namespace preamble_family {
 
 void register_preamble_handler(const QString& name, protocol::preamble::PreambleTable table)
 {
@@ -14,4 +14,4 @@ void register_preamble_handler(const QString& name, protocol::preamble::Preamble
     });
 }
 
-} // namespace preamble
+} // namespace preamble_family

@@ -4,7 +4,7 @@
 #include "protocol/preamble_engine.h"
 #include <QString>
 
-namespace preamble {
+namespace preamble_family {
 
 using protocol::preamble::PreambleEngine;
 
@@ -13,4 +13,4 @@ using protocol::preamble::PreambleEngine;
 // under a box and the call around it see the same engine.
 void register_preamble_handler(const QString& name, protocol::preamble::PreambleTable table);
 
-} // namespace preamble
+} // namespace preamble_family

@@ -1,6 +1,6 @@
 #include "preamble_values.h"
 
-namespace preamble {
+namespace preamble_family {
 
 namespace {
 
@@ -24,4 +24,4 @@ QString wake_times_text(const QByteArray& p)
            point_number(units_of_0_4s(quint8(p.at(3)), quint8(p.at(4)))) + QStringLiteral("s");
 }
 
-} // namespace preamble
+} // namespace preamble_family

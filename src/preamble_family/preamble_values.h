@@ -5,7 +5,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace preamble {
+namespace preamble_family {
 
 // A number with "." as the decimal point whatever the regional settings, at
 // most 15 significant digits, no trailing zeros, no point when it is whole
@@ -15,4 +15,4 @@ QString point_number(double value);
 // in units of 0.4 s) as "t1s   t2s": 00 00 02 00 19 gives ".8s   10s".
 QString wake_times_text(const QByteArray& payload);
 
-} // namespace preamble
+} // namespace preamble_family

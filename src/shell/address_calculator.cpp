@@ -15,6 +15,8 @@
 
 namespace shell {
 
+using widgets::Spin;
+
 namespace {
 const QString out_of_range = QStringLiteral("超出范围");
 } // namespace
@@ -34,12 +36,14 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     QLabel* list = place(new QLabel(QStringLiteral("可以利用的号码"), this), {3600, 120});
 
     const QString text1 = QStringLiteral("Text1");
-    Text1[station_box] = place(new HexBox(this), {1560, 240, 1200, 360}, platform::itemName(text1, 4));
+    Text1[station_box] = place(new widgets::HexBox(this), {1560, 240, 1200, 360}, platform::itemName(text1, 4));
     Text1[station_box]->setMaxLength(6);
-    Text1[encoding_box] = place(new ReadOnlyKeysBox(this), {1560, 840, 1200, 360}, platform::itemName(text1, 3));
+    Text1[encoding_box] =
+        place(new widgets::ReadOnlyKeysBox(this), {1560, 840, 1200, 360}, platform::itemName(text1, 3));
     // The encodings read from top to bottom: the lower arrow moves on to BCD码.
     VScroll4 = place(new Spin(1, 3, this, Spin::Rising::down), {2760, 840, 255, 360}, QStringLiteral("VScroll4"));
-    Text1[group_size_box] = place(new ReadOnlyKeysBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
+    Text1[group_size_box] =
+        place(new widgets::ReadOnlyKeysBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
     VScroll3 = place(new Spin(1, 255, this), {2760, 1440, 255, 360}, QStringLiteral("VScroll3"));
     platform::nameAfterCaption(Text1[station_box], station);
     platform::nameAfterCaption(Text1[encoding_box], encoding);

@@ -2,6 +2,7 @@
 // The address calculator: from the other side's station number and the number
 // of modules in the group it lists the usable numbers in one of three encodings.
 #include "platform/form.h"
+#include "widgets/spin.h"
 #include <array>
 
 class QLineEdit;
@@ -9,8 +10,6 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace shell {
-
-class Spin;
 
 // How a menu item opens the calculator.
 struct CalculatorVariant {
@@ -37,8 +36,8 @@ public:
 
     // Text1(2) group size, Text1(3) encoding, Text1(4) station.
     std::array<QLineEdit*, 5> Text1{};
-    Spin* VScroll3;
-    Spin* VScroll4;
+    widgets::Spin* VScroll3;
+    widgets::Spin* VScroll4;
     QPlainTextEdit* Text2;
     std::array<QPushButton*, 2> Command1{};
 

@@ -36,7 +36,7 @@ public:
     // (2) send area: a multi-line box. Text1(3) receiver address, (4) sender
     // address, (5) module address: one-line boxes of at most 6 characters.
     std::array<QWidget*, 6> Text1{};
-    TextArea* area(int item) const { return static_cast<TextArea*>(Text1[size_t(item)]); }
+    widgets::TextArea* area(int item) const { return static_cast<widgets::TextArea*>(Text1[size_t(item)]); }
     QPlainTextEdit* send_area() const { return static_cast<QPlainTextEdit*>(Text1[send_text]); }
     QLineEdit* box(int item) const { return static_cast<QLineEdit*>(Text1[size_t(item)]); }
 

@@ -16,7 +16,7 @@ namespace {
 const QString crlf = QStringLiteral("\r\n");
 } // namespace
 
-void append_log_line(TextArea* area, const QString& prefix, const QString& text, LogSplit split)
+void append_log_line(widgets::TextArea* area, const QString& prefix, const QString& text, LogSplit split)
 {
     if (!area)
         return;
@@ -26,7 +26,7 @@ void append_log_line(TextArea* area, const QString& prefix, const QString& text,
         area->appendAtEnd(prefix + text.left(split.split_at) + crlf + text.mid(split.split_at) + crlf);
 }
 
-void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes, LogSplit split)
+void append_log_hex(widgets::TextArea* area, const QString& prefix, const ReceivedBytes& bytes, LogSplit split)
 {
     if (!area)
         return;
@@ -34,7 +34,7 @@ void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& 
     const int split_bytes = split.split_at / 3;
     area->appendAtEnd(prefix + protocol::to_hex_colon_text(bytes.mid(0, split_bytes)) + crlf);
     if (bytes.size() > split_bytes)
-        area->appendAtEnd(pieces_of({hex_colon_pieces(bytes, split_bytes), pieces_of(crlf)}));
+        area->appendAtEnd(widgets::pieces_of({hex_colon_pieces(bytes, split_bytes), widgets::pieces_of(crlf)}));
 }
 
 } // namespace shell

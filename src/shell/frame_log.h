@@ -1,12 +1,12 @@
 #pragma once
 // The frame log of a communication window's source area and the appends that
 // the TQ52 communication window's areas share.
+#include "widgets/text_area.h"
 #include <QString>
 
 namespace shell {
 
 class ReceivedBytes;
-class TextArea;
 
 // Log prefixes: a four-character word, a full-width colon and two spaces.
 extern const QString log_rx_data; // "接收数据：  "
@@ -32,10 +32,12 @@ inline constexpr LogSplit split_after_36{36, 36};
 // (by default after its 36th character); the rest goes on a second line
 // without prefix. The line is added at the area's end, which scrolls to it;
 // what the area holds is neither copied nor laid out again.
-void append_log_line(TextArea* area, const QString& prefix, const QString& text, LogSplit split = split_after_36);
+void append_log_line(widgets::TextArea* area, const QString& prefix, const QString& text,
+                     LogSplit split = split_after_36);
 // The same line for received bytes shown as hex_colon_text: the area takes
 // the bytes in as pieces, so that a block of any size goes in without
 // holding the window up.
-void append_log_hex(TextArea* area, const QString& prefix, const ReceivedBytes& bytes, LogSplit split = split_after_36);
+void append_log_hex(widgets::TextArea* area, const QString& prefix, const ReceivedBytes& bytes,
+                    LogSplit split = split_after_36);
 
 } // namespace shell

@@ -31,11 +31,11 @@ QByteArray ReceivedBytes::blockAt(qsizetype from) const
     return {};
 }
 
-TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from, qsizetype to)
+widgets::TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from, qsizetype to)
 {
     const qsizetype end = to < 0 ? bytes.size() : qMin(to, bytes.size());
     return [bytes, at = from, end](qsizetype) mutable {
-        TextPiece piece{{}, at < end ? bytes.blockAt(at) : QByteArray()};
+        widgets::TextPiece piece{{}, at < end ? bytes.blockAt(at) : QByteArray()};
         if (piece.hex.size() > end - at)
             piece.hex.truncate(end - at);
         at += piece.hex.size();

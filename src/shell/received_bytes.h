@@ -29,6 +29,6 @@ private:
 // Received bytes from byte `from` on, up to byte `to` (the end when -1), as
 // hex_colon_text, in pieces that share the bytes (nothing is converted until
 // it is looked at).
-TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from, qsizetype to = -1);
+widgets::TextPieces hex_colon_pieces(const ReceivedBytes& bytes, qsizetype from, qsizetype to = -1);
 
 } // namespace shell

@@ -5,20 +5,20 @@
 namespace tq31e {
 
 ColonHexBox::ColonHexBox(int max_length, QWidget* parent)
-    : shell::FilteredKeyBox(shell::filter_hex_key, max_length, parent)
+    : widgets::FilteredKeyBox(widgets::filter_hex_key, max_length, parent)
 {}
 
 void ColonHexBox::keyPressEvent(QKeyEvent* event)
 {
     const bool typed = !event->text().isEmpty() && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete;
-    shell::FilteredKeyBox::keyPressEvent(event);
+    widgets::FilteredKeyBox::keyPressEvent(event);
     if (typed)
         close_pair();
 }
 
 void ColonHexBox::inputMethodEvent(QInputMethodEvent* event)
 {
-    shell::FilteredKeyBox::inputMethodEvent(event);
+    widgets::FilteredKeyBox::inputMethodEvent(event);
     if (!event->commitString().isEmpty())
         close_pair();
 }

@@ -8,7 +8,7 @@
 
 namespace tq31e {
 
-class ColonHexBox : public shell::FilteredKeyBox {
+class ColonHexBox : public widgets::FilteredKeyBox {
     Q_OBJECT
 public:
     explicit ColonHexBox(int max_length, QWidget* parent = nullptr);

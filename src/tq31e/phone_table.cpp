@@ -1,7 +1,7 @@
 #include "phone_table.h"
 #include "shell/main_window.h"
 
-namespace preamble {
+namespace tq31e {
 
 namespace {
 const QString table = QStringLiteral("phone_table");
@@ -20,4 +20,4 @@ bool phone_number_stored(const QString& phone_number)
 
 void clear_phone_table() { shell::mainWin()->db.deleteAllRows(table); }
 
-} // namespace preamble
+} // namespace tq31e

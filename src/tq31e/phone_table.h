@@ -3,7 +3,7 @@
 // of the TQ31E's address-to-phone table that this run read or wrote.
 #include <QString>
 
-namespace preamble {
+namespace tq31e {
 
 // Adds one row: slave = the address text, phone_number = the number text.
 void store_phone_entry(const QString& slave, const QString& phone_number);
@@ -12,4 +12,4 @@ bool phone_number_stored(const QString& phone_number);
 // Deletes every row.
 void clear_phone_table();
 
-} // namespace preamble
+} // namespace tq31e

@@ -76,8 +76,8 @@ void Tq31eParamWindow::build_phone_frame()
     Text8 = place(new ColonHexBox(6, g), {960, 360, 1695, 270}, QStringLiteral("Text8"));
     Text8->setText(QStringLiteral("00:01:"));
     platform::nameAfterCaption(Text8, label(0, QStringLiteral("身份地址"), 360));
-    Text9 =
-        place(new shell::FilteredKeyBox(shell::filter_hex_key, 11, g), {960, 720, 1695, 270}, QStringLiteral("Text9"));
+    Text9 = place(new widgets::FilteredKeyBox(widgets::filter_hex_key, 11, g), {960, 720, 1695, 270},
+                  QStringLiteral("Text9"));
     Text9->setText(QStringLiteral("***********"));
     platform::nameAfterCaption(Text9, label(1, QStringLiteral("电话号码"), 720));
     Command11 = place(new QPushButton(QStringLiteral("确定"), g), {960, 1080, 1455, 375}, QStringLiteral("Command11"));
@@ -151,7 +151,7 @@ void Tq31eParamWindow::write_entry()
         return;
     }
     // An erase may be sent again: only numbers count as duplicates.
-    if (number != erase_number && preamble::phone_number_stored(number)) {
+    if (number != erase_number && tq31e::phone_number_stored(number)) {
         system_notice(QStringLiteral("电话号码有重复，请检查电话号码"));
         return;
     }
@@ -200,7 +200,7 @@ void Tq31eParamWindow::toggle_range_read()
     shell::shared.phone_read_index = qint16(*first - 1);
     Timer4->setEnabled(true);
     shell::shared.phone_grid_row = 1;
-    preamble::clear_phone_table();
+    tq31e::clear_phone_table();
     Disable_Command();
     Command13->setEnabled(true);
 }

@@ -10,7 +10,7 @@
 #include "platform/dialogs.h"
 #include <memory>
 
-namespace preamble {
+namespace tq31e {
 
 namespace {
 
@@ -80,7 +80,7 @@ std::vector<CodeReader> read_back_readers(ReadBackRules given)
         {code::status, [r](const QByteArray& p) { return status_report(r, p); }},
         {code::version,
          [r](const QByteArray& p) {
-             const QString version = legacy::version_text(p.mid(1, 11)).trimmed();
+             const QString version = family_common::version_text(p.mid(1, 11)).trimmed();
              return fill(
                  r,
                  [version](Tq31eReadBackView& v) {
@@ -188,7 +188,7 @@ std::vector<CodeReader> read_back_readers(ReadBackRules given)
          }},
         {code::wake_times,
          [r](const QByteArray& p) {
-             const QString times = wake_times_text(p);
+             const QString times = preamble_family::wake_times_text(p);
              return fill(
                  r, [times](Tq31eReadBackView& v) { v.show_wake_times(times); }, wake_mode_step);
          }},
@@ -207,4 +207,4 @@ std::vector<CodeReader> read_back_readers(ReadBackRules given)
     };
 }
 
-} // namespace preamble
+} // namespace tq31e

@@ -12,7 +12,7 @@
 #include <optional>
 #include <vector>
 
-namespace preamble {
+namespace tq31e {
 
 // Steps of the read-back.
 enum ReadBackStep : qint16 {
@@ -53,4 +53,4 @@ std::optional<QByteArray> read_back_query(qint16 step);
 // write's answer.
 std::vector<protocol::preamble::CodeReader> read_back_readers(ReadBackRules rules);
 
-} // namespace preamble
+} // namespace tq31e

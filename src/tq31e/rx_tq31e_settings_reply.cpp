@@ -11,7 +11,7 @@
 #include "shell/windows.h"
 #include "platform/dialogs.h"
 
-namespace preamble {
+namespace tq31e {
 
 namespace {
 
@@ -112,7 +112,7 @@ protocol::preamble::PreambleTable table()
 
 void register_rx_tq31e_settings_reply()
 {
-    register_preamble_handler(QStringLiteral("rx_tq31e_settings_reply"), table());
+    preamble_family::register_preamble_handler(QStringLiteral("rx_tq31e_settings_reply"), table());
 }
 
-} // namespace preamble
+} // namespace tq31e

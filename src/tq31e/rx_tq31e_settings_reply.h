@@ -6,8 +6,8 @@
 // checked by their CRC and shown in the grid and stored in phone_table, and
 // the answer to a table write is judged by the address it echoes. Every frame
 // ends before its box.
-namespace preamble {
+namespace tq31e {
 
 void register_rx_tq31e_settings_reply();
 
-} // namespace preamble
+} // namespace tq31e

@@ -11,7 +11,7 @@
 #include "shell/shared.h"
 #include "shell/windows.h"
 
-namespace preamble {
+namespace tq31e {
 
 using namespace protocol::preamble;
 using shell::shared;
@@ -68,4 +68,4 @@ void register_rx_tq31e_terminal()
     });
 }
 
-} // namespace preamble
+} // namespace tq31e

@@ -8,7 +8,7 @@
 // module's state in status panel 2.
 #include "protocol/reply_input.h"
 
-namespace preamble {
+namespace tq31e {
 
 void register_rx_tq31e_terminal();
 
@@ -18,4 +18,4 @@ void read_sms_traffic(protocol::ReplyInput& in);
 // The most of a block gathered before a part of it is shown: 64 KB.
 constexpr int largest_block = 64 * 1024;
 
-} // namespace preamble
+} // namespace tq31e

@@ -15,7 +15,7 @@
 #include "shell/status.h"
 #include "shell/windows.h"
 
-namespace preamble {
+namespace tq31e {
 
 using protocol::byte_to_hex;
 using protocol::ReplyInput;
@@ -231,4 +231,4 @@ void read_sms_traffic(ReplyInput& in)
         read_format(in); // a transmission byte of 2 reads as format
 }
 
-} // namespace preamble
+} // namespace tq31e

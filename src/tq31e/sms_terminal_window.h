@@ -20,7 +20,7 @@ class QPushButton;
 
 namespace tq31e {
 
-class SmsTerminalWindow : public platform::Form, public preamble::Tq31eTerminalView, public shell::ClearableText {
+class SmsTerminalWindow : public platform::Form, public tq31e::Tq31eTerminalView, public shell::ClearableText {
     Q_OBJECT
 public:
     // Text1(i) by role.
@@ -45,7 +45,7 @@ public:
     SmsTerminalWindow();
 
     std::array<QWidget*, 5> Text1{};
-    shell::TextArea* area(int item) const { return static_cast<shell::TextArea*>(Text1[size_t(item)]); }
+    widgets::TextArea* area(int item) const { return static_cast<widgets::TextArea*>(Text1[size_t(item)]); }
     QPlainTextEdit* send_area() const { return static_cast<QPlainTextEdit*>(Text1[send_text]); }
     QLineEdit* box(int item) const { return static_cast<QLineEdit*>(Text1[size_t(item)]); }
     // Empties an area or a box (a new manner empties the send area).

@@ -99,13 +99,13 @@ void SmsTerminalWindow::build_layout()
         Text1[size_t(item)] = a;
     };
     for (int item : {receive_text, log_text}) {
-        auto* a = new shell::TextArea(this);
+        auto* a = new widgets::TextArea(this);
         a->setReadOnly(true);
         multi_line(item, a, {item == log_text ? 6000 : 120, 1560, item == log_text ? 5775 : 5415, 2415},
                    item == log_text ? 2 : 1);
     }
     // Under 十六进制 the message is typed as hexadecimal text.
-    auto* send = new shell::HexArea(this);
+    auto* send = new widgets::HexArea(this);
     send->setFiltering([] { return checked_manner() == Manner::hex; });
     multi_line(send_text, send, {120, 4800, 5415, 3015}, 3);
 
@@ -119,7 +119,7 @@ void SmsTerminalWindow::build_layout()
     box(sender_box)->setEnabled(false);
     one_line(receiver_box, new QLineEdit(this), {3840, 4440, 1665, 285}, 5);
     box(receiver_box)->setMaxLength(11);
-    auto* address = new shell::FilteredKeyBox(shell::filter_hex_key, 32767, this);
+    auto* address = new widgets::FilteredKeyBox(widgets::filter_hex_key, 32767, this);
     address->setColonAfterPairs(true);
     Text2 = place(address, {3840, 4080, 1665, 285}, QStringLiteral("Text2"));
     Text2->setAlignment(Qt::AlignCenter);

@@ -47,7 +47,7 @@ void SmsTerminalWindow::readback_tick()
     Timer5->setEnabled(true);
     platform::CommPort& port = shell::mainWin()->MSComm1;
     const qint16 step = shared.sms_param_step;
-    if (const std::optional<QByteArray> query = preamble::read_back_query(step)) {
+    if (const std::optional<QByteArray> query = tq31e::read_back_query(step)) {
         shared.io_bytes = *query;
         port.Output(shared.io_bytes);
         shared.sms_param_step = query_out;

@@ -84,7 +84,7 @@ QString decode_message(const QByteArray& block, qsizetype first, qsizetype last,
     case Manner::chinese:
         return decode_wide(block, first, last);
     case Manner::english:
-        return legacy::single_byte_text(block.mid(first, last - first + 1));
+        return family_common::single_byte_text(block.mid(first, last - first + 1));
     case Manner::hex:
         break;
     }

@@ -102,7 +102,7 @@ void Tq31eParamWindow::build_work_mode_frame()
     struct Rule {
         QLineEdit** text;
         const char* text_name;
-        shell::Spin** spin;
+        widgets::Spin** spin;
         const char* spin_name;
         QString caption;
         int left;
@@ -114,7 +114,7 @@ void Tq31eParamWindow::build_work_mode_frame()
     };
     for (const Rule& r : rules) {
         *r.text = box(Frame3, r.text_name, QString(), {r.left, 600, 1095, 315});
-        *r.spin = place(new shell::Spin(1, 255, Frame3), {r.left + 1095, 600, 255, 315}, QLatin1String(r.spin_name));
+        *r.spin = place(new widgets::Spin(1, 255, Frame3), {r.left + 1095, 600, 255, 315}, QLatin1String(r.spin_name));
         QLabel* c = caption(Frame3, r.caption, r.left, 300, *r.text);
         (*r.spin)->setAccessibleName(c->text());
     }
@@ -296,9 +296,9 @@ void Tq31eParamWindow::connect_controls()
 {
     connect(Combo1, &QComboBox::activated, this, [this] { on_combo1(); });
     connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
-    const std::pair<shell::Spin*, QLineEdit*> spins[] = {{VS1, Text5}, {VS2, Text6}, {VS3, Text7}};
+    const std::pair<widgets::Spin*, QLineEdit*> spins[] = {{VS1, Text5}, {VS2, Text6}, {VS3, Text7}};
     for (const auto& [spin, text] : spins)
-        connect(spin, &shell::Spin::numberChanged, this, [t = text](int n) { t->setText(QString::number(n)); });
+        connect(spin, &widgets::Spin::numberChanged, this, [t = text](int n) { t->setText(QString::number(n)); });
 
     connect(Command10, &QPushButton::clicked, this, [this] { unload(); });
     shell::connect_port_commands(this, {

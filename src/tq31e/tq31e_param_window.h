@@ -27,7 +27,7 @@
 
 namespace tq31e {
 
-class Tq31eParamWindow : public platform::Form, public preamble::Tq31eSettingsView {
+class Tq31eParamWindow : public platform::Form, public tq31e::Tq31eSettingsView {
     Q_OBJECT
 public:
     Tq31eParamWindow();
@@ -54,9 +54,9 @@ public:
     QLineEdit* Text5;
     QLineEdit* Text6;
     QLineEdit* Text7;
-    shell::Spin* VS1;
-    shell::Spin* VS2;
-    shell::Spin* VS3;
+    widgets::Spin* VS1;
+    widgets::Spin* VS2;
+    widgets::Spin* VS3;
 
     QRadioButton* Option1; // password required: 是
     QRadioButton* Option2; // 否
@@ -111,7 +111,7 @@ public:
     // The address-to-phone table: address and number to write, start and
     // stop index of a range read, its progress, the grid.
     ColonHexBox* Text8;
-    shell::FilteredKeyBox* Text9;
+    widgets::FilteredKeyBox* Text9;
     QLineEdit* Text10;
     QLineEdit* Text12;
     QLabel* Label28;

@@ -108,7 +108,7 @@ void Tq31eParamWindow::work_mode_tick()
     }
     case 4: {
         QByteArray settings;
-        for (const shell::Spin* spin : {VS1, VS2, VS3})
+        for (const widgets::Spin* spin : {VS1, VS2, VS3})
             settings.append(char(spin->number()));
         settings.append(char(address_type_code(Combo4->currentText())));
         write(preamble_command_frame(code::address_rules, sub::write, settings));
@@ -137,7 +137,7 @@ void Tq31eParamWindow::power_saving_tick()
 {
     Timer3->setInterval(write_interval_ms);
     if (const std::optional<QByteArray> frame =
-            preamble::power_saving_frame(write_step_, Option5->isChecked(), Option7->isChecked()))
+            preamble_family::power_saving_frame(write_step_, Option5->isChecked(), Option7->isChecked()))
         return write(*frame);
     switch (write_step_) {
     case 2: {
@@ -192,7 +192,7 @@ void Tq31eParamWindow::read_back_tick()
 {
     Timer2->setInterval(read_interval_ms);
     qint16& step = shell::shared.sms_param_step;
-    const std::optional<QByteArray> query = preamble::read_back_query(step);
+    const std::optional<QByteArray> query = tq31e::read_back_query(step);
     if (!query) {
         Timer2->setEnabled(false);
         Enable_Command();

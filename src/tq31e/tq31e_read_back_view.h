@@ -4,7 +4,7 @@
 // or group of values that one answer fills.
 #include <QString>
 
-namespace preamble {
+namespace tq31e {
 
 class Tq31eReadBackView {
 public:
@@ -27,4 +27,4 @@ public:
     virtual void show_wake_mode(const QString& word) = 0;
 };
 
-} // namespace preamble
+} // namespace tq31e

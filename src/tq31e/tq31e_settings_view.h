@@ -5,7 +5,7 @@
 #include <optional>
 #include <utility>
 
-namespace preamble {
+namespace tq31e {
 
 class Tq31eSettingsView : public Tq31eReadBackView {
 public:
@@ -17,4 +17,4 @@ public:
     virtual std::optional<std::pair<QString, QString>> last_written_entry() const = 0;
 };
 
-} // namespace preamble
+} // namespace tq31e

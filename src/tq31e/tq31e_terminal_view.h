@@ -3,7 +3,7 @@
 // window: the values of 系统设置 read back, and the received traffic.
 #include "tq31e_read_back_view.h"
 
-namespace preamble {
+namespace tq31e {
 
 class Tq31eTerminalView : public Tq31eReadBackView {
 public:
@@ -20,4 +20,4 @@ public:
     virtual void begin_block() = 0;
 };
 
-} // namespace preamble
+} // namespace tq31e

@@ -1,6 +1,6 @@
 #include "tq31e_values.h"
 
-namespace preamble {
+namespace tq31e {
 
 QString tq31e_address_type_word(quint8 type)
 {
@@ -16,4 +16,4 @@ QString tq31e_address_type_word(quint8 type)
     }
 }
 
-} // namespace preamble
+} // namespace tq31e

@@ -3,9 +3,9 @@
 // value.
 #include <QString>
 
-namespace preamble {
+namespace tq31e {
 
 // The TQ31E's word for an address type (the TQ52E settings window has its own).
 QString tq31e_address_type_word(quint8 type);
 
-} // namespace preamble
+} // namespace tq31e

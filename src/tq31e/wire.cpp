@@ -35,7 +35,7 @@ void add_sample_item(shell::MainWindow* w)
 void wire_terminal()
 {
     shell::register_window(QStringLiteral("TQ31E"), [] { return new SmsTerminalWindow; });
-    preamble::register_rx_tq31e_terminal();
+    tq31e::register_rx_tq31e_terminal();
     shell::register_startup_hook(add_sample_item);
 }
 

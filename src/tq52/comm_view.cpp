@@ -1,8 +1,8 @@
 #include "comm_view.h"
 #include "shell/windows.h"
 
-namespace legacy {
+namespace tq52 {
 
 CommView* comm_view() { return shell::find_view<CommView>(QStringLiteral("Form8")); }
 
-} // namespace legacy
+} // namespace tq52

@@ -3,9 +3,9 @@
 // (tq52_comm_handlers.h) need of it beyond its parameter display.
 #include "family_common/parameter_view.h"
 
-namespace legacy {
+namespace tq52 {
 
-class CommView : public ParameterView {
+class CommView : public family_common::ParameterView {
 public:
     // A line of the frame log: a log prefix (shell/frame_log.h) and the frame.
     virtual void log_frame(const QString& prefix, const QString& text) = 0;
@@ -23,4 +23,4 @@ protected:
 // The loaded communication window, or nullptr.
 CommView* comm_view();
 
-} // namespace legacy
+} // namespace tq52

@@ -1,11 +1,11 @@
 #include "length_form.h"
 #include "shell/shared.h"
 
-namespace legacy {
+namespace tq52 {
 
 LengthForm length_form_of_version()
 {
     return [] { return shell::shared.short_length_frames; };
 }
 
-} // namespace legacy
+} // namespace tq52

@@ -5,7 +5,7 @@
 // handlers ask it whenever they build or read such a frame.
 #include <functional>
 
-namespace legacy {
+namespace tq52 {
 
 // True: one-byte length fields.
 using LengthForm = std::function<bool()>;
@@ -14,4 +14,4 @@ using LengthForm = std::function<bool()>;
 // (short_length_frames).
 LengthForm length_form_of_version();
 
-} // namespace legacy
+} // namespace tq52

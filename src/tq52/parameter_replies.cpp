@@ -3,8 +3,9 @@
 #include "shell/shared.h"
 #include "protocol/hex_text.h"
 
-namespace legacy {
+namespace tq52 {
 
+using family_common::ParameterView;
 using protocol::d7::FieldReader;
 using protocol::d7::Outcome;
 
@@ -51,7 +52,8 @@ protocol::d7::Tq52Readers parameter_readers(const ParameterReplies& replies)
     const auto& view = replies.view;
     const After end_refresh = [end = replies.end_refresh](const QByteArray&) { end(); };
     protocol::d7::Tq52Readers r;
-    r.version = shows(view, [](ParameterView& v, const QByteArray& p) { v.show_version(single_byte_text(p)); });
+    r.version =
+        shows(view, [](ParameterView& v, const QByteArray& p) { v.show_version(family_common::single_byte_text(p)); });
     r.passive_address = shows(
         view, [](ParameterView& v, const QByteArray& p) { v.show_passive_address(pairs(p, 1, 3)); }, end_refresh);
     r.target_address = shows(
@@ -105,4 +107,4 @@ protocol::d7::Tq52Readers parameter_readers(const ParameterReplies& replies)
     return r;
 }
 
-} // namespace legacy
+} // namespace tq52

@@ -9,22 +9,22 @@
 #include "protocol/tq52_replies.h"
 #include <functional>
 
-namespace legacy {
+namespace tq52 {
 
 struct ParameterReplies {
     // The window whose display the replies fill; nullptr while it is closed.
-    std::function<ParameterView*()> view;
+    std::function<family_common::ParameterView*()> view;
     // Ends the refresh: the answer of an address read, or a module in format
     // transmission, is the last the refresh waits for.
     std::function<void()> end_refresh;
     // A module in passive mode, if the handler does more than show it.
     std::function<void()> on_passive_mode = {};
     // The word of an address type.
-    std::function<QString(quint8)> address_type = address_type_word;
+    std::function<QString(quint8)> address_type = family_common::address_type_word;
 };
 
 // Readers of every reply but the status report, the identity-address result
 // and the baud rate, which the handler adds.
 protocol::d7::Tq52Readers parameter_readers(const ParameterReplies& replies);
 
-} // namespace legacy
+} // namespace tq52

@@ -12,7 +12,7 @@
 #include "shell/frame_log.h"
 #include "shell/status.h"
 
-namespace legacy {
+namespace tq52 {
 
 using namespace protocol::d7;
 using protocol::to_hex_colon_text;
@@ -79,7 +79,7 @@ void register_rx_format_data(const CommReceivers& receivers)
          }},
         {data, 0, [frame](const QByteArray& b) { return Outcome::end([frame, b] { show_frame(*frame, b); }); }},
     };
-    shell::register_d7_handler(QStringLiteral("rx_format_data"), std::move(t));
+    d7_family::register_d7_handler(QStringLiteral("rx_format_data"), std::move(t));
 }
 
-} // namespace legacy
+} // namespace tq52

@@ -13,7 +13,7 @@
 #include "shell/shared.h"
 #include "shell/status.h"
 
-namespace legacy {
+namespace tq52 {
 
 using namespace protocol::d7;
 using protocol::to_hex_colon_text;
@@ -159,7 +159,7 @@ void register_rx_passive_reply(const CommReceivers& receivers)
         {format_error, 3,
          [](const QByteArray& b) { return three_bytes(QStringLiteral("3F:"), QStringLiteral("格式错误"), b); }},
     };
-    shell::register_d7_handler(QStringLiteral("rx_passive_reply"), std::move(t));
+    d7_family::register_d7_handler(QStringLiteral("rx_passive_reply"), std::move(t));
 }
 
-} // namespace legacy
+} // namespace tq52

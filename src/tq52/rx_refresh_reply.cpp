@@ -8,14 +8,14 @@
 #include "family_common/value_texts.h"
 #include "d7_family/d7_handler.h"
 
-namespace legacy {
+namespace tq52 {
 
 using namespace protocol::d7;
 
 void register_rx_refresh_reply()
 {
     Tq52Readers r = parameter_readers({
-        .view = [] { return static_cast<ParameterView*>(comm_view()); },
+        .view = [] { return static_cast<family_common::ParameterView*>(comm_view()); },
         .end_refresh =
             [] {
                 if (CommView* v = comm_view())
@@ -30,10 +30,10 @@ void register_rx_refresh_reply()
     r.baud = [](const QByteArray& b) {
         return Outcome::end([c = quint8(b.at(0))] {
             if (CommView* v = comm_view())
-                v->show_baud_rate(baud_rate_text(c));
+                v->show_baud_rate(family_common::baud_rate_text(c));
         });
     };
-    shell::register_d7_handler(QStringLiteral("rx_refresh_reply"), tq52_reply_table(r));
+    d7_family::register_d7_handler(QStringLiteral("rx_refresh_reply"), tq52_reply_table(r));
 }
 
-} // namespace legacy
+} // namespace tq52

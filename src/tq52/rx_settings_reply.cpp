@@ -8,7 +8,7 @@
 #include "shell/shared.h"
 #include "shell/windows.h"
 
-namespace legacy {
+namespace tq52 {
 
 using namespace protocol::d7;
 
@@ -19,20 +19,20 @@ SettingsView* settings_view() { return shell::find_view<SettingsView>(QStringLit
 D7Table settings_table(const std::function<QString(quint8)>& address_type)
 {
     Tq52Readers r = parameter_readers({
-        .view = [] { return static_cast<ParameterView*>(settings_view()); },
+        .view = [] { return static_cast<family_common::ParameterView*>(settings_view()); },
         .end_refresh = end_settings_refresh,
         .on_passive_mode = [] { shell::shared.param_read_active = false; },
         .address_type = address_type,
     });
-    r.status = status_report;
+    r.status = family_common::status_report;
     r.identity_result = [](const QByteArray& b) {
-        return identity_result(b, tq52_identity_address_state, [] {
+        return family_common::identity_result(b, tq52_identity_address_state, [] {
             if (SettingsView* v = settings_view())
                 v->start_forced_identity_write();
         });
     };
     r.baud = [](const QByteArray& b) {
-        return baud_answer(b, [](const QString& rate) {
+        return family_common::baud_answer(b, [](const QString& rate) {
             if (SettingsView* v = settings_view())
                 v->show_baud_rate(rate);
         });
@@ -52,7 +52,7 @@ void end_settings_refresh()
 
 void register_rx_settings_reply(const std::function<QString(quint8)>& address_type)
 {
-    shell::register_d7_handler(QStringLiteral("rx_settings_reply"), settings_table(address_type));
+    d7_family::register_d7_handler(QStringLiteral("rx_settings_reply"), settings_table(address_type));
 }
 
-} // namespace legacy
+} // namespace tq52

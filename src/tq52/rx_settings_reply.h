@@ -8,14 +8,14 @@
 #include "family_common/value_texts.h"
 #include <functional>
 
-namespace legacy {
+namespace tq52 {
 
 // Registers rx_settings_reply with the dispatcher; the address rules show
 // their type with the edition's words.
-void register_rx_settings_reply(const std::function<QString(quint8)>& address_type = address_type_word);
+void register_rx_settings_reply(const std::function<QString(quint8)>& address_type = family_common::address_type_word);
 
 // Ends Form1's parameter refresh: param_step 0, param_read_active false, and
 // the loaded window's end_refresh (its refresh timer off, "参数刷新" enabled).
 void end_settings_refresh();
 
-} // namespace legacy
+} // namespace tq52

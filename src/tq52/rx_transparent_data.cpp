@@ -7,7 +7,7 @@
 #include "shell/main_window.h"
 #include "shell/shared.h"
 
-namespace legacy {
+namespace tq52 {
 
 namespace {
 
@@ -33,4 +33,4 @@ void register_rx_transparent_data()
     shell::register_reply_handler(QStringLiteral("rx_transparent_data"), rx_transparent_data);
 }
 
-} // namespace legacy
+} // namespace tq52

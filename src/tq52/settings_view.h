@@ -3,9 +3,9 @@
 // parameter display.
 #include "family_common/parameter_view.h"
 
-namespace legacy {
+namespace tq52 {
 
-class SettingsView : public ParameterView {
+class SettingsView : public family_common::ParameterView {
 public:
     // The identity address the user asked for is held by another module and
     // the user wants it anyway: the window writes it again, forced.
@@ -15,4 +15,4 @@ protected:
     ~SettingsView() = default;
 };
 
-} // namespace legacy
+} // namespace tq52

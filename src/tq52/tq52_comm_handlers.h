@@ -3,7 +3,7 @@
 // dispatcher by their names.
 #include "length_form.h"
 
-namespace legacy {
+namespace tq52 {
 
 // How an edition's format and passive receivers read.
 struct CommReceivers {
@@ -18,4 +18,4 @@ void register_rx_transparent_data();                                 // receive 
 void register_rx_passive_reply(const CommReceivers& receivers = {}); // receive mode 4
 void register_rx_refresh_reply();                                    // receive mode 12
 
-} // namespace legacy
+} // namespace tq52

@@ -20,7 +20,7 @@ constexpr int identity_wide = 1215;
 constexpr int identity_narrow = 615;
 } // namespace
 
-Tq52CommWindow::Tq52CommWindow(legacy::LengthForm one_byte_lengths)
+Tq52CommWindow::Tq52CommWindow(tq52::LengthForm one_byte_lengths)
     : platform::Form(QStringLiteral("Form8")), one_byte_lengths_(std::move(one_byte_lengths))
 {
     build_layout();
@@ -95,7 +95,8 @@ void Tq52CommWindow::show_transparent_block()
     // Both areas share the block's bytes and show them as hex_colon_text.
     const shell::ReceivedBytes block = std::exchange(shared.rx_bytes, {});
     area(receive_text)
-        ->setPlainText(shell::pieces_of({shell::hex_colon_pieces(block, 0), shell::pieces_of(QStringLiteral("\r\n"))}));
+        ->setPlainText(
+            widgets::pieces_of({shell::hex_colon_pieces(block, 0), widgets::pieces_of(QStringLiteral("\r\n"))}));
     shell::append_log_hex(area(source_text), shell::log_rx_data, block);
     shell::show_module_state(QStringLiteral("接收数据"));
 }

@@ -21,7 +21,7 @@ namespace tq52 {
 
 class Tq52CommWindow : public platform::Form,
                        public shell::CommWindowControls,
-                       public ParameterLabels<legacy::CommView> {
+                       public family_common::ParameterLabels<tq52::CommView> {
     Q_OBJECT
 public:
     // Label2(i): the captions and the title.
@@ -29,7 +29,7 @@ public:
 
     // The load: reads receive_mode (4 passive, 5 format, 6 transparent). The
     // length form decides the frames' length fields and the data limit.
-    explicit Tq52CommWindow(legacy::LengthForm one_byte_lengths = legacy::length_form_of_version());
+    explicit Tq52CommWindow(tq52::LengthForm one_byte_lengths = tq52::length_form_of_version());
 
     // Captions: (0) 接收区, (1) 发送方地址, (2) 发送区, (3) 模块地址,
     // (4) 接收方地址, (5) 源码区, (6) the title.
@@ -80,7 +80,7 @@ private:
     void refresh_tick();
 
     bool refreshing_ = false;
-    legacy::LengthForm one_byte_lengths_;
+    tq52::LengthForm one_byte_lengths_;
 };
 
 } // namespace tq52

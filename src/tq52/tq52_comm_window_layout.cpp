@@ -77,11 +77,11 @@ void Tq52CommWindow::build_layout()
         platform::nameAfterCaption(a, Label2[size_t(caption)]);
         Text1[size_t(item)] = a;
     };
-    auto* source = new shell::TextArea(this);
+    auto* source = new widgets::TextArea(this);
     source->setReadOnly(true);
     multi_line(0, source, 6120, 1560, 5);
-    multi_line(1, new shell::HexTextArea(this), 120, 1560, 0);
-    multi_line(2, new shell::HexArea(this), 120, 4920, 2);
+    multi_line(1, new widgets::HexTextArea(this), 120, 1560, 0);
+    multi_line(2, new widgets::HexArea(this), 120, 4920, 2);
 
     auto one_line = [&](int item, QLineEdit* b, int left, int top, int caption) {
         place(b, {left, top, 1215, 330}, itemName(text1, item));
@@ -89,10 +89,10 @@ void Tq52CommWindow::build_layout()
         platform::nameAfterCaption(b, Label2[size_t(caption)]);
         Text1[size_t(item)] = b;
     };
-    one_line(4, new shell::ReadOnlyKeysBox(this), 4440, 1140, 1);
+    one_line(4, new widgets::ReadOnlyKeysBox(this), 4440, 1140, 1);
     box(sender_box)->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224); color: rgb(192, 0, 0)"));
-    one_line(5, new shell::HexBox(this), 1980, 4500, 3);
-    one_line(3, new shell::HexBox(this), 4440, 4500, 4);
+    one_line(5, new widgets::HexBox(this), 1980, 4500, 3);
+    one_line(3, new widgets::HexBox(this), 4440, 4500, 4);
 
     const QString buttons[] = {QStringLiteral("发送数据"), QStringLiteral("读取数据"), QStringLiteral("退出"),
                                QStringLiteral("判断内存"), QStringLiteral("参数刷新")};

@@ -59,7 +59,7 @@ namespace {
 
 // Writes a data frame and, once it has gone out, logs it and shows 发射数据.
 // False when the write failed.
-bool write_data_frame(platform::CommPort* port, shell::TextArea* log, const QByteArray& frame)
+bool write_data_frame(platform::CommPort* port, widgets::TextArea* log, const QByteArray& frame)
 {
     if (!port->Output(frame))
         return false;

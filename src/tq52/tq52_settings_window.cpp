@@ -18,9 +18,9 @@ const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
 
 using platform::place;
 
-shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& items, int left, int top)
+widgets::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& items, int left, int top)
 {
-    auto* c = place(new shell::KeylessCombo(parent), {left, top, 1455, 300}, QLatin1String(name));
+    auto* c = place(new widgets::KeylessCombo(parent), {left, top, 1455, 300}, QLatin1String(name));
     c->addItems(items);
     c->setPlaceholderText(none_picked);
     c->setCurrentIndex(-1);
@@ -85,12 +85,12 @@ void Tq52SettingsWindow::build_work_mode_frame()
     caption(Frame1, QStringLiteral("地址隐含方式："), 5760, 345, Combo3);
     caption(Frame1, QStringLiteral("地址类型："), 8820, 345, Combo4);
 
-    Text5 = place(new shell::ReadOnlyKeysBox(Frame1), {1560, 960, 600, 315}, QStringLiteral("Text5"));
-    VScroll3 = place(new shell::Spin(1, 255, Frame1), {2160, 960, 255, 315}, QStringLiteral("VScroll3"));
-    Text6 = place(new shell::ReadOnlyKeysBox(Frame1), {4560, 960, 600, 315}, QStringLiteral("Text6"));
-    VScroll4 = place(new shell::Spin(1, 4, Frame1), {5160, 960, 255, 315}, QStringLiteral("VScroll4"));
-    Text7 = place(new shell::ReadOnlyKeysBox(Frame1), {7320, 960, 600, 315}, QStringLiteral("Text7"));
-    VScroll5 = place(new shell::Spin(1, 255, Frame1), {7920, 960, 255, 315}, QStringLiteral("VScroll5"));
+    Text5 = place(new widgets::ReadOnlyKeysBox(Frame1), {1560, 960, 600, 315}, QStringLiteral("Text5"));
+    VScroll3 = place(new widgets::Spin(1, 255, Frame1), {2160, 960, 255, 315}, QStringLiteral("VScroll3"));
+    Text6 = place(new widgets::ReadOnlyKeysBox(Frame1), {4560, 960, 600, 315}, QStringLiteral("Text6"));
+    VScroll4 = place(new widgets::Spin(1, 4, Frame1), {5160, 960, 255, 315}, QStringLiteral("VScroll4"));
+    Text7 = place(new widgets::ReadOnlyKeysBox(Frame1), {7320, 960, 600, 315}, QStringLiteral("Text7"));
+    VScroll5 = place(new widgets::Spin(1, 255, Frame1), {7920, 960, 255, 315}, QStringLiteral("VScroll5"));
     const std::pair<QWidget*, QWidget*> rules[] = {{Text5, VScroll3}, {Text6, VScroll4}, {Text7, VScroll5}};
     const QString rule_captions[] = {QStringLiteral("地址开始位置："), QStringLiteral("地址长度："),
                                      QStringLiteral("组内最大数：")};
@@ -112,9 +112,9 @@ void Tq52SettingsWindow::build_address_frames()
         const char* name;
         QString title;
         int left;
-        shell::FilteredKeyBox** project;
+        widgets::FilteredKeyBox** project;
         const char* project_name;
-        shell::FilteredKeyBox** site;
+        widgets::FilteredKeyBox** site;
         const char* site_name;
         int button;
     };
@@ -125,9 +125,9 @@ void Tq52SettingsWindow::build_address_frames()
     for (const AddressFrame& a : frames) {
         QGroupBox* f = place(new QGroupBox(a.title, this), {a.left, 2340, 3750, 1500}, QLatin1String(a.name));
         *a.frame = f;
-        *a.project = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), {1200, 300, 600, 315},
+        *a.project = place(new widgets::FilteredKeyBox(widgets::filter_hex_key, 2, f), {1200, 300, 600, 315},
                            QLatin1String(a.project_name));
-        *a.site = place(new shell::FilteredKeyBox(shell::filter_hex_key, 2, f), {1200, 840, 600, 315},
+        *a.site = place(new widgets::FilteredKeyBox(widgets::filter_hex_key, 2, f), {1200, 840, 600, 315},
                         QLatin1String(a.site_name));
         (*a.project)->setText(QStringLiteral("0"));
         (*a.site)->setText(QStringLiteral("0"));
@@ -138,7 +138,7 @@ void Tq52SettingsWindow::build_address_frames()
 
     Frame4 =
         place(new QGroupBox(QStringLiteral("心跳时间设置"), this), {7860, 2340, 3750, 1500}, QStringLiteral("Frame4"));
-    Text4 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 4, Frame4), {1320, 300, 800, 315},
+    Text4 = place(new widgets::FilteredKeyBox(widgets::filter_digit_key, 4, Frame4), {1320, 300, 800, 315},
                   QStringLiteral("Text4"));
     Text4->setText(QStringLiteral("300"));
     caption(Frame4, QStringLiteral("时间选择："), 240, 345, Text4);
@@ -201,10 +201,11 @@ void Tq52SettingsWindow::build_baud_and_passive_frames()
                    QStringLiteral("Label6"));
     // The passive address in its box and spin: named as the display names it.
     const QString passive_address = QStringLiteral("被动方式地址");
-    Text9 = place(new shell::ReadOnlyKeysBox(Frame7), {1200, 840, 600, 315}, QStringLiteral("Text9"), passive_address);
+    Text9 =
+        place(new widgets::ReadOnlyKeysBox(Frame7), {1200, 840, 600, 315}, QStringLiteral("Text9"), passive_address);
     Text9->setText(QStringLiteral("0"));
     Text9->setEnabled(false);
-    VScroll8 = place(new shell::Spin(0, 255, Frame7), {1800, 840, 255, 315}, QStringLiteral("VScroll8"));
+    VScroll8 = place(new widgets::Spin(0, 255, Frame7), {1800, 840, 255, 315}, QStringLiteral("VScroll8"));
     VScroll8->setAccessibleName(passive_address);
     Command2[passive_address_button] =
         button(Frame7, 0, QStringLiteral("确定"), 3120, 1440, QStringLiteral("Command2"));
@@ -216,10 +217,10 @@ void Tq52SettingsWindow::connect_controls()
     connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
     connect(Combo3, &QComboBox::activated, this, [this] { on_combo3(); });
     connect(Combo4, &QComboBox::activated, this, [this] { on_combo4(); });
-    connect(VScroll3, &shell::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
-    connect(VScroll4, &shell::Spin::numberChanged, this, [this](int n) { show_length(n); });
-    connect(VScroll5, &shell::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
-    connect(VScroll8, &shell::Spin::numberChanged, this,
+    connect(VScroll3, &widgets::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
+    connect(VScroll4, &widgets::Spin::numberChanged, this, [this](int n) { show_length(n); });
+    connect(VScroll5, &widgets::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
+    connect(VScroll8, &widgets::Spin::numberChanged, this,
             [this](int n) { Text9->setText(QString::number(n, 16).toUpper()); });
 
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] { unload(); });
@@ -299,7 +300,7 @@ void Tq52SettingsWindow::enable(QWidget* w, bool on)
 void Tq52SettingsWindow::set_usable(QWidget* w, bool on)
 {
     enable(w, on);
-    if (!qobject_cast<shell::Spin*>(w))
+    if (!qobject_cast<widgets::Spin*>(w))
         w->setStyleSheet(on ? QString() : grey);
 }
 
@@ -383,7 +384,7 @@ void Tq52SettingsWindow::onUnload()
         shell::close_port_if_open();
     }
     // No later window may inherit a refresh that this one started.
-    legacy::end_settings_refresh();
+    tq52::end_settings_refresh();
 }
 
 } // namespace tq52

@@ -16,7 +16,7 @@
 
 namespace tq52 {
 
-class Tq52SettingsWindow : public platform::Form, public SettingsWindowControls<legacy::SettingsView> {
+class Tq52SettingsWindow : public platform::Form, public family_common::SettingsWindowControls<tq52::SettingsView> {
     Q_OBJECT
 public:
     // own_refresh: the refresh's queries besides those both TQ52 windows ask.

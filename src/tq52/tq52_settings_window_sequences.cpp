@@ -47,7 +47,7 @@ void Tq52SettingsWindow::refresh_tick()
     shell::shared.param_read_active = true;
     qint16& step = shell::shared.param_step;
     if (step == settings_refresh_done) {
-        legacy::end_settings_refresh();
+        tq52::end_settings_refresh();
         return;
     }
     const RefreshStep* s = refresh_step(own_refresh_, step);
@@ -57,7 +57,7 @@ void Tq52SettingsWindow::refresh_tick()
     step = s->next;
     // The address rules are the last read.
     if (s->step == 9)
-        legacy::end_settings_refresh();
+        tq52::end_settings_refresh();
 }
 
 void Tq52SettingsWindow::end_refresh()

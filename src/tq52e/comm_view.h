@@ -8,7 +8,7 @@
 
 namespace tq52e {
 
-class CommView : public legacy::ParameterView {
+class CommView : public family_common::ParameterView {
 public:
     // The settings that only the power-saving modules have.
     virtual void show_restart_count(const QString& text) = 0;

@@ -18,7 +18,7 @@ using platform::place;
 // A caption and the value label beside it: an item of Label1, or, when
 // value_item is -1, a label of its own (Label3 to Label6), the window's
 // member value_label of that name, with its mask (the masks of Label1 are
-// those of tq52::ParameterLabels).
+// those of family_common::ParameterLabels).
 struct PanelRow {
     int caption_item;
     const char* caption;

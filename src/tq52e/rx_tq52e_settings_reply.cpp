@@ -10,7 +10,7 @@
 #include "shell/windows.h"
 #include "protocol/hex_text.h"
 
-namespace preamble {
+namespace tq52e {
 
 namespace {
 
@@ -75,15 +75,17 @@ std::vector<CodeReader> readers()
     using P = const QByteArray&;
     return {
         {code::status,
-         [](P b) { return legacy::status_report_saying(b, QStringLiteral("模块初始化已经完成，您可以设置参数了")); }},
+         [](P b) {
+             return family_common::status_report_saying(b, QStringLiteral("模块初始化已经完成，您可以设置参数了"));
+         }},
         {code::version,
-         shows([](V& v, P p) { v.show_version(legacy::version_text(p.mid(1, 11))); }, then(step::heartbeat))},
+         shows([](V& v, P p) { v.show_version(family_common::version_text(p.mid(1, 11))); }, then(step::heartbeat))},
         {code::passive_address,
          shows([](V& v, P p) { v.show_passive_address(address(p, 1)); }, then(step::transmission))},
         {code::target_address, shows([](V& v, P p) { v.show_target_address(address(p, 1)); }, then(step::method))},
         {code::identity_address,
          [](P b) {
-             return legacy::identity_result(b, tq52e_identity_address_state, [] {
+             return family_common::identity_result(b, tq52e_identity_address_state, [] {
                  if (Tq52eSettingsView* v = view())
                      v->start_forced_identity_write();
              });
@@ -111,7 +113,7 @@ std::vector<CodeReader> readers()
                                   then(step::done))},
         {code::baud,
          [](P b) {
-             return legacy::baud_answer(b, [](const QString& rate) {
+             return family_common::baud_answer(b, [](const QString& rate) {
                  if (Tq52eSettingsView* v = view())
                      v->show_baud_rate(rate);
              });
@@ -120,7 +122,8 @@ std::vector<CodeReader> readers()
          shows([](V& v, P p) { v.show_restart_count(QString::number(quint8(p.at(1)))); }, then(step::power_saving))},
         {code::power_saving, shows([](V& v, P p) { v.show_power_saving(word(p, "有省电", "无省电")); },
                                    then_by_choice(step::wake_times, step::work_mode))},
-        {code::wake_times, shows([](V& v, P p) { v.show_wake_times(wake_times_text(p)); }, then(step::wake_mode))},
+        {code::wake_times,
+         shows([](V& v, P p) { v.show_wake_times(preamble_family::wake_times_text(p)); }, then(step::wake_mode))},
         {code::wake_mode, shows([](V& v, P p) { v.show_wake_mode(word(p, "模式2", "模式1")); }, then(step::work_mode))},
     };
 }
@@ -141,10 +144,10 @@ Outcome identity_address(const QByteArray& c)
 
 void register_rx_tq52e_settings_reply()
 {
-    register_preamble_handler(
+    preamble_family::register_preamble_handler(
         QStringLiteral("rx_tq52e_settings_reply"),
         preamble_table(tq52e_settings_replies, readers(),
                        {{tq52e_identity_address_state, identity_address_length, identity_address}}));
 }
 
-} // namespace preamble
+} // namespace tq52e

@@ -6,9 +6,9 @@
 // identity-address results in boxes, closes the identity wait window Form10
 // and moves the PC's port to a rate the module acknowledges.
 
-namespace preamble {
+namespace tq52e {
 
 // Registers rx_tq52e_settings_reply with the dispatcher.
 void register_rx_tq52e_settings_reply();
 
-} // namespace preamble
+} // namespace tq52e

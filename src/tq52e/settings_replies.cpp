@@ -70,7 +70,7 @@ QString word(const QByteArray& p, const char* set, const char* clear)
 }
 
 // The baud code of a reply 3 to 10 as its rate; any other code shows nothing.
-QString baud_text(quint8 code) { return code >= 3 && code <= 10 ? legacy::baud_rate_text(code) : QString(); }
+QString baud_text(quint8 code) { return code >= 3 && code <= 10 ? family_common::baud_rate_text(code) : QString(); }
 
 } // namespace
 
@@ -96,8 +96,9 @@ PreambleTable settings_reply_table()
                         ? Outcome::next(tq52e_identity_address_state, identity_address_length)
                         : Outcome::stay();
          }},
-        {code::version, shows([](CommView& v, const QByteArray& p) { v.show_version(legacy::version_text(p.mid(1))); },
-                              always(heartbeat_step))},
+        {code::version,
+         shows([](CommView& v, const QByteArray& p) { v.show_version(family_common::version_text(p.mid(1))); },
+               always(heartbeat_step))},
         {code::heartbeat, shows(
                               [](CommView& v, const QByteArray& p) {
                                   v.show_heartbeat(QString::number(quint8(p.at(1)) * 256 + quint8(p.at(2))) +
@@ -111,7 +112,7 @@ PreambleTable settings_reply_table()
          shows([](CommView& v, const QByteArray& p) { v.show_power_saving(word(p, "有省电", "无省电")); },
                by_value(wake_times_step, work_mode_step))},
         {code::wake_times,
-         shows([](CommView& v, const QByteArray& p) { v.show_wake_times(preamble::wake_times_text(p)); },
+         shows([](CommView& v, const QByteArray& p) { v.show_wake_times(preamble_family::wake_times_text(p)); },
                always(wake_mode_step))},
         {code::wake_mode, shows([](CommView& v, const QByteArray& p) { v.show_wake_mode(word(p, "模式2", "模式1")); },
                                 always(work_mode_step))},
@@ -129,9 +130,10 @@ PreambleTable settings_reply_table()
                              by_value(read_back_done, address_rules_step))},
         {code::address_rules, shows(
                                   [](CommView& v, const QByteArray& p) {
-                                      v.show_address_rules(
-                                          QString::number(quint8(p.at(1))), QString::number(quint8(p.at(2))),
-                                          QString::number(quint8(p.at(3))), legacy::address_type_word(quint8(p.at(4))));
+                                      v.show_address_rules(QString::number(quint8(p.at(1))),
+                                                           QString::number(quint8(p.at(2))),
+                                                           QString::number(quint8(p.at(3))),
+                                                           family_common::address_type_word(quint8(p.at(4))));
                                   },
                                   always(read_back_done))},
         // The rate is shown only; the port keeps its settings in this window.

@@ -22,7 +22,7 @@ namespace tq52e {
 
 class Tq52eCommWindow : public platform::Form,
                         public shell::CommWindowControls,
-                        public tq52::ParameterLabels<CommView> {
+                        public family_common::ParameterLabels<CommView> {
     Q_OBJECT
 public:
     // Label2(i): the captions and the title.

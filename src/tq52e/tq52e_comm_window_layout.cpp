@@ -55,14 +55,14 @@ void Tq52eCommWindow::build_layout()
         Text1[size_t(item)] = a;
     };
     for (int item : {source_text, receive_text}) {
-        auto* a = new shell::TextArea(this);
+        auto* a = new widgets::TextArea(this);
         a->setReadOnly(true);
         multi_line(item, a,
                    item == source_text ? platform::Place{6120, 1320, 5415, 2415}
                                        : platform::Place{120, 1320, 5775, 2535},
                    item == source_text ? source_caption : receive_caption);
     }
-    multi_line(send_text, new shell::HexArea(this), {120, 4680, 5775, 2775}, send_caption);
+    multi_line(send_text, new widgets::HexArea(this), {120, 4680, 5775, 2775}, send_caption);
 
     auto one_line = [&](int item, QLineEdit* b, int left, int top, int caption_item) {
         place(b, {left, top, 1095, 270}, itemName(text1, item));
@@ -70,10 +70,10 @@ void Tq52eCommWindow::build_layout()
         platform::nameAfterCaption(b, Label2[size_t(caption_item)]);
         Text1[size_t(item)] = b;
     };
-    one_line(sender_box, new shell::ReadOnlyKeysBox(this), 4800, 960, sender_caption);
+    one_line(sender_box, new widgets::ReadOnlyKeysBox(this), 4800, 960, sender_caption);
     box(sender_box)->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224); color: rgb(192, 0, 0)"));
-    one_line(module_box, new shell::HexBox(this), 2400, 4320, module_caption);
-    one_line(receiver_box, new shell::HexBox(this), 4800, 4320, receiver_caption);
+    one_line(module_box, new widgets::HexBox(this), 2400, 4320, module_caption);
+    one_line(receiver_box, new widgets::HexBox(this), 4800, 4320, receiver_caption);
 
     const std::pair<int, QString> buttons[] = {
         {send_button, QStringLiteral("发送数据")},

@@ -2,7 +2,7 @@
 #include "protocol/frames.h"
 #include "protocol/preamble_codes.h"
 
-namespace preamble::tq52e_step {
+namespace tq52e::tq52e_step {
 
 std::optional<QByteArray> read_request(qint16 step)
 {
@@ -17,4 +17,4 @@ std::optional<QByteArray> read_request(qint16 step)
     return protocol::preamble_command_frame(codes[step], step == identity_address ? sub::read_identity : sub::read);
 }
 
-} // namespace preamble::tq52e_step
+} // namespace tq52e::tq52e_step

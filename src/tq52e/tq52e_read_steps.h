@@ -6,7 +6,7 @@
 #include <QtGlobal>
 #include <optional>
 
-namespace preamble::tq52e_step {
+namespace tq52e::tq52e_step {
 
 constexpr qint16 identity_address = 0;
 constexpr qint16 version = 1;
@@ -28,4 +28,4 @@ constexpr qint16 done = 100;
 // The request a step sends; nothing for a step without one.
 std::optional<QByteArray> read_request(qint16 step);
 
-} // namespace preamble::tq52e_step
+} // namespace tq52e::tq52e_step

@@ -5,9 +5,9 @@
 // the forced identity-address write.
 #include "family_common/parameter_view.h"
 
-namespace preamble {
+namespace tq52e {
 
-class Tq52eSettingsView : public legacy::ParameterDisplay {
+class Tq52eSettingsView : public family_common::ParameterDisplay {
 public:
     virtual void show_restart_count(const QString& text) = 0;
     virtual void show_power_saving(const QString& text) = 0;
@@ -21,4 +21,4 @@ protected:
     ~Tq52eSettingsView() = default;
 };
 
-} // namespace preamble
+} // namespace tq52e

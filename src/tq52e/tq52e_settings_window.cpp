@@ -61,10 +61,10 @@ void Tq52eSettingsWindow::connect_controls()
     connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
     connect(Combo3, &QComboBox::activated, this, [this] { on_combo3(); });
     connect(Combo4, &QComboBox::activated, this, [this] { on_combo4(); });
-    connect(VScroll3, &shell::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
-    connect(VScroll4, &shell::Spin::numberChanged, this, [this](int n) { show_length(n); });
-    connect(VScroll5, &shell::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
-    connect(VScroll8, &shell::Spin::numberChanged, this, [this](int n) { Text9->setText(QString::number(n)); });
+    connect(VScroll3, &widgets::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
+    connect(VScroll4, &widgets::Spin::numberChanged, this, [this](int n) { show_length(n); });
+    connect(VScroll5, &widgets::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
+    connect(VScroll8, &widgets::Spin::numberChanged, this, [this](int n) { Text9->setText(QString::number(n)); });
 
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
         shell::close_port_if_open();
@@ -152,7 +152,7 @@ void Tq52eSettingsWindow::set_usable(QWidget* w, bool on)
     w->setEnabled(on);
     if (QLabel* c = captions_.value(w))
         c->setEnabled(on);
-    if (!qobject_cast<shell::Spin*>(w))
+    if (!qobject_cast<widgets::Spin*>(w))
         w->setStyleSheet(on ? white : grey);
 }
 
@@ -226,8 +226,8 @@ void Tq52eSettingsWindow::on_combo4()
 
 void Tq52eSettingsWindow::toggle_second_pair()
 {
-    QLabel* first = Label1[tq52::identity_label];
-    QLabel* second = Label1[tq52::second_pair_label];
+    QLabel* first = Label1[family_common::identity_label];
+    QLabel* second = Label1[family_common::second_pair_label];
     const bool show = second->isHidden();
     first->resize(platform::twips(show ? 975 : 2055), first->height());
     second->setVisible(show);

@@ -19,8 +19,9 @@
 namespace tq52e {
 
 // The value labels Label1(i) stand at the indices of the TQ52 windows'
-// display (tq52::ValueLabel); the other Label1 items are captions.
-class Tq52eSettingsWindow : public platform::Form, public tq52::SettingsWindowControls<preamble::Tq52eSettingsView> {
+// display (family_common::ValueLabel); the other Label1 items are captions.
+class Tq52eSettingsWindow : public platform::Form,
+                            public family_common::SettingsWindowControls<tq52e::Tq52eSettingsView> {
     Q_OBJECT
 public:
     Tq52eSettingsWindow();

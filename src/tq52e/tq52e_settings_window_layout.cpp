@@ -8,15 +8,15 @@ namespace tq52e {
 
 namespace {
 
-using namespace tq52;
+using namespace family_common;
 using platform::itemName;
 using platform::place;
 
 const QString none_picked = QStringLiteral("无");
 
-shell::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& items, const platform::Place& at)
+widgets::KeylessCombo* list(QWidget* parent, const char* name, const QStringList& items, const platform::Place& at)
 {
-    auto* c = place(new shell::KeylessCombo(parent), at, QLatin1String(name));
+    auto* c = place(new widgets::KeylessCombo(parent), at, QLatin1String(name));
     c->addItems(items);
     c->setPlaceholderText(none_picked);
     c->setCurrentIndex(-1);
@@ -64,12 +64,12 @@ void Tq52eSettingsWindow::build_work_mode_frame()
     caption(Frame1, 14, QStringLiteral("地址隐含方式："), 5280, 405, Combo3);
     caption(Frame1, 15, QStringLiteral("地址类型："), 7920, 405, Combo4);
 
-    Text5 = place(new shell::ReadOnlyKeysBox(Frame1), {1440, 1020, 600, 315}, QStringLiteral("Text5"));
-    VScroll3 = place(new shell::Spin(1, 255, Frame1), {2040, 1020, 255, 315}, QStringLiteral("VScroll3"));
-    Text6 = place(new shell::ReadOnlyKeysBox(Frame1), {3840, 1020, 600, 315}, QStringLiteral("Text6"));
-    VScroll4 = place(new shell::Spin(1, 4, Frame1), {4440, 1020, 255, 315}, QStringLiteral("VScroll4"));
-    Text7 = place(new shell::ReadOnlyKeysBox(Frame1), {6600, 1020, 600, 315}, QStringLiteral("Text7"));
-    VScroll5 = place(new shell::Spin(1, 255, Frame1), {7200, 1020, 255, 315}, QStringLiteral("VScroll5"));
+    Text5 = place(new widgets::ReadOnlyKeysBox(Frame1), {1440, 1020, 600, 315}, QStringLiteral("Text5"));
+    VScroll3 = place(new widgets::Spin(1, 255, Frame1), {2040, 1020, 255, 315}, QStringLiteral("VScroll3"));
+    Text6 = place(new widgets::ReadOnlyKeysBox(Frame1), {3840, 1020, 600, 315}, QStringLiteral("Text6"));
+    VScroll4 = place(new widgets::Spin(1, 4, Frame1), {4440, 1020, 255, 315}, QStringLiteral("VScroll4"));
+    Text7 = place(new widgets::ReadOnlyKeysBox(Frame1), {6600, 1020, 600, 315}, QStringLiteral("Text7"));
+    VScroll5 = place(new widgets::Spin(1, 255, Frame1), {7200, 1020, 255, 315}, QStringLiteral("VScroll5"));
     const std::tuple<int, QString, int, QWidget*, QWidget*> rules[] = {
         {20, QStringLiteral("地址开始位置："), 120, Text5, VScroll3},
         {16, QStringLiteral("地址长度："), 2880, Text6, VScroll4},
@@ -93,10 +93,10 @@ void Tq52eSettingsWindow::build_address_frames()
         QString title;
         platform::Place at;
         int project_caption;
-        shell::FilteredKeyBox** project;
+        widgets::FilteredKeyBox** project;
         const char* project_name;
         int site_caption;
-        shell::FilteredKeyBox** site;
+        widgets::FilteredKeyBox** site;
         const char* site_name;
         int button;
     };
@@ -128,10 +128,10 @@ void Tq52eSettingsWindow::build_address_frames()
         QGroupBox* f = place(new QGroupBox(a.title, this), a.at, QLatin1String(a.name));
         *a.frame = f;
         *a.project =
-            box(new shell::FilteredKeyBox(shell::filter_hex_key, 1, f), {1080, 360, 600, 315}, a.project_name, "0");
+            box(new widgets::FilteredKeyBox(widgets::filter_hex_key, 1, f), {1080, 360, 600, 315}, a.project_name, "0");
         *a.site =
-            box(new shell::FilteredKeyBox(shell::filter_hex_key, 3, f), {1080, 780, 600, 315}, a.site_name, "000");
-        for (shell::FilteredKeyBox* b : {*a.project, *a.site})
+            box(new widgets::FilteredKeyBox(widgets::filter_hex_key, 3, f), {1080, 780, 600, 315}, a.site_name, "000");
+        for (widgets::FilteredKeyBox* b : {*a.project, *a.site})
             b->setDroppedKeyClearsSelection(true);
         caption(f, a.project_caption, QStringLiteral("工程号："), 120, 405, *a.project);
         caption(f, a.site_caption, QStringLiteral("站点号："), 120, 825, *a.site);
@@ -144,7 +144,8 @@ void Tq52eSettingsWindow::build_heartbeat_frame()
 {
     Frame4 =
         place(new QGroupBox(QStringLiteral("心跳时间设置"), this), {6000, 2640, 2535, 1575}, QStringLiteral("Frame4"));
-    Text4 = box(new shell::FilteredKeyBox(shell::filter_digit_key, 4, Frame4), {1080, 300, 720, 315}, "Text4", "300");
+    Text4 =
+        box(new widgets::FilteredKeyBox(widgets::filter_digit_key, 4, Frame4), {1080, 300, 720, 315}, "Text4", "300");
     caption(Frame4, 19, QStringLiteral("时间选择："), 120, 345, Text4);
     caption(Frame4, 36, QStringLiteral("秒"), 1860, 345);
     Text10 = box(new QLineEdit(Frame4), {1080, 720, 720, 315}, "Text10", "5");
@@ -261,10 +262,10 @@ void Tq52eSettingsWindow::build_baud_and_passive_frames()
     // The passive-mode address in its box and spin: named as the display
     // names it.
     const QString passive_address = QStringLiteral("被动方式地址");
-    Text9 = box(new shell::ReadOnlyKeysBox(Frame7), {120, 1020, 600, 315}, "Text9", "0");
+    Text9 = box(new widgets::ReadOnlyKeysBox(Frame7), {120, 1020, 600, 315}, "Text9", "0");
     Text9->setAccessibleName(passive_address);
     Text9->setEnabled(false);
-    VScroll8 = place(new shell::Spin(0, 255, Frame7), {720, 1020, 255, 315}, QStringLiteral("VScroll8"));
+    VScroll8 = place(new widgets::Spin(0, 255, Frame7), {720, 1020, 255, 315}, QStringLiteral("VScroll8"));
     VScroll8->setAccessibleName(passive_address);
     Command2[passive_address_button] =
         button(Frame7, itemName(QStringLiteral("Command2"), 0), QStringLiteral("确定"), 1200, 1200);

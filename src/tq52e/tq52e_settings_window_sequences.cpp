@@ -98,14 +98,14 @@ void Tq52eSettingsWindow::start_refresh()
 void Tq52eSettingsWindow::refresh_tick()
 {
     keep_interval(Timer2, read_interval);
-    const std::optional<QByteArray> request = preamble::tq52e_step::read_request(shared.param_step);
+    const std::optional<QByteArray> request = tq52e::tq52e_step::read_request(shared.param_step);
     if (!request) {
         end_sequence(Timer2);
-        shared.param_step = preamble::tq52e_step::done;
+        shared.param_step = tq52e::tq52e_step::done;
         return;
     }
     write(*request);
-    shared.param_step = preamble::tq52e_step::done;
+    shared.param_step = tq52e::tq52e_step::done;
 }
 
 void Tq52eSettingsWindow::start_work_mode_write()
@@ -187,7 +187,7 @@ void Tq52eSettingsWindow::power_saving_tick()
 {
     keep_interval(Timer5, write_interval);
     if (const std::optional<QByteArray> frame =
-            preamble::power_saving_frame(write_step_, Option3->isChecked(), Option7->isChecked()))
+            preamble_family::power_saving_frame(write_step_, Option3->isChecked(), Option7->isChecked()))
         return write(*frame);
     if (write_step_ == 2) {
         const std::optional<QByteArray> a = wake_time_units(Text11->text());

@@ -7,9 +7,12 @@
 // text, and the send area goes to the chosen client or peer once (here) or
 // repeatedly (the continuous-send dialog). The tab fills a page that the
 // window gives it; its controls keep the program's names.
+#include "platform/form.h"
 #include "platform/tcp_server.h"
 #include "platform/timer.h"
 #include "platform/udp_endpoint.h"
+#include "widgets/hex_box.h"
+#include "widgets/text_area.h"
 #include <QHash>
 #include <QSet>
 #include <QObject>
@@ -24,14 +27,6 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-
-namespace platform {
-class Form;
-}
-namespace shell {
-class HexArea;
-class TextArea;
-} // namespace shell
 
 namespace tq53 {
 
@@ -94,11 +89,11 @@ public:
     // The receive frame.
     QGroupBox* receive_frame;
     std::array<QRadioButton*, 2> Option4{};
-    shell::TextArea* Text5;
+    widgets::TextArea* Text5;
     // The send frame.
     QGroupBox* send_frame;
     std::array<QRadioButton*, 2> Option3{};
-    shell::HexArea* Text6;
+    widgets::HexArea* Text6;
     std::array<QPushButton*, 3> Command3{};
     QProgressBar* ProgressBar2;
     std::array<QLabel*, 8> Label3{};

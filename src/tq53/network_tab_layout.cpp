@@ -76,7 +76,7 @@ void NetworkTab::build_layout(QWidget* page)
                                    {240 + i * 2640, 240, 2520, 300}, itemName(QStringLiteral("Option4"), i));
     Option4[hex_format]->setChecked(true);
     caption(receive_caption, receive_frame, QStringLiteral("数据接收区"), {240, 660});
-    Text5 = place(new shell::TextArea(receive_frame), {240, 960, 5040, 3480}, QStringLiteral("Text5"));
+    Text5 = place(new widgets::TextArea(receive_frame), {240, 960, 5040, 3480}, QStringLiteral("Text5"));
     Text5->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::nameAfterCaption(Text5, Label3[receive_caption]);
 
@@ -88,7 +88,7 @@ void NetworkTab::build_layout(QWidget* page)
                                    itemName(QStringLiteral("Option3"), i));
     Option3[hex_format]->setChecked(true);
     caption(send_caption, send_frame, QStringLiteral("数据发送区"), {240, 660});
-    Text6 = place(new shell::HexArea(send_frame, shell::HexArea::Placement::at_caret), {240, 960, 5040, 2640},
+    Text6 = place(new widgets::HexArea(send_frame, widgets::HexArea::Placement::at_caret), {240, 960, 5040, 2640},
                   QStringLiteral("Text6"));
     Text6->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Text6->setPlainText(hex_sample);

@@ -53,22 +53,22 @@ public:
     }
 
     // The pieces, a text piece cut to the size asked.
-    shell::TextPieces pieces() &&
+    widgets::TextPieces pieces() &&
     {
         text_.squeeze();
         end_text();
         return [pieces = std::move(pieces_), i = size_t(0), at = qsizetype(0)](qsizetype max_chars) mutable {
             for (; i < pieces.size(); ++i, at = 0) {
-                shell::TextPiece& piece = pieces[i];
+                widgets::TextPiece& piece = pieces[i];
                 if (!piece.hex.isEmpty() || (at == 0 && piece.text.size() <= max_chars))
                     return std::move(pieces[i++]);
                 if (at < piece.text.size()) {
                     const QString part = piece.text.mid(at, qMax<qsizetype>(1, max_chars));
                     at += part.size();
-                    return shell::TextPiece{part, {}};
+                    return widgets::TextPiece{part, {}};
                 }
             }
-            return shell::TextPiece{};
+            return widgets::TextPiece{};
         };
     }
 
@@ -87,7 +87,7 @@ private:
     }
 
     bool hex_;
-    std::vector<shell::TextPiece> pieces_;
+    std::vector<widgets::TextPiece> pieces_;
     QString text_;
 };
 

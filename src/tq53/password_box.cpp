@@ -7,7 +7,7 @@ namespace {
 constexpr int password_length = 12;
 } // namespace
 
-PasswordBox::PasswordBox(QWidget* parent) : shell::FilteredKeyBox(shell::filter_hex_key, password_length, parent) {}
+PasswordBox::PasswordBox(QWidget* parent) : widgets::FilteredKeyBox(widgets::filter_hex_key, password_length, parent) {}
 
 void PasswordBox::typed()
 {

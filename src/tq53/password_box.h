@@ -9,7 +9,7 @@
 
 namespace tq53 {
 
-class PasswordBox : public shell::FilteredKeyBox {
+class PasswordBox : public widgets::FilteredKeyBox {
     Q_OBJECT
 public:
     explicit PasswordBox(QWidget* parent = nullptr);

@@ -11,7 +11,7 @@
 #include "shell/windows.h"
 #include "protocol/hex_text.h"
 
-namespace legacy {
+namespace tq53 {
 
 namespace {
 
@@ -32,7 +32,7 @@ void rx_tq53_data()
     QString& gathered = shell::shared.rx_text;
     // Without the window the bytes show as hex text, the option's design state.
     gathered += !v || v->receives_hex() ? protocol::to_hex_colon_text(shell::shared.io_bytes)
-                                        : single_byte_text(shell::shared.io_bytes);
+                                        : family_common::single_byte_text(shell::shared.io_bytes);
     if (gathered.size() > kept_characters)
         gathered.remove(0, gathered.size() - kept_characters);
     if (v)
@@ -43,4 +43,4 @@ void rx_tq53_data()
 
 void register_rx_tq53_data() { shell::register_reply_handler(QStringLiteral("rx_tq53_data"), rx_tq53_data); }
 
-} // namespace legacy
+} // namespace tq53

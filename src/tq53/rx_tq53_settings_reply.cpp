@@ -12,7 +12,7 @@
 #include "protocol/tq53_codes.h"
 #include <QString>
 
-namespace legacy {
+namespace tq53 {
 
 using namespace protocol::d7;
 
@@ -56,7 +56,7 @@ QString password_text(const QByteArray& p) { return protocol::to_hex_colon_text(
 // Five ASCII digits without their leading zeros; the last digit stays.
 QString port_text(const QByteArray& p)
 {
-    const QString digits = single_byte_text(p.mid(1));
+    const QString digits = family_common::single_byte_text(p.mid(1));
     qsizetype zeros = 0;
     while (zeros < digits.size() - 1 && digits.at(zeros) == QLatin1Char('0'))
         ++zeros;
@@ -87,7 +87,7 @@ Outcome baud(const QByteArray& b)
 {
     // The PC's port keeps its own rate, whatever the module now runs at.
     const quint8 c = quint8(b.at(0));
-    const QString rate = c >= lowest_rate_code && c <= highest_rate_code ? baud_rate_text(c) : QString();
+    const QString rate = c >= lowest_rate_code && c <= highest_rate_code ? family_common::baud_rate_text(c) : QString();
     return Outcome::end([rate] {
         box(QStringLiteral("模块波特率  ") + rate + QStringLiteral("  设置完成"), QStringLiteral("系统提示"));
     });
@@ -106,8 +106,8 @@ D7Table settings_table()
         {code::baud, baud_state},
     };
     t.fields = {
-        {status_state, reply_length(tq53_codes::reply_lengths, code::status), status_report},
-        shows(version_state, code::version, &Tq53SettingsView::show_version, single_byte_text),
+        {status_state, reply_length(tq53_codes::reply_lengths, code::status), family_common::status_report},
+        shows(version_state, code::version, &Tq53SettingsView::show_version, family_common::single_byte_text),
         shows(password_state, tq53_codes::sms_password, &Tq53SettingsView::show_password, password_text),
         shows(port_state, tq53_codes::server_port, &Tq53SettingsView::show_port, port_text),
         shows(protocol_state, tq53_codes::net_protocol, &Tq53SettingsView::show_protocol, protocol_text),
@@ -121,7 +121,7 @@ D7Table settings_table()
 
 void register_rx_tq53_settings_reply()
 {
-    shell::register_d7_handler(QStringLiteral("rx_tq53_settings_reply"), settings_table());
+    d7_family::register_d7_handler(QStringLiteral("rx_tq53_settings_reply"), settings_table());
 }
 
-} // namespace legacy
+} // namespace tq53

@@ -36,7 +36,7 @@ class NetworkTab;
 // alone.
 enum class ExitStyle { close_window, end_program };
 
-class Tq53TestWindow : public platform::Form, public legacy::Tq53SettingsView, public legacy::Tq53DataView {
+class Tq53TestWindow : public platform::Form, public tq53::Tq53SettingsView, public tq53::Tq53DataView {
     Q_OBJECT
 public:
     // The tabs of SSTab1, which are also the tasks of tq53_work_mode.
@@ -84,10 +84,10 @@ public:
     QGroupBox* Frame5; // 通信IP地址
     QGroupBox* Frame6; // 模块信息
     PasswordBox* Text1;
-    shell::KeylessCombo* Combo1;
-    shell::KeylessCombo* Combo2;
-    shell::FilteredKeyBox* Text2;
-    std::array<shell::FilteredKeyBox*, 4> Text3{};
+    widgets::KeylessCombo* Combo1;
+    widgets::KeylessCombo* Combo2;
+    widgets::FilteredKeyBox* Text2;
+    std::array<widgets::FilteredKeyBox*, 4> Text3{};
     // Buttons 0 to 4 and 6.
     std::map<int, QPushButton*> Command1;
     // Value labels, their captions, the hints and the IP box captions.
@@ -102,7 +102,7 @@ public:
     // Text4(0) the receive area, a long-text area; Text4(1) the send area, a
     // multi-line box.
     std::array<QWidget*, 2> Text4{};
-    shell::TextArea* receive_text_area() const { return static_cast<shell::TextArea*>(Text4[receive_area]); }
+    widgets::TextArea* receive_text_area() const { return static_cast<widgets::TextArea*>(Text4[receive_area]); }
     QPlainTextEdit* send_text_area() const { return static_cast<QPlainTextEdit*>(Text4[send_area]); }
     std::array<QPushButton*, 3> Command2{};
     QProgressBar* ProgressBar1;

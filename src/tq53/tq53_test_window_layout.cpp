@@ -71,20 +71,21 @@ void Tq53TestWindow::build_setting_frames(QWidget* tab)
 
     Frame2 = input_frame("Frame2", QStringLiteral("波特率"), {3840, 120, 3600, 1500}, baud_button, 12,
                          QStringLiteral("请选择波特率后按“确定”"));
-    Combo1 = place(new shell::KeylessCombo(Frame2), input_place, QStringLiteral("Combo1"));
+    Combo1 = place(new widgets::KeylessCombo(Frame2), input_place, QStringLiteral("Combo1"));
     named_by_hint(Combo1, 12);
     Combo1->addItems(shell::legacy_rate_entries());
     Combo1->setCurrentText(QStringLiteral("9600bps"));
 
     Frame3 = input_frame("Frame3", QStringLiteral("通信协议"), {7560, 120, 3600, 1500}, protocol_button, 20,
                          QStringLiteral("请选择通信协议后按“确定”"));
-    Combo2 = place(new shell::KeylessCombo(Frame3), input_place, QStringLiteral("Combo2"));
+    Combo2 = place(new widgets::KeylessCombo(Frame3), input_place, QStringLiteral("Combo2"));
     named_by_hint(Combo2, 20);
     Combo2->addItems({QStringLiteral("TCP协议"), QStringLiteral("UDP协议")});
 
     Frame4 = input_frame("Frame4", QStringLiteral("通信端口"), {120, 1740, 3600, 1500}, port_button, 21,
                          QStringLiteral("请输入1-65536，按“确定”"));
-    Text2 = place(new shell::FilteredKeyBox(shell::filter_digit_key, 5, Frame4), input_place, QStringLiteral("Text2"));
+    Text2 =
+        place(new widgets::FilteredKeyBox(widgets::filter_digit_key, 5, Frame4), input_place, QStringLiteral("Text2"));
     named_by_hint(Text2, 21);
     Text2->setText(QStringLiteral("2020"));
 
@@ -93,7 +94,7 @@ void Tq53TestWindow::build_setting_frames(QWidget* tab)
     const QString preset[] = {QStringLiteral("192"), QStringLiteral("168"), QStringLiteral("1"), QStringLiteral("100")};
     for (int i = 0; i < 4; ++i) {
         QLabel* caption = label(Frame5, 13 + i, QStringLiteral("IP字段%1").arg(i + 1), 240 + 1680 * i, 360);
-        Text3[size_t(i)] = place(new shell::FilteredKeyBox(shell::filter_digit_key, 3, Frame5),
+        Text3[size_t(i)] = place(new widgets::FilteredKeyBox(widgets::filter_digit_key, 3, Frame5),
                                  {240 + 1680 * i, 660, 900, 315}, platform::itemName(QStringLiteral("Text3"), i));
         Text3[size_t(i)]->setText(preset[i]);
         platform::nameAfterCaption(Text3[size_t(i)], caption);
@@ -178,7 +179,7 @@ void Tq53TestWindow::build_serial_tab(QWidget* tab)
         // The receive area shows long runs of hex text, which break only
         // after a byte's colon there.
         QAbstractScrollArea* area =
-            s == receive_area ? static_cast<QAbstractScrollArea*>(new shell::TextArea(f)) : new QPlainTextEdit(f);
+            s == receive_area ? static_cast<QAbstractScrollArea*>(new widgets::TextArea(f)) : new QPlainTextEdit(f);
         place(area, {240, 540, 10560, side.area_height - 120}, platform::itemName(QStringLiteral("Text4"), s));
         area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         platform::nameAfterCaption(area, title);

@@ -76,7 +76,7 @@ bool Tq53TestWindow::type_into_send_area(QChar c)
     QPlainTextEdit* area = send_text_area();
     const QString text = area->toPlainText();
     area->moveCursor(QTextCursor::End);
-    area->insertPlainText(shell::hex_entry(text.size(), c));
+    area->insertPlainText(widgets::hex_entry(text.size(), c));
     return true;
 }
 
@@ -95,13 +95,13 @@ bool Tq53TestWindow::eventFilter(QObject* watched, QEvent* event)
     // of the send area; Backspace, Delete and the caret keys act in place.
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (shell::passes_through(key))
+        if (widgets::passes_through(key))
             return false;
-        return type_into_send_area(shell::filtered_char(key->text().at(0), shell::filter_hex_key));
+        return type_into_send_area(widgets::filtered_char(key->text().at(0), widgets::filter_hex_key));
     }
     if (event->type() == QEvent::InputMethod) {
         for (QChar c : static_cast<QInputMethodEvent*>(event)->commitString())
-            type_into_send_area(shell::committed_char(c, shell::filter_hex_key));
+            type_into_send_area(widgets::committed_char(c, widgets::filter_hex_key));
         return true;
     }
     return false;
@@ -117,7 +117,7 @@ void Tq53TestWindow::restart_display_timer(int quiet_ms)
 void Tq53TestWindow::show_received_block()
 {
     Timer4->setEnabled(false);
-    shell::TextArea* area = receive_text_area();
+    widgets::TextArea* area = receive_text_area();
     // The area's line breaks count as the two characters CR LF.
     QString text = area->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     text += std::exchange(shared.rx_text, {});

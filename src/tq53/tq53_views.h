@@ -5,7 +5,7 @@
 
 class QString;
 
-namespace legacy {
+namespace tq53 {
 
 class Tq53SettingsView {
 public:
@@ -32,4 +32,4 @@ protected:
     ~Tq53DataView() = default;
 };
 
-} // namespace legacy
+} // namespace tq53

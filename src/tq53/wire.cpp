@@ -15,8 +15,8 @@ void wire_tq53_windows(ExitStyle exit_style)
     shell::register_window(QStringLiteral("Form7"), [] {
         return new ContinuousSendDialog(NetworkTab::of(platform::findForm(QStringLiteral("Form2"))));
     });
-    legacy::register_rx_tq53_settings_reply();
-    legacy::register_rx_tq53_data();
+    tq53::register_rx_tq53_settings_reply();
+    tq53::register_rx_tq53_data();
 }
 
 } // namespace tq53

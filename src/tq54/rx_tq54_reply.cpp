@@ -47,7 +47,7 @@ void show(void (Tq54View::*method)(const QString&), const QString& text)
 
 Outcome version(const QByteArray& b)
 {
-    return Outcome::end([text = legacy::version_text(b)] {
+    return Outcome::end([text = family_common::version_text(b)] {
         show(&Tq54View::show_version, text);
         show(&Tq54View::show_port_settings, shell::mainWin()->MSComm1.Settings());
     });
@@ -75,7 +75,7 @@ Outcome domain_length(const QByteArray& b)
 
 Outcome domain(const QByteArray& b)
 {
-    return Outcome::end([text = legacy::single_byte_text(b)] { show(&Tq54View::show_domain, text); });
+    return Outcome::end([text = family_common::single_byte_text(b)] { show(&Tq54View::show_domain, text); });
 }
 
 // The module's answer to a baud-rate write: the PC's port follows a rate of
@@ -110,7 +110,7 @@ D7Table tq54_table()
                {tq54_codes::domain, domain_length_state},
                {code::baud, baud_state}};
     t.fields = {
-        {status_state, length(code::status), legacy::status_report},
+        {status_state, length(code::status), family_common::status_report},
         {version_state, length(code::version), version},
         {port_state, length(tq54_codes::port), port},
         {protocol_state, length(tq54_codes::protocol), protocol_reply},

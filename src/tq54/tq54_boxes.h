@@ -30,10 +30,10 @@ private:
 };
 
 // The receive area: a double click empties it.
-class ClearedByDoubleClickArea : public shell::TextArea {
+class ClearedByDoubleClickArea : public widgets::TextArea {
     Q_OBJECT
 public:
-    using shell::TextArea::TextArea;
+    using widgets::TextArea::TextArea;
 
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;

@@ -6,9 +6,9 @@
 
 class QGroupBox;
 
-namespace shell {
+namespace tq54 {
 
-class Tq54Dialog : public PortListsDialog {
+class Tq54Dialog : public shell::PortListsDialog {
     Q_OBJECT
 public:
     Tq54Dialog();
@@ -21,4 +21,4 @@ private:
     void confirm() override;
 };
 
-} // namespace shell
+} // namespace tq54

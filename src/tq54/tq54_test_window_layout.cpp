@@ -50,7 +50,7 @@ void Tq54TestWindow::build_layout()
     Command1 = ok_button("Command1", 300);
 
     auto keyless_list = [&](const char* name, const QStringList& items, const QString& shown, int top) {
-        auto* list = place(new shell::KeylessCombo(Frame1), {input_left, top, input_width, 300}, QLatin1String(name));
+        auto* list = place(new widgets::KeylessCombo(Frame1), {input_left, top, input_width, 300}, QLatin1String(name));
         list->addItems(items);
         list->setCurrentText(shown);
         return list;
@@ -92,7 +92,7 @@ void Tq54TestWindow::build_layout()
 
     // Data frame: the send area and its buttons, the receive area.
     Frame2 = place(new QGroupBox(this), {5520, 60, 5520, 7620}, QStringLiteral("Frame2"), QStringLiteral("数据测试"));
-    Text2 = place(new shell::HexArea(Frame2), {caption_left, 600, 5040, 2400}, QStringLiteral("Text2"));
+    Text2 = place(new widgets::HexArea(Frame2), {caption_left, 600, 5040, 2400}, QStringLiteral("Text2"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::nameAfterCaption(Text2, caption(Frame2, 1, QStringLiteral("发射区"), 240));
     Command6 =

@@ -1,7 +1,7 @@
 #include "char_metrics.h"
 #include <QFontMetricsF>
 
-namespace shell {
+namespace widgets {
 
 void CharMetrics::setFont(const QFont& font)
 {
@@ -36,4 +36,4 @@ qint32 CharMetrics::measurePair(char32_t a, char32_t b) const
     return qint32(fixed(m.horizontalAdvance(QString(pair, 2))) - ascii_[b].advance);
 }
 
-} // namespace shell
+} // namespace widgets

@@ -10,7 +10,7 @@
 #include <limits>
 #include <vector>
 
-namespace shell {
+namespace widgets {
 
 class CharMetrics {
 public:
@@ -51,4 +51,4 @@ private:
     mutable QHash<char32_t, Measure> others_;
 };
 
-} // namespace shell
+} // namespace widgets

@@ -2,7 +2,7 @@
 #include "hex_keys.h"
 #include <QKeyEvent>
 
-namespace shell {
+namespace widgets {
 
 bool passes_through(const QKeyEvent* event)
 {
@@ -40,7 +40,7 @@ QInputMethodEvent composition_only(const QInputMethodEvent* event)
 namespace {
 QChar filtered_char(const QKeyEvent* event, KeyFilter filter)
 {
-    return shell::filtered_char(event->text().at(0), filter);
+    return widgets::filtered_char(event->text().at(0), filter);
 }
 } // namespace
 
@@ -219,4 +219,4 @@ void ReadOnlyKeysBox::keyPressEvent(QKeyEvent* event)
 
 void ReadOnlyKeysBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
 
-} // namespace shell
+} // namespace widgets

@@ -12,7 +12,7 @@
 
 class QKeyEvent;
 
-namespace shell {
+namespace widgets {
 
 using KeyFilter = void (*)(qint16&);
 
@@ -96,7 +96,7 @@ private:
 class FilteredKeyBox : public QLineEdit {
     Q_OBJECT
 public:
-    using KeyFilter = shell::KeyFilter;
+    using KeyFilter = widgets::KeyFilter;
     FilteredKeyBox(KeyFilter filter, int max_length, QWidget* parent = nullptr);
     // A ":" follows each pair of characters: once a typed character makes
     // the length two more than a multiple of three, the caret goes to the
@@ -148,4 +148,4 @@ protected:
     void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
-} // namespace shell
+} // namespace widgets

@@ -1,6 +1,6 @@
 #include "hex_keys.h"
 
-namespace shell {
+namespace widgets {
 
 void filter_hex_key(qint16& key)
 {
@@ -31,4 +31,4 @@ QString hex_entry(qsizetype length, QChar c)
     return add;
 }
 
-} // namespace shell
+} // namespace widgets

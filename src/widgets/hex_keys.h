@@ -3,7 +3,7 @@
 // the colon that follows each group of two hexadecimal digits.
 #include <QString>
 
-namespace shell {
+namespace widgets {
 
 // Key filters: rewrite the key code in place, 0 drops the key.
 void filter_hex_key(qint16& key);
@@ -15,4 +15,4 @@ QString append_hex_char(const QString& text, QChar c);
 // What that typing adds to a text of the given length.
 QString hex_entry(qsizetype length, QChar c);
 
-} // namespace shell
+} // namespace widgets

@@ -1,7 +1,7 @@
 #include "line_breaks.h"
 #include <QTextBoundaryFinder>
 
-namespace shell::line_break_detail {
+namespace widgets::line_break_detail {
 
 namespace {
 // Enough context for every rule of the line-breaking algorithm that a text
@@ -29,4 +29,4 @@ bool ask_qt(QStringView text, qsizetype i)
     return finder.isAtBoundary();
 }
 
-} // namespace shell::line_break_detail
+} // namespace widgets::line_break_detail

@@ -13,7 +13,7 @@
 #include <array>
 #include <type_traits>
 
-namespace shell {
+namespace widgets {
 
 namespace line_break_detail {
 
@@ -110,4 +110,4 @@ template <class View> bool line_break_before(View text, qsizetype i)
     return ask_qt_in(text, i);
 }
 
-} // namespace shell
+} // namespace widgets

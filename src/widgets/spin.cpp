@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QStyleOptionFocusRect>
 
-namespace shell {
+namespace widgets {
 
 namespace {
 
@@ -73,4 +73,4 @@ void Spin::paintEvent(QPaintEvent* event)
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
 }
 
-} // namespace shell
+} // namespace widgets

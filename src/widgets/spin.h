@@ -7,7 +7,7 @@
 // focus.
 #include <QScrollBar>
 
-namespace shell {
+namespace widgets {
 
 class Spin : public QScrollBar {
     Q_OBJECT
@@ -50,4 +50,4 @@ private:
     int sign_;
 };
 
-} // namespace shell
+} // namespace widgets

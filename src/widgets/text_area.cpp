@@ -6,7 +6,7 @@
 #include <QScrollBar>
 #include <limits>
 
-namespace shell {
+namespace widgets {
 
 namespace {
 
@@ -359,4 +359,4 @@ void TextArea::paintEvent(QPaintEvent*)
     }
 }
 
-} // namespace shell
+} // namespace widgets

@@ -18,7 +18,7 @@
 #include <QBasicTimer>
 #include <deque>
 
-namespace shell {
+namespace widgets {
 
 class TextArea : public QAbstractScrollArea {
     Q_OBJECT
@@ -141,4 +141,4 @@ private:
     QBasicTimer blink_;
 };
 
-} // namespace shell
+} // namespace widgets

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <limits>
 
-namespace shell {
+namespace widgets {
 
 int accessible_count(qsizetype n) { return int(std::clamp<qsizetype>(n, 0, std::numeric_limits<int>::max())); }
 
@@ -102,4 +102,4 @@ void install_text_area_accessible()
     Q_UNUSED(installed);
 }
 
-} // namespace shell
+} // namespace widgets

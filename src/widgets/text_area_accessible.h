@@ -3,7 +3,7 @@
 // with its caret, selection and character positions.
 #include <QtGlobal>
 
-namespace shell {
+namespace widgets {
 
 // A length or position of the area as the accessibility interface counts it:
 // the interface counts in int, so whatever lies past INT_MAX reads as
@@ -13,4 +13,4 @@ int accessible_count(qsizetype n);
 // Installs the accessibility factory of text areas (once).
 void install_text_area_accessible();
 
-} // namespace shell
+} // namespace widgets

@@ -10,7 +10,7 @@
 #include <QStyleHints>
 #include <functional>
 
-namespace shell {
+namespace widgets {
 
 namespace {
 
@@ -333,4 +333,4 @@ QVariant TextArea::inputMethodQuery(Qt::InputMethodQuery query) const
     return QAbstractScrollArea::inputMethodQuery(query);
 }
 
-} // namespace shell
+} // namespace widgets

@@ -1,7 +1,7 @@
 #include "text_pieces.h"
 #include "protocol/hex_text.h"
 
-namespace shell {
+namespace widgets {
 
 QString TextPiece::toString() const { return hex.isEmpty() ? text : protocol::to_hex_colon_text(hex); }
 
@@ -26,4 +26,4 @@ TextPieces pieces_of(std::vector<TextPieces> parts)
     };
 }
 
-} // namespace shell
+} // namespace widgets

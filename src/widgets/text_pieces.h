@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace shell {
+namespace widgets {
 
 // Characters as a text, or bytes that show as hex_colon_text (three
 // characters a byte): received data are kept as they came, a third of their
@@ -29,4 +29,4 @@ TextPieces pieces_of(QString text);
 // The pieces of each part in turn.
 TextPieces pieces_of(std::vector<TextPieces> parts);
 
-} // namespace shell
+} // namespace widgets

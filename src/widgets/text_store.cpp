@@ -2,7 +2,7 @@
 #include "protocol/hex_text.h"
 #include <algorithm>
 
-namespace shell {
+namespace widgets {
 
 using protocol::hex_colon_char;
 
@@ -128,4 +128,4 @@ void TextStore::clear()
     size_ = 0;
 }
 
-} // namespace shell
+} // namespace widgets

@@ -7,7 +7,7 @@
 #include "text_pieces.h"
 #include <deque>
 
-namespace shell {
+namespace widgets {
 
 class TextStore {
 public:
@@ -51,4 +51,4 @@ private:
     qsizetype size_ = 0;
 };
 
-} // namespace shell
+} // namespace widgets

@@ -3,7 +3,7 @@
 #include "line_breaks.h"
 #include <algorithm>
 
-namespace shell {
+namespace widgets {
 
 using protocol::hex_digits;
 using protocol::hex_group_char;
@@ -301,4 +301,4 @@ qsizetype WrappedText::positionAt(qsizetype line, qreal x) const
     return start + end;
 }
 
-} // namespace shell
+} // namespace widgets

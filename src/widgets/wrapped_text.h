@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-namespace shell {
+namespace widgets {
 
 class WrappedText {
 public:
@@ -105,4 +105,4 @@ private:
     qint64 hex_overhang_ = 0;
 };
 
-} // namespace shell
+} // namespace widgets

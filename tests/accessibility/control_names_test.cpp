@@ -29,7 +29,7 @@ TEST_F(ControlNames, EveryControlOfEveryWindowHasAName)
 TEST_F(ControlNames, ListsAndValueLabelsKeepWhatTheyShowAsTheirValue)
 {
     start();
-    auto* dialog = static_cast<shell::Tq52Dialog*>(shell::load_window(QStringLiteral("Form5")));
+    auto* dialog = static_cast<legacy_connect::Tq52Dialog*>(shell::load_window(QStringLiteral("Form5")));
     shell::shared.receive_mode = 5;
     auto* comm = static_cast<tq52::Tq52CommWindow*>(shell::show_child(QStringLiteral("Form8"), 0, 0, 8280, 11820));
     comm->Label1[2]->setText(QStringLiteral("9600bps"));

@@ -23,14 +23,14 @@ QString text_of(QWidget* area)
 {
     if (auto* box = qobject_cast<QPlainTextEdit*>(area))
         return box->toPlainText();
-    return static_cast<shell::TextArea*>(area)->toPlainText();
+    return static_cast<widgets::TextArea*>(area)->toPlainText();
 }
 
 bool editable(QWidget* area)
 {
     if (auto* box = qobject_cast<QPlainTextEdit*>(area))
         return !box->isReadOnly();
-    auto* long_text = qobject_cast<shell::TextArea*>(area);
+    auto* long_text = qobject_cast<widgets::TextArea*>(area);
     return long_text && !long_text->isReadOnly();
 }
 
@@ -118,7 +118,7 @@ TEST_F(Keyboard, TabLeavesEveryMultiLineAreaOfEveryWindow)
         activate(f);
         const auto widgets = f->findChildren<QWidget*>();
         for (QWidget* w : widgets) {
-            const bool multi_line = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<shell::TextArea*>(w);
+            const bool multi_line = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<widgets::TextArea*>(w);
             if (!multi_line || !editable(w) || !w->isVisibleTo(f) || !w->isEnabled())
                 continue;
             ++areas;
@@ -193,8 +193,8 @@ TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
         ASSERT_NE(f, nullptr) << name.toStdString();
         f->show();
         activate(f);
-        const auto lists = f->findChildren<shell::KeylessCombo*>();
-        for (shell::KeylessCombo* list : lists) {
+        const auto lists = f->findChildren<widgets::KeylessCombo*>();
+        for (widgets::KeylessCombo* list : lists) {
             if (!list->isVisibleTo(f) || !list->isEnabled() || list->count() < 2)
                 continue;
             const QString where = name + QLatin1Char('.') + list->objectName();

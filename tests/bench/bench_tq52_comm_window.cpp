@@ -206,7 +206,7 @@ void BM_Tq52eTransparentStream(benchmark::State& state)
     report(state, kb);
 }
 
-bench::Watched watch(shell::TextArea* area, qsizetype expected)
+bench::Watched watch(widgets::TextArea* area, qsizetype expected)
 {
     return {area, [area] { return area->length(); }, expected};
 }

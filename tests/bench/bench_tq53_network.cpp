@@ -132,7 +132,7 @@ void BM_TcpStream(benchmark::State& state)
     Program program;
     const QByteArray stream = stream_of(state.range(0));
     const QString end = QStringLiteral("FF:FE:FD:FC:\n");
-    shell::TextArea* area = program.tab->Text5;
+    widgets::TextArea* area = program.tab->Text5;
     QTcpSocket client;
     client.setProxy(QNetworkProxy::NoProxy);
     client.connectToHost(QHostAddress::LocalHost, program.tab->Winsock1->port());
@@ -308,7 +308,7 @@ void BM_UdpFlood(benchmark::State& state)
     const qsizetype size = state.range(0);
     Program program(tq53::NetworkTab::udp_text);
     const quint16 port = program.tab->Winsock2->port();
-    shell::TextArea* area = program.tab->Text5;
+    widgets::TextArea* area = program.tab->Text5;
     const auto listener = accessibility(state.range(1) != 0);
     if (program.tab->started() != tq53::NetworkTab::Protocol::udp || QAccessible::isActive() != bool(listener)) {
         state.SkipWithError("not listening, or accessibility not as asked");
@@ -373,7 +373,7 @@ void BM_TcpClients(benchmark::State& state)
     constexpr qsizetype stream_size = 25 * 1000 * 1000;
     Program program;
     const quint16 port = program.tab->Winsock1->port();
-    shell::TextArea* area = program.tab->Text5;
+    widgets::TextArea* area = program.tab->Text5;
     const auto listener = accessibility(state.range(0) != 0);
     if (QAccessible::isActive() != bool(listener)) {
         state.SkipWithError("accessibility not as asked");
@@ -432,13 +432,13 @@ BENCHMARK(BM_TcpClients)->ArgName("a11y")->Arg(0)->Arg(1)->Iterations(1)->Unit(b
 
 // Fills the area with n characters as 1 KB datagrams from one peer show
 // them: a header line, then the bytes as hex text.
-void fill_as_datagrams(shell::TextArea* area, qsizetype n)
+void fill_as_datagrams(widgets::TextArea* area, qsizetype n)
 {
     const QByteArray datagram = stream_of(1024);
     const QString header = QStringLiteral("127.0.0.1:40000\r\n");
     const QString between = QStringLiteral("\r\n") + header;
     area->appendAtEnd([&, chars = qsizetype(0), hex = false](qsizetype) mutable {
-        shell::TextPiece piece;
+        widgets::TextPiece piece;
         if (chars < n) {
             if (hex)
                 piece.hex = datagram;
@@ -455,7 +455,7 @@ void fill_as_datagrams(shell::TextArea* area, qsizetype n)
 void BM_ClearReceiveArea(benchmark::State& state)
 {
     Program program;
-    shell::TextArea* area = program.tab->Text5;
+    widgets::TextArea* area = program.tab->Text5;
     const harness::TextChanges listener(harness::TextChanges::Keep::counts);
     if (!QAccessible::isActive()) {
         state.SkipWithError("accessibility not on");

@@ -74,7 +74,7 @@ class ClassicPortMapping : public ClassicDialogs, public ::testing::WithParamInt
 TEST_P(ClassicPortMapping, Tq52DialogOpensThePortOfItsLists)
 {
     const PortCase& c = GetParam();
-    auto* d = open<shell::Tq52Dialog>(QStringLiteral("Form5"));
+    auto* d = open<legacy_connect::Tq52Dialog>(QStringLiteral("Form5"));
     d->Combo1->setCurrentText(c.port_text);
     d->Combo2->setCurrentText(c.rate_text);
     click(d->Command1[0]);
@@ -86,7 +86,7 @@ TEST_P(ClassicPortMapping, Tq52DialogOpensThePortOfItsLists)
 TEST_P(ClassicPortMapping, Tq53DialogOpensThePortOfItsLists)
 {
     const PortCase& c = GetParam();
-    auto* d = open<shell::Tq53Dialog>(QStringLiteral("Form4"));
+    auto* d = open<legacy_connect::Tq53Dialog>(QStringLiteral("Form4"));
     click(d->Option3);
     d->Combo1->setCurrentText(c.port_text);
     d->Combo2->setCurrentText(c.rate_text);
@@ -102,14 +102,14 @@ INSTANTIATE_TEST_SUITE_P(Lists, ClassicPortMapping, ::testing::ValuesIn(port_cas
 // Form5's cancel after a handshake that gave it back: ClassicHandshake.
 TEST_F(ClassicDialogs, Tq53CancelLeavesAnOpenPortOpen)
 {
-    auto* first = open<shell::Tq53Dialog>(QStringLiteral("Form4"));
+    auto* first = open<legacy_connect::Tq53Dialog>(QStringLiteral("Form4"));
     click(first->Option2);
     first->Combo1->setCurrentText(QStringLiteral("COM2"));
     click(first->Command1);
     ASSERT_TRUE(line.is_open());
     const QString port_panel = panel(1);
 
-    auto* again = open<shell::Tq53Dialog>(QStringLiteral("Form4"));
+    auto* again = open<legacy_connect::Tq53Dialog>(QStringLiteral("Form4"));
     click(again->Command2);
     EXPECT_EQ(form("Form4"), nullptr);
     EXPECT_TRUE(line.is_open());

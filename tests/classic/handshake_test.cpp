@@ -93,7 +93,7 @@ TEST_F(ClassicHandshake, OtherParametersOpenForm1WhateverTheModuleReports)
 {
     module->status = 2;
     module->mode = 1;
-    confirm(&shell::Tq52Dialog::Option3);
+    confirm(&legacy_connect::Tq52Dialog::Option3);
     advance(2000);
     ASSERT_NE(form("Form1"), nullptr);
     EXPECT_EQ(shell::shared.receive_mode, 1);
@@ -104,7 +104,7 @@ TEST_F(ClassicHandshake, OtherParametersOpenForm1WhateverTheModuleReports)
 TEST_F(ClassicHandshake, IdentityTaskWithAModuleInSettingModeOpensForm1)
 {
     module->mode = 0;
-    confirm(&shell::Tq52Dialog::Option1);
+    confirm(&legacy_connect::Tq52Dialog::Option1);
     advance(2000);
     ASSERT_NE(form("Form1"), nullptr);
     EXPECT_EQ(form("Form1")->windowTitle(), QStringLiteral("TQ52--身份地址设置"));
@@ -120,7 +120,7 @@ TEST_F(ClassicHandshake, MismatchCancelledGivesTheDialogBackWithThePortOpen)
                   QStringLiteral("   您的模块是在通信模式，程序选择了设置模式。您重新给模块上电后按“确定”"));
         d->CancelButton->click();
     });
-    confirm(&shell::Tq52Dialog::Option1);
+    confirm(&legacy_connect::Tq52Dialog::Option1);
     advance(2000);
     EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_TRUE(line.is_open());

@@ -20,7 +20,7 @@ namespace {
 
 struct TaskCase {
     const char* name;
-    QRadioButton* shell::Tq53Dialog::*option;
+    QRadioButton* legacy_connect::Tq53Dialog::*option;
     int tab;
     bool port_open;
 };
@@ -30,11 +30,11 @@ void PrintTo(const TaskCase& c, std::ostream* os) { *os << c.name; }
 
 class ClassicTq53Window : public ClassicTest, public ::testing::WithParamInterface<TaskCase> {
 protected:
-    Window* open(QRadioButton* shell::Tq53Dialog::*option)
+    Window* open(QRadioButton* legacy_connect::Tq53Dialog::*option)
     {
         line.plug<modsim::Tq53>();
         start_to_welcome();
-        auto* d = qobject_cast<shell::Tq53Dialog*>(shell::load_window(QStringLiteral("Form4")));
+        auto* d = qobject_cast<legacy_connect::Tq53Dialog*>(shell::load_window(QStringLiteral("Form4")));
         d->show();
         click(d->*option);
         click(d->Command1);
@@ -52,14 +52,14 @@ TEST_P(ClassicTq53Window, OpensOnTheTabOfItsTask)
 }
 
 INSTANTIATE_TEST_SUITE_P(Tasks, ClassicTq53Window,
-                         ::testing::Values(TaskCase{"ServerTest", &shell::Tq53Dialog::Option1, 0, false},
-                                           TaskCase{"ClientSettings", &shell::Tq53Dialog::Option2, 1, true},
-                                           TaskCase{"ClientTest", &shell::Tq53Dialog::Option3, 2, true}),
+                         ::testing::Values(TaskCase{"ServerTest", &legacy_connect::Tq53Dialog::Option1, 0, false},
+                                           TaskCase{"ClientSettings", &legacy_connect::Tq53Dialog::Option2, 1, true},
+                                           TaskCase{"ClientTest", &legacy_connect::Tq53Dialog::Option3, 2, true}),
                          harness::row_name);
 
 TEST_F(ClassicTq53Window, ExitEndsTheProgramWithThePortOpen)
 {
-    Window* f = open(&shell::Tq53Dialog::Option3);
+    Window* f = open(&legacy_connect::Tq53Dialog::Option3);
     ASSERT_NE(f, nullptr);
     click(f->Command2[Window::exit_button]);
     EXPECT_TRUE(dialogs.ended());
@@ -70,7 +70,7 @@ TEST_F(ClassicTq53Window, ExitEndsTheProgramWithThePortOpen)
 // The server tab's exit is the window's: it ends the program too.
 TEST_F(ClassicTq53Window, ServerTabExitEndsTheProgram)
 {
-    Window* f = open(&shell::Tq53Dialog::Option1);
+    Window* f = open(&legacy_connect::Tq53Dialog::Option1);
     ASSERT_NE(f, nullptr);
     tq53::NetworkTab* tab = tq53::NetworkTab::of(f);
     ASSERT_NE(tab, nullptr);
@@ -82,7 +82,7 @@ TEST_F(ClassicTq53Window, ServerTabExitEndsTheProgram)
 // Its unload, when the program goes, leaves the port alone.
 TEST_F(ClassicTq53Window, UnloadLeavesThePortOpen)
 {
-    Window* f = open(&shell::Tq53Dialog::Option2);
+    Window* f = open(&legacy_connect::Tq53Dialog::Option2);
     ASSERT_NE(f, nullptr);
     f->unload();
     harness::settle();
@@ -99,7 +99,7 @@ protected:
 TEST_F(ClassicServerTest, ContinuousSendOpensForm7AndSendsToTheChosenClient)
 {
     start_to_welcome();
-    auto* d = qobject_cast<shell::Tq53Dialog*>(shell::load_window(QStringLiteral("Form4")));
+    auto* d = qobject_cast<legacy_connect::Tq53Dialog*>(shell::load_window(QStringLiteral("Form4")));
     d->show();
     click(d->Option1);
     click(d->Command1);

@@ -233,7 +233,7 @@ QStringList shown_state(QWidget* w)
             v = e->text();
         else if (auto* a = qobject_cast<QPlainTextEdit*>(c))
             v = a->toPlainText();
-        else if (auto* log = dynamic_cast<shell::TextArea*>(c))
+        else if (auto* log = dynamic_cast<widgets::TextArea*>(c))
             v = log->toPlainText();
         else if (auto* b = qobject_cast<QAbstractButton*>(c))
             v = b->text() + (b->isChecked() ? QStringLiteral(" checked") : QString());

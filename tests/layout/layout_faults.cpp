@@ -199,7 +199,7 @@ QRect shown_part(const QWidget* w, const QWidget* window)
 QRect last_line(QAbstractScrollArea* area)
 {
     QRect line;
-    if (auto* a = qobject_cast<shell::TextArea*>(area)) {
+    if (auto* a = qobject_cast<widgets::TextArea*>(area)) {
         a->verticalScrollBar()->setValue(a->verticalScrollBar()->maximum());
         line = a->characterRect(a->length());
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(area)) {
@@ -227,7 +227,7 @@ void fill(QAbstractScrollArea* area)
     for (int i = 0; i < 200; ++i)
         lines << line;
     const QString text = lines.join(QLatin1Char('\n'));
-    if (auto* a = qobject_cast<shell::TextArea*>(area)) {
+    if (auto* a = qobject_cast<widgets::TextArea*>(area)) {
         a->setPlainText(text);
         a->flush();
     } else if (auto* e = qobject_cast<QPlainTextEdit*>(area)) {

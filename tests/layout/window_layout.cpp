@@ -81,7 +81,7 @@ const QHash<QString, QPair<int, int>>& child_sizes()
             {QStringLiteral("Form2"), {8280, 11500}},  {QStringLiteral("Form3"), {8280, 11500}},
             {QStringLiteral("Form12"), {8280, 11280}},
         };
-        using shell::preamble::decide_enter;
+        using preamble_connect::decide_enter;
         using protocol::preamble::communication_link;
         const quint8 gprs = protocol::preamble::value::gprs;
         const quint8 sms = protocol::preamble::value::short_message;

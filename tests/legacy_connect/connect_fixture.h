@@ -27,15 +27,15 @@ protected:
 
     // The edition's dialog, opened without its modal show so that the test
     // can drive the handshake step by step.
-    shell::Tq52Dialog* open_tq52_dialog()
+    legacy_connect::Tq52Dialog* open_tq52_dialog()
     {
-        dialog = qobject_cast<shell::Tq52Dialog*>(shell::load_window(QStringLiteral("Form5")));
+        dialog = qobject_cast<legacy_connect::Tq52Dialog*>(shell::load_window(QStringLiteral("Form5")));
         dialog->show();
         return dialog;
     }
     // Chooses the task and presses 确认; the notice is answered OK. Returns
     // the time of the click.
-    qint64 confirm(QRadioButton* shell::Tq52Dialog::*task = &shell::Tq52Dialog::Option2)
+    qint64 confirm(QRadioButton* legacy_connect::Tq52Dialog::*task = &legacy_connect::Tq52Dialog::Option2)
     {
         if (!dialog)
             open_tq52_dialog();
@@ -85,5 +85,5 @@ protected:
         QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？");
 
     modsim::Tq52* module = nullptr;
-    QPointer<shell::Tq52Dialog> dialog;
+    QPointer<legacy_connect::Tq52Dialog> dialog;
 };

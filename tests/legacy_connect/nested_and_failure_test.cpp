@@ -24,7 +24,7 @@ TEST_F(ConnectTest, DialogUnloadedUnderTheWatchdogQuestionGoesOnceTheQuestionIsA
         EXPECT_FALSE(dialog->isVisible());
         return Answer::No;
     });
-    confirm(&shell::Tq52Dialog::Option3);
+    confirm(&legacy_connect::Tq52Dialog::Option3);
     advance(1200);
     EXPECT_EQ(dialogs.pending_scripts(), 0u);
     EXPECT_TRUE(dialog.isNull());

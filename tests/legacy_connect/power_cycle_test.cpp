@@ -11,7 +11,7 @@ namespace {
 
 struct PowerCycleCase {
     const char* name;
-    QRadioButton* shell::Tq52Dialog::*task;
+    QRadioButton* legacy_connect::Tq52Dialog::*task;
     quint8 mode_before; // the mode that does not fit the task
     QString message;
     bool dtr_before_dialog;
@@ -21,10 +21,10 @@ struct PowerCycleCase {
 void PrintTo(const PowerCycleCase& c, std::ostream* os) { *os << c.name; }
 
 const PowerCycleCase cases[] = {
-    {"CommunicationTask", &shell::Tq52Dialog::Option2, 0,
+    {"CommunicationTask", &legacy_connect::Tq52Dialog::Option2, 0,
      QStringLiteral("   您的模块是在设置模式，程序选择了通信模式。您重新给模块上电后按“确定”"), false,
      QStringLiteral("Form8"), 5},
-    {"IdentityAddressTask", &shell::Tq52Dialog::Option1, 1,
+    {"IdentityAddressTask", &legacy_connect::Tq52Dialog::Option1, 1,
      QStringLiteral("   您的模块是在通信模式，程序选择了设置模式。您重新给模块上电后按“确定”"), true,
      QStringLiteral("Form1"), 1},
 };

@@ -47,9 +47,9 @@ TEST_F(ReplyParsing, HandlersReadNothingFromAClosedPort)
     line.inject(QByteArray::fromHex("D7FD"));
     ASSERT_EQ(shell::shared.parse_state, 2);
     main()->MSComm1.setPortOpen(false);
-    shell::rx_connect_reply();
+    legacy_connect::rx_connect_reply();
     shell::shared.receive_mode = 10;
-    shell::rx_reconnect_reply();
+    legacy_connect::rx_reconnect_reply();
     EXPECT_EQ(shell::shared.parse_state, 2);
     EXPECT_EQ(form("Form1"), nullptr);
     EXPECT_EQ(form("Form8"), nullptr);

@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Modes, RoadToCommWindow,
 TEST_F(ConnectTest, WelcomePageOpensTheTq52DialogModalAndTheHandshakeEndsIt)
 {
     dialogs.on_modal("Form5", [&](platform::Form* f) {
-        dialog = static_cast<shell::Tq52Dialog*>(f);
+        dialog = static_cast<legacy_connect::Tq52Dialog*>(f);
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("TQ52工作方式选择"));
         EXPECT_TRUE(dialog->Option2->isChecked());
         EXPECT_EQ(dialog->Combo1->currentText(), QStringLiteral("COM1"));
@@ -120,7 +120,7 @@ TEST_F(ConnectTest, WelcomePageOpensTheTq52DialogModalAndTheHandshakeEndsIt)
 namespace {
 struct SettingsCase {
     const char* name;
-    QRadioButton* shell::Tq52Dialog::*task;
+    QRadioButton* legacy_connect::Tq52Dialog::*task;
     quint8 status;
     quint8 mode;
     QString caption;
@@ -152,26 +152,27 @@ TEST_P(RoadToSettingsWindow, OpensForm1InReceiveMode1)
     EXPECT_FALSE(main()->Timer5->Enabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tasks, RoadToSettingsWindow,
-    ::testing::Values(
-        // Other parameters: whatever the module reports.
-        SettingsCase{"OtherParameters", &shell::Tq52Dialog::Option3, 1, 1, QStringLiteral("TQ52--其它参数设置")},
-        SettingsCase{"OtherParametersOffTheNetwork", &shell::Tq52Dialog::Option3, 0, 0,
-                     QStringLiteral("TQ52--其它参数设置")},
-        // Identity address: a module in setting mode on the network.
-        SettingsCase{"IdentityAddress", &shell::Tq52Dialog::Option1, 1, 0, QStringLiteral("TQ52--身份地址设置")}),
-    harness::row_name);
+INSTANTIATE_TEST_SUITE_P(Tasks, RoadToSettingsWindow,
+                         ::testing::Values(
+                             // Other parameters: whatever the module reports.
+                             SettingsCase{"OtherParameters", &legacy_connect::Tq52Dialog::Option3, 1, 1,
+                                          QStringLiteral("TQ52--其它参数设置")},
+                             SettingsCase{"OtherParametersOffTheNetwork", &legacy_connect::Tq52Dialog::Option3, 0, 0,
+                                          QStringLiteral("TQ52--其它参数设置")},
+                             // Identity address: a module in setting mode on the network.
+                             SettingsCase{"IdentityAddress", &legacy_connect::Tq52Dialog::Option1, 1, 0,
+                                          QStringLiteral("TQ52--身份地址设置")}),
+                         harness::row_name);
 
 TEST_F(ConnectTest, TaskFlagsFollowTheChosenOption)
 {
     struct Row {
-        QRadioButton* shell::Tq52Dialog::*task;
+        QRadioButton* legacy_connect::Tq52Dialog::*task;
         bool setting, address, other;
     };
-    for (const Row& r :
-         {Row{&shell::Tq52Dialog::Option2, false, false, false}, Row{&shell::Tq52Dialog::Option1, true, true, false},
-          Row{&shell::Tq52Dialog::Option3, true, false, true}}) {
+    for (const Row& r : {Row{&legacy_connect::Tq52Dialog::Option2, false, false, false},
+                         Row{&legacy_connect::Tq52Dialog::Option1, true, true, false},
+                         Row{&legacy_connect::Tq52Dialog::Option3, true, false, true}}) {
         module->answering = false;
         open_tq52_dialog();
         dialogs.answer_next(Answer::Ok);
@@ -189,10 +190,10 @@ TEST_F(ConnectTest, TaskFlagsFollowTheChosenOption)
 TEST_F(ConnectTest, ModuleNotOnTheNetworkClosesThePortAndGivesTheDialogBack)
 {
     struct Row {
-        QRadioButton* shell::Tq52Dialog::*task;
+        QRadioButton* legacy_connect::Tq52Dialog::*task;
         quint8 mode;
     };
-    for (const Row& r : {Row{&shell::Tq52Dialog::Option2, 1}, Row{&shell::Tq52Dialog::Option1, 0}}) {
+    for (const Row& r : {Row{&legacy_connect::Tq52Dialog::Option2, 1}, Row{&legacy_connect::Tq52Dialog::Option1, 0}}) {
         module->status = 2;
         module->mode = r.mode;
         open_tq52_dialog();

@@ -150,7 +150,7 @@ TEST_F(Watchdog, AnswerThatArrivesWhileTheQuestionIsOpenCarriesOnAndTheAnswerIsD
             EXPECT_NE(form("Form1"), nullptr);
             return a;
         });
-        confirm(&shell::Tq52Dialog::Option3);
+        confirm(&legacy_connect::Tq52Dialog::Option3);
         advance(3000);
         EXPECT_NE(form("Form1"), nullptr);
         EXPECT_TRUE(line.is_open());
@@ -167,7 +167,7 @@ TEST_F(Watchdog, StatusAnswerSplitAcrossTwoReceiveEventsIsReadAsOne)
     for (int split : {1, 2, 3}) {
         module->split_after = split;
         open_tq52_dialog();
-        confirm(&shell::Tq52Dialog::Option3);
+        confirm(&legacy_connect::Tq52Dialog::Option3);
         advance(1500);
         EXPECT_NE(form("Form1"), nullptr) << "split after " << split;
         EXPECT_FALSE(box_shown(question));

@@ -61,7 +61,7 @@ TEST_P(PortErrors, Tq52DialogStaysUsableAndWorksWithAnotherPort)
 TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
 {
     line.fail_open(1, GetParam().code, GetParam().reason);
-    auto* tq53 = new shell::Tq53Dialog;
+    auto* tq53 = new legacy_connect::Tq53Dialog;
     tq53->show();
     click(tq53->Option2);
     click(tq53->Command1);
@@ -73,7 +73,7 @@ TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
     EXPECT_EQ(shell::shared.receive_mode, 2);
     EXPECT_EQ(form("Form2"), nullptr);
 
-    auto* tq54 = new shell::Tq54Dialog;
+    auto* tq54 = new tq54::Tq54Dialog;
     tq54->show();
     click(tq54->Command1);
     expect_port_error_box(platform::Icon::Exclamation);
@@ -88,7 +88,7 @@ TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
 {
     auto* page = form<shell::WelcomePage>("Form3");
     dialogs.on_modal("Form4", [&](platform::Form* f) {
-        auto* d = static_cast<shell::Tq53Dialog*>(f);
+        auto* d = static_cast<legacy_connect::Tq53Dialog*>(f);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("TQ53工作方式选择"));
         EXPECT_FALSE(d->Option1->isChecked() || d->Option2->isChecked() || d->Option3->isChecked());
         EXPECT_FALSE(d->Frame1->isEnabled());
@@ -97,7 +97,7 @@ TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
     });
     QTest::mouseClick(page->Label2, Qt::LeftButton);
     dialogs.on_modal("Form13", [&](platform::Form* f) {
-        auto* d = static_cast<shell::Tq54Dialog*>(f);
+        auto* d = static_cast<tq54::Tq54Dialog*>(f);
         EXPECT_EQ(d->windowTitle(), QStringLiteral("TQ54工作方式选择"));
         EXPECT_EQ(d->Combo1->currentText(), QStringLiteral("COM1"));
         EXPECT_EQ(d->Combo2->currentText(), QStringLiteral("9600bps"));
@@ -114,7 +114,7 @@ TEST_F(ConnectTest, WelcomePageLabelsOpenTheTq53AndTq54DialogsModal)
 namespace {
 struct Tq53Case {
     const char* name;
-    QRadioButton* shell::Tq53Dialog::*option; // nullptr: none chosen
+    QRadioButton* legacy_connect::Tq53Dialog::*option; // nullptr: none chosen
     qint16 work_mode;
     bool opens_port;
     qint16 receive_mode;
@@ -130,7 +130,7 @@ TEST_P(Tq53DialogChoice, ChoiceSetsTheTaskAndThePortThenOpensTheTestWindow)
     const Tq53Case& c = GetParam();
     shell::shared.receive_mode = 7;
     main()->MSComm1.setDTREnable(true);
-    auto* d = new shell::Tq53Dialog;
+    auto* d = new legacy_connect::Tq53Dialog;
     d->show();
     if (c.option)
         click(d->*c.option);
@@ -153,12 +153,13 @@ TEST_P(Tq53DialogChoice, ChoiceSetsTheTaskAndThePortThenOpensTheTestWindow)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Choices, Tq53DialogChoice,
-                         ::testing::Values(Tq53Case{"ServerTest", &shell::Tq53Dialog::Option1, 0, false, 7, -1},
-                                           Tq53Case{"ClientSettings", &shell::Tq53Dialog::Option2, 1, true, 2, 1},
-                                           Tq53Case{"ClientTest", &shell::Tq53Dialog::Option3, 2, true, 3, 0},
-                                           Tq53Case{"NoChoice", nullptr, 2, true, 3, -1}),
-                         harness::row_name);
+INSTANTIATE_TEST_SUITE_P(
+    Choices, Tq53DialogChoice,
+    ::testing::Values(Tq53Case{"ServerTest", &legacy_connect::Tq53Dialog::Option1, 0, false, 7, -1},
+                      Tq53Case{"ClientSettings", &legacy_connect::Tq53Dialog::Option2, 1, true, 2, 1},
+                      Tq53Case{"ClientTest", &legacy_connect::Tq53Dialog::Option3, 2, true, 3, 0},
+                      Tq53Case{"NoChoice", nullptr, 2, true, 3, -1}),
+    harness::row_name);
 
 TEST_F(ConnectTest, Tq54DialogShowsThePortAsTypedAndOpensTheTestWindow)
 {
@@ -173,7 +174,7 @@ TEST_F(ConnectTest, Tq54DialogShowsThePortAsTypedAndOpensTheTestWindow)
         {QStringLiteral("COM3"), QStringLiteral("19200bps"), 3, 19200, QStringLiteral("串口：COM3,19200bps")},
         {QStringLiteral("com5"), QStringLiteral("4800"), 3, 19200, QStringLiteral("串口：com5,4800")}};
     for (const Row& r : rows) {
-        auto* d = new shell::Tq54Dialog;
+        auto* d = new tq54::Tq54Dialog;
         d->show();
         d->Combo1->setCurrentText(r.port);
         d->Combo2->setCurrentText(r.rate);

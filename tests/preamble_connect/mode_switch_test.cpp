@@ -17,7 +17,7 @@ const char* const sms_notice = "您设置了SMS模式，模块已经重新启动
 const char* const id_notice = "您设置了TQ52模块设置身份地址模式，模块已经重新启动，需要等待一点时间";
 const char* const comm_notice = "您设置了TQ52模块通信模式，模块已经重新启动，需要等待一点时间";
 
-void expect_connect_state(const shell::preamble::PreambleModeDialog& d)
+void expect_connect_state(const preamble_connect::PreambleModeDialog& d)
 {
     for (auto* o : d.options())
         EXPECT_FALSE(o->isEnabled());
@@ -49,7 +49,7 @@ TEST_P(ModeSwitch, SendsTheSwitchTheTaskNeeds)
     bool restart_window_seen = false;
     dialogs.on_modal(QStringLiteral("Form19"), [&](platform::Form* f) {
         restart_window_seen = true;
-        auto* w = qobject_cast<shell::preamble::RestartWindow*>(f);
+        auto* w = qobject_cast<preamble_connect::RestartWindow*>(f);
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->Label1->text(), QString::fromUtf8(r.notice));
         // The whole notice shows; the bar counts without a percentage.
@@ -113,7 +113,7 @@ TEST_F(PreambleTest, RestartWindowCountsFiftySecondsWithThePortClosed)
     dialogs.answer_next(Answer::Ok);
     dialogs.answer_next(Answer::Yes);
     dialogs.on_modal(QStringLiteral("Form19"), [&](platform::Form* f) {
-        auto* w = qobject_cast<shell::preamble::RestartWindow*>(f);
+        auto* w = qobject_cast<preamble_connect::RestartWindow*>(f);
         EXPECT_EQ(w->frameWidget()->size(), QSize(platform::twips(6165), platform::twips(1095)));
         EXPECT_EQ(shell::shared.receive_mode, 19);
         advance(199);

@@ -14,7 +14,7 @@
 
 class PreambleTest : public harness::ProgramTest {
 protected:
-    using PreambleModeDialog = shell::preamble::PreambleModeDialog;
+    using PreambleModeDialog = preamble_connect::PreambleModeDialog;
 
     // Opens Form14 through the welcome page's label and runs body while it is
     // up (the dialog is modal); closes it afterwards if the body left it open.

@@ -14,7 +14,7 @@ TEST_F(ProductionTest, DataBehindTheVersionAnswerShowInTheCommunicationWindow)
     const QString data_frame = QStringLiteral("D70112340003414243");
     command(QStringLiteral("follow D7EC ") + data_frame);
     start_program();
-    script_connect(&shell::Tq52Dialog::Option2);
+    script_connect(&legacy_connect::Tq52Dialog::Option2);
     script_answer(works);
     ASSERT_TRUE(wait_until([&] {
         auto* f8 = form<tq52::Tq52CommWindow>(QStringLiteral("Form8"));

@@ -22,7 +22,7 @@ TEST_F(ClassicRoadTest, WelcomePageToForm8AndAFormatSend)
 {
     start_module({QStringLiteral("--one-byte-lengths")});
     start_program();
-    script_connect(&shell::Tq52Dialog::Option2);
+    script_connect(&legacy_connect::Tq52Dialog::Option2);
     script_answer(works);
     driver.then(
         QStringLiteral("the communication window"), [] { return f8() && !QApplication::activeModalWidget(); },

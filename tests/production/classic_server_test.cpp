@@ -40,7 +40,7 @@ TEST_F(ClassicServerTest, ContinuousSendToAClientThatLeavesEndsWithOneBox)
     const quint16 port = harness::free_port();
     ASSERT_NE(port, 0);
     start_program();
-    script_open_tq53(&shell::Tq53Dialog::Option1);
+    script_open_tq53(&legacy_connect::Tq53Dialog::Option1);
     driver.then(
         QStringLiteral("the server test's tab"), [] { return tab() && tab()->Combo3->count() > 0; },
         [port] {

@@ -31,7 +31,7 @@ TEST_F(ProductionTest, IdentityWriteOnAPortClosedByAHangUpSaysSoWithoutTheWaitWi
 {
     start_module({QStringLiteral("--setting-mode")});
     start_program();
-    script_connect(&shell::Tq52Dialog::Option1);
+    script_connect(&legacy_connect::Tq52Dialog::Option1);
     script_answer(works);
     driver.then(
         QStringLiteral("the settings window"),
@@ -47,7 +47,7 @@ TEST_F(ProductionTest, IdentityWriteOnAPortClosedByAHangUpSaysSoWithoutTheWaitWi
             f->Text2->setText(QStringLiteral("1"));
             f->Text3->setText(QStringLiteral("2F"));
             before = values(f);
-            f->Command1.at(tq52::SettingsControls::identity_button)->click();
+            f->Command1.at(family_common::SettingsControls::identity_button)->click();
         });
     script_answer(port_closed);
     ASSERT_TRUE(wait_until([&] { return driver.finished() && !QApplication::activeModalWidget(); }))
@@ -63,5 +63,5 @@ TEST_F(ProductionTest, IdentityWriteOnAPortClosedByAHangUpSaysSoWithoutTheWaitWi
     tq52::Tq52SettingsWindow* f = settings_window();
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(values(f), before);
-    EXPECT_TRUE(f->Command1.at(tq52::SettingsControls::identity_button)->isEnabled());
+    EXPECT_TRUE(f->Command1.at(family_common::SettingsControls::identity_button)->isEnabled());
 }

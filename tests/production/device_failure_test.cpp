@@ -26,7 +26,7 @@ TEST_F(ProductionTest, FarEndHangingUpClosesThePortOnceWithoutSpinning)
 {
     start_module();
     start_program();
-    script_connect(&shell::Tq52Dialog::Option2);
+    script_connect(&legacy_connect::Tq52Dialog::Option2);
     script_answer(works);
     QElapsedTimer hung;
     double cpu_at_hang_up = 0;

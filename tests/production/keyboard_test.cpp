@@ -77,7 +77,7 @@ TEST_F(KeyboardRoad, TabAndEnterAloneReachTheCommunicationWindow)
 {
     start_module();
     start_program();
-    const auto dialog = [] { return form<shell::Tq52Dialog>(QStringLiteral("Form5")); };
+    const auto dialog = [] { return form<legacy_connect::Tq52Dialog>(QStringLiteral("Form5")); };
     // The box on top with these words, active.
     auto box_with = [](const QString& words) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
@@ -117,7 +117,7 @@ TEST_F(KeyboardRoad, WorkModeWriteByKeyboardAlone)
 {
     start_module({QStringLiteral("--setting-mode")});
     start_program();
-    script_connect(&shell::Tq52Dialog::Option3);
+    script_connect(&legacy_connect::Tq52Dialog::Option3);
     script_answer(works);
     driver.then(
         QStringLiteral("Form1, active"),

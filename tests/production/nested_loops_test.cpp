@@ -16,7 +16,7 @@ TEST_F(ProductionTest, WindowUnloadedUnderAnOpenBoxGoesOnceTheBoxIsAnswered)
     // unloads that dialog.
     start_module({QStringLiteral("--reply-delay"), QStringLiteral("2000")});
     start_program();
-    script_connect(&shell::Tq52Dialog::Option3);
+    script_connect(&legacy_connect::Tq52Dialog::Option3);
     QPointer<platform::Form> dialog;
     driver.then(
         QStringLiteral("the question over the active dialog"), [] { return open_box(no_answer_question) != nullptr; },

@@ -21,7 +21,7 @@ protected:
     {
         start_module();
         start_program();
-        script_connect(&shell::Tq52Dialog::Option1);
+        script_connect(&legacy_connect::Tq52Dialog::Option1);
         driver.then(
             QStringLiteral("the count-down dialog"), [] { return dialog() && dialog()->isVisible(); },
             [this] { command(QStringLiteral("power-cycle 100 setting")); });
@@ -67,7 +67,7 @@ TEST_F(PowerCycleTest, CancelLeavesTheWaitingReportUnreadAndThePortOpen)
     driver.then(
         QStringLiteral("a second and a half later"), [&] { return cancelled.isValid() && cancelled.elapsed() > 1500; },
         [this] {
-            auto* f = form<shell::Tq52Dialog>(QStringLiteral("Form5"));
+            auto* f = form<legacy_connect::Tq52Dialog>(QStringLiteral("Form5"));
             ASSERT_NE(f, nullptr);
             EXPECT_TRUE(f->Frame1->isEnabled());
             EXPECT_TRUE(main()->MSComm1.PortOpen());

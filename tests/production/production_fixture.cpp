@@ -67,20 +67,20 @@ void ProductionTest::script_open_dialog(shell::ModelLabel* shell::WelcomePage::*
         std::move(act));
 }
 
-void ProductionTest::script_connect(QRadioButton* shell::Tq52Dialog::*task)
+void ProductionTest::script_connect(QRadioButton* legacy_connect::Tq52Dialog::*task)
 {
     script_open_dialog(&shell::WelcomePage::Label1, QStringLiteral("Form5"), [task] {
-        auto* f = form<shell::Tq52Dialog>(QStringLiteral("Form5"));
+        auto* f = form<legacy_connect::Tq52Dialog>(QStringLiteral("Form5"));
         (f->*task)->setChecked(true);
         f->Command1[0]->click();
     });
     script_answer(QStringLiteral("请确认您的模块信号指示灯"));
 }
 
-void ProductionTest::script_open_tq53(QRadioButton* shell::Tq53Dialog::*task)
+void ProductionTest::script_open_tq53(QRadioButton* legacy_connect::Tq53Dialog::*task)
 {
     script_open_dialog(&shell::WelcomePage::Label2, QStringLiteral("Form4"), [task] {
-        auto* f = form<shell::Tq53Dialog>(QStringLiteral("Form4"));
+        auto* f = form<legacy_connect::Tq53Dialog>(QStringLiteral("Form4"));
         (f->*task)->click();
         f->Command1->click();
     });

@@ -51,10 +51,10 @@ protected:
                             std::function<void()> act);
     // Script: the welcome page's TQ52 entry opens the TQ52 dialog modal; the
     // task is chosen, 确认 pressed and the notice answered.
-    void script_connect(QRadioButton* shell::Tq52Dialog::*task);
+    void script_connect(QRadioButton* legacy_connect::Tq52Dialog::*task);
     // Script: the welcome page's TQ53 entry opens the TQ53 dialog modal; the
     // task is chosen and "确定" pressed, which opens the test window Form2.
-    void script_open_tq53(QRadioButton* shell::Tq53Dialog::*task);
+    void script_open_tq53(QRadioButton* legacy_connect::Tq53Dialog::*task);
     // Script: once the box with these words shows, its button is pressed.
     void script_answer(const QString& words, QMessageBox::StandardButton button = QMessageBox::Ok);
 

@@ -20,7 +20,7 @@ using namespace production;
 namespace {
 
 using Terminal = tq31e::SmsTerminalWindow;
-using shell::preamble::PreambleModeDialog;
+using preamble_connect::PreambleModeDialog;
 
 Terminal* terminal() { return platform::findForm<Terminal>(QStringLiteral("TQ31E")); }
 

@@ -38,17 +38,17 @@ TEST_F(ProductionTest, WelcomePageToTheTq31eParameterWindowAndATableWrite)
     start_module({QStringLiteral("--tq31e")});
     start_program();
     script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"), [] {
-        form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click();
+        form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click();
     });
     script_answer(QStringLiteral("请确认您的模块信号指示灯"));
     driver.then(
         QStringLiteral("the short-message tasks offered"),
         [] {
-            auto* d = form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"));
+            auto* d = form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14"));
             return d && d->Option4->isEnabled() && d->Command1[2]->isEnabled();
         },
         [] {
-            auto* d = form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"));
+            auto* d = form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14"));
             d->Option4->setChecked(true);
             d->Command1[2]->click();
         });

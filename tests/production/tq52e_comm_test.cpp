@@ -13,7 +13,7 @@
 #include <QPushButton>
 
 using namespace production;
-using shell::preamble::PreambleModeDialog;
+using preamble_connect::PreambleModeDialog;
 using tq52e::Tq52eCommWindow;
 
 namespace {

@@ -29,17 +29,17 @@ protected:
     void script_to_form15(int task)
     {
         script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"), [] {
-            form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click();
+            form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14"))->Command1[0]->click();
         });
         script_answer(QStringLiteral("请确认您的模块信号指示灯已经不在闪烁"));
         driver.then(
             QStringLiteral("the task offered"),
             [task] {
-                auto* d = form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"));
+                auto* d = form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14"));
                 return d && d->options()[size_t(task - 1)]->isEnabled() && d->Command1[2]->isEnabled();
             },
             [task] {
-                auto* d = form<shell::preamble::PreambleModeDialog>(QStringLiteral("Form14"));
+                auto* d = form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14"));
                 d->options()[size_t(task - 1)]->setChecked(true);
                 d->Command1[2]->click();
             });

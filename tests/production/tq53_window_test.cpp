@@ -45,7 +45,7 @@ TEST_F(Tq53ProductionTest, WelcomePageToForm2AndTheModuleAnswersUnderABox)
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open_tq53(&shell::Tq53Dialog::Option2);
+    script_open_tq53(&legacy_connect::Tq53Dialog::Option2);
     driver.then(
         QStringLiteral("the read-back"), [] { return true; },
         [] { test_window()->Command1[Window::read_back_button]->click(); });
@@ -77,7 +77,7 @@ TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItEndsTh
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open_tq53(&shell::Tq53Dialog::Option3);
+    script_open_tq53(&legacy_connect::Tq53Dialog::Option3);
     driver.then(
         QStringLiteral("the continuous-send dialog"), [] { return true; },
         [] { test_window()->Command2[Window::continuous_button]->click(); });
@@ -145,7 +145,7 @@ TEST_F(Tq53ProductionTest, AReplyHalfReadOnTheSettingsTabShowsAsDataOnTheTestTab
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open_tq53(&shell::Tq53Dialog::Option2);
+    script_open_tq53(&legacy_connect::Tq53Dialog::Option2);
     // The version answer's head and three of its eleven bytes.
     driver.then(
         QStringLiteral("the settings tab"), [] { return true; },
@@ -162,7 +162,7 @@ TEST_F(Tq53ProductionTest, TheServerTestRefusesPortZeroAndShowsAClientsDataUnder
 {
     start_module({QStringLiteral("--tq53")});
     start_program();
-    script_open_tq53(&shell::Tq53Dialog::Option1);
+    script_open_tq53(&legacy_connect::Tq53Dialog::Option1);
     const quint16 port = harness::free_port();
     ASSERT_NE(port, 0);
     auto tab = [] { return tq53::NetworkTab::of(test_window()); };

@@ -36,7 +36,7 @@ protected:
     void script_to_form12()
     {
         script_open_dialog(&shell::WelcomePage::Label4, QStringLiteral("Form13"),
-                           [] { form<shell::Tq54Dialog>(QStringLiteral("Form13"))->Command1->click(); });
+                           [] { form<tq54::Tq54Dialog>(QStringLiteral("Form13"))->Command1->click(); });
         driver.then(
             QStringLiteral("the test window"), [] { return form12() && !QApplication::activeModalWidget(); },
             [] { form12()->Command5->click(); });

@@ -194,7 +194,7 @@ TEST_F(Calculator, SpinArrowsAndKeysMoveTheNumbersTheirWay)
     enum class Move { upper_arrow, lower_arrow, up_key, down_key };
     struct Row {
         const char* name;
-        shell::Spin* shell::AddressCalculator::*spin;
+        widgets::Spin* shell::AddressCalculator::*spin;
         int from;
         Move move;
         size_t box;
@@ -212,7 +212,7 @@ TEST_F(Calculator, SpinArrowsAndKeysMoveTheNumbersTheirWay)
         {"encoding upper arrow", &C::VScroll4, 2, Move::upper_arrow, C::encoding_box, "ASCII"},
     };
     for (const Row& r : rows) {
-        shell::Spin* bar = calc->*r.spin;
+        widgets::Spin* bar = calc->*r.spin;
         bar->setNumber(r.from);
         ASSERT_EQ(bar->number(), r.from) << r.name;
         switch (r.move) {

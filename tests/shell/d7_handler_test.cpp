@@ -18,11 +18,11 @@ protected:
         start();
         main()->MSComm1.setPortOpen(true);
         // Mode 1's handler name carries the table under test.
-        shell::register_d7_handler(QStringLiteral("rx_settings_reply"),
-                                   protocol_test::d7_reply_table(got, [this](const Reply& r) {
-                                       if (on_reply)
-                                           on_reply(r);
-                                   }));
+        d7_family::register_d7_handler(QStringLiteral("rx_settings_reply"),
+                                       protocol_test::d7_reply_table(got, [this](const Reply& r) {
+                                           if (on_reply)
+                                               on_reply(r);
+                                       }));
         shell::set_receive_mode(1);
     }
 

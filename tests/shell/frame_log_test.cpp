@@ -24,7 +24,7 @@ TEST(FrameLog, LinesSplitOnceAfter36Characters)
     harness::VirtualClock clock;
     platform::setClock(&clock);
     {
-        shell::TextArea log;
+        widgets::TextArea log;
         QString expected;
         for (int bytes : {0, 1, 12, 13, 700000}) {
             QByteArray data(bytes, Qt::Uninitialized);

@@ -20,7 +20,7 @@ QString text_of(QWidget* w)
 {
     if (auto* area = qobject_cast<QPlainTextEdit*>(w))
         return area->toPlainText();
-    if (auto* area = qobject_cast<shell::TextArea*>(w))
+    if (auto* area = qobject_cast<widgets::TextArea*>(w))
         return area->toPlainText();
     return static_cast<QLineEdit*>(w)->text();
 }
@@ -44,10 +44,10 @@ void put(QWidget* w, const QString& text, int caret)
 TEST(HexBoxKeys, DeleteDeletesForwardAndTypesNothing)
 {
     const Box boxes[] = {
-        {"HexBox", [] { return new shell::HexBox; }},
-        {"HexArea", [] { return new shell::HexArea; }},
-        {"hex FilteredKeyBox", [] { return new shell::FilteredKeyBox(shell::filter_hex_key, 6); }},
-        {"decimal FilteredKeyBox", [] { return new shell::FilteredKeyBox(shell::filter_digit_key, 6); }},
+        {"HexBox", [] { return new widgets::HexBox; }},
+        {"HexArea", [] { return new widgets::HexArea; }},
+        {"hex FilteredKeyBox", [] { return new widgets::FilteredKeyBox(widgets::filter_hex_key, 6); }},
+        {"decimal FilteredKeyBox", [] { return new widgets::FilteredKeyBox(widgets::filter_digit_key, 6); }},
     };
     for (const Box& b : boxes) {
         std::unique_ptr<QWidget> w(b.make());
@@ -74,28 +74,28 @@ TEST(HexBoxKeys, CommittedTextGoesThroughTheKeyFilter)
         const char* after;
     };
     const Row rows[] = {
-        {"HexBox", [] { return new shell::HexBox; }, "1A:2"},
-        {"HexArea", [] { return new shell::HexArea; }, "1A:2"},
-        {"HexArea at the caret", [] { return new shell::HexArea(nullptr, shell::HexArea::Placement::at_caret); },
+        {"HexBox", [] { return new widgets::HexBox; }, "1A:2"},
+        {"HexArea", [] { return new widgets::HexArea; }, "1A:2"},
+        {"HexArea at the caret", [] { return new widgets::HexArea(nullptr, widgets::HexArea::Placement::at_caret); },
          "1A:2"},
         {"HexArea typing freely",
          [] {
-             auto* a = new shell::HexArea;
+             auto* a = new widgets::HexArea;
              a->setFiltering([] { return false; });
              return a;
          },
          "1中aG2"},
-        {"HexTextArea", [] { return new shell::HexTextArea; }, "1A:2"},
-        {"hex FilteredKeyBox", [] { return new shell::FilteredKeyBox(shell::filter_hex_key, 6); }, "1A2"},
-        {"decimal FilteredKeyBox", [] { return new shell::FilteredKeyBox(shell::filter_digit_key, 6); }, "12"},
+        {"HexTextArea", [] { return new widgets::HexTextArea; }, "1A:2"},
+        {"hex FilteredKeyBox", [] { return new widgets::FilteredKeyBox(widgets::filter_hex_key, 6); }, "1A2"},
+        {"decimal FilteredKeyBox", [] { return new widgets::FilteredKeyBox(widgets::filter_digit_key, 6); }, "12"},
         {"hex FilteredKeyBox with colons",
          [] {
-             auto* b = new shell::FilteredKeyBox(shell::filter_hex_key, 9);
+             auto* b = new widgets::FilteredKeyBox(widgets::filter_hex_key, 9);
              b->setColonAfterPairs(true);
              return b;
          },
          "1A:2"},
-        {"ReadOnlyKeysBox", [] { return new shell::ReadOnlyKeysBox(QStringLiteral("7")); }, "7"},
+        {"ReadOnlyKeysBox", [] { return new widgets::ReadOnlyKeysBox(QStringLiteral("7")); }, "7"},
     };
     for (const Row& r : rows) {
         std::unique_ptr<QWidget> w(r.make());

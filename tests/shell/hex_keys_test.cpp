@@ -1,7 +1,7 @@
 #include "widgets/hex_keys.h"
 #include <gtest/gtest.h>
 
-using namespace shell;
+using namespace widgets;
 
 TEST(Hex, KeyFilters)
 {

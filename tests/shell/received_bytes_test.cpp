@@ -18,9 +18,9 @@ TEST(ReceivedBytes, ComeOutAsTheyWentInAndAsHexPieces)
     EXPECT_EQ(received.size(), all.size());
     EXPECT_EQ(received.mid(65530, 20), all.mid(65530, 20));
     for (qsizetype from : {qsizetype(0), qsizetype(12), qsizetype(65537), all.size()}) {
-        const shell::TextPieces pieces = shell::hex_colon_pieces(received, from);
+        const widgets::TextPieces pieces = shell::hex_colon_pieces(received, from);
         QString text;
-        for (shell::TextPiece p = pieces(1000); !p.isEmpty(); p = pieces(1000))
+        for (widgets::TextPiece p = pieces(1000); !p.isEmpty(); p = pieces(1000))
             text += p.toString();
         EXPECT_EQ(text, protocol::to_hex_colon_text(all.mid(from))) << from;
     }

@@ -19,7 +19,7 @@
 #include <memory>
 #include <vector>
 
-using shell::TextArea;
+using widgets::TextArea;
 
 namespace {
 
@@ -336,9 +336,9 @@ TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsOncePerTurn)
     area->setPlainText(QStringLiteral("ab\n"));
     const harness::TextChanges told;
     ASSERT_TRUE(QAccessible::isActive());
-    area->appendAtEnd(shell::pieces_of({shell::pieces_of(QStringLiteral("cd\r\n")),
-                                        shell::hex_colon_pieces(received(QByteArray::fromHex("0102")), 0),
-                                        shell::pieces_of(QStringLiteral("\r\n"))}));
+    area->appendAtEnd(widgets::pieces_of({widgets::pieces_of(QStringLiteral("cd\r\n")),
+                                          shell::hex_colon_pieces(received(QByteArray::fromHex("0102")), 0),
+                                          widgets::pieces_of(QStringLiteral("\r\n"))}));
     EXPECT_EQ(told.changes, (std::vector<C>{{QAccessible::TextInserted, 3, QStringLiteral("cd\n01:02:\n")}}));
 
     const QByteArray bytes = some_bytes(1500000); // three turns' worth
@@ -421,7 +421,7 @@ TEST(TextAreaPast2To31, CountsAndCaretReadAsIntMax)
         constexpr qsizetype line = 3 * 65536 + 1;
         constexpr qsizetype chars = (qsizetype(1) << 31) + 2 * line;
         area.appendAtEnd([&, put = qsizetype(0)](qsizetype) mutable {
-            shell::TextPiece piece;
+            widgets::TextPiece piece;
             if (put < chars) {
                 if (put % line == 0)
                     piece.hex = block;
@@ -467,5 +467,5 @@ TEST(AccessibleCount, ClampsEveryLengthToTheIntRange)
         {-1, 0},
     };
     for (const auto& [n, count] : cases)
-        EXPECT_EQ(shell::accessible_count(n), count) << n;
+        EXPECT_EQ(widgets::accessible_count(n), count) << n;
 }

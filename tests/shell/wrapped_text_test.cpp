@@ -13,8 +13,8 @@
 #include <gtest/gtest.h>
 #include <random>
 
-using shell::TextPiece;
-using shell::WrappedText;
+using widgets::TextPiece;
+using widgets::WrappedText;
 
 namespace {
 
@@ -248,7 +248,7 @@ TEST(LineBreaks, AgreeWithQtsTextLayoutButAfterBytes)
             qt.setPosition(i);
             const bool after_byte = std::find(bytes.begin(), bytes.end(), i) != bytes.end();
             const bool layout_may = !t[i].isSpace() && (t[i - 1].isSpace() || qt.isAtBoundary() || after_byte);
-            ASSERT_EQ(shell::line_break_before(QStringView(t), i), layout_may) << qPrintable(t) << " at " << i;
+            ASSERT_EQ(widgets::line_break_before(QStringView(t), i), layout_may) << qPrintable(t) << " at " << i;
         }
     }
 }

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
-using shell::Spin;
+using widgets::Spin;
 
 namespace {
 

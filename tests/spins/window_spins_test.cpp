@@ -93,7 +93,7 @@ TEST_P(WindowSpins, UpRaisesAndDownLowersTheNumberInItsBox)
         ASSERT_NE(combo, nullptr) << list;
         pick(combo, QString::fromUtf8(item));
     }
-    auto* spin = window->findChild<shell::Spin*>(QString::fromUtf8(r.spin));
+    auto* spin = window->findChild<widgets::Spin*>(QString::fromUtf8(r.spin));
     ASSERT_NE(spin, nullptr);
     auto* box = window->findChild<QLineEdit*>(QString::fromUtf8(r.box));
     ASSERT_NE(box, nullptr);

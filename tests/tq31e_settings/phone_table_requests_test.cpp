@@ -54,8 +54,8 @@ TEST_F(Tq31eWindowTest, NumberAlreadyInThePhoneTableIsRefusedButAnEraseIsNot)
 {
     open_window();
     module->answering = false;
-    preamble::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
-    preamble::store_phone_entry(QStringLiteral("00:03:"), QStringLiteral("FFFFFFFFFFF"));
+    tq31e::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
+    tq31e::store_phone_entry(QStringLiteral("00:03:"), QStringLiteral("FFFFFFFFFFF"));
     f->Text9->setText(QStringLiteral("13800138000"));
     click(f->Command11);
     EXPECT_TRUE(written().empty());
@@ -64,7 +64,7 @@ TEST_F(Tq31eWindowTest, NumberAlreadyInThePhoneTableIsRefusedButAnEraseIsNot)
     EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("系统提示"));
     EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Exclamation);
     // A number that only looks like one stored is bound as a value, never spliced.
-    EXPECT_FALSE(preamble::phone_number_stored(QStringLiteral("1' OR '1'='")));
+    EXPECT_FALSE(tq31e::phone_number_stored(QStringLiteral("1' OR '1'='")));
     f->Text9->setText(QStringLiteral("FFFFFFFFFFF"));
     click(f->Command11);
     EXPECT_EQ(written().size(), 1u);
@@ -93,7 +93,7 @@ TEST_F(Tq31eWindowTest, RangeReadRequestsEachIndexEvery200Ms)
 {
     open_window();
     module->answering = false;
-    preamble::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
+    tq31e::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
     f->Text12->setText(QStringLiteral("10"));
     const qint64 t0 = now();
     click(f->Command13);
@@ -138,7 +138,7 @@ TEST_F(Tq31eWindowTest, RangeReadPausedAndStartedAgainBeginsFromTheStart)
     EXPECT_EQ(written().size(), 2u);
     // Started again: the table emptied, the first request after the timer's
     // working interval, from Text10 again.
-    preamble::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
+    tq31e::store_phone_entry(QStringLiteral("00:02:"), QStringLiteral("13800138000"));
     line.clear_writes();
     const qint64 t0 = now();
     click(f->Command13);

@@ -219,7 +219,7 @@ TEST_F(PhoneTableTest, RangeReadKeepsValidEntriesOnly)
     module->phones.entries[3] = number("013911112222");
     module->phones.bad_crc_index = 3;
     module->phones.entries[4] = number("015000000001");
-    preamble::store_phone_entry(QStringLiteral("00:09:"), QStringLiteral("13000000000"));
+    tq31e::store_phone_entry(QStringLiteral("00:09:"), QStringLiteral("13000000000"));
     f->Text10->setText(QStringLiteral("1"));
     f->Text12->setText(QStringLiteral("4"));
     click(f->Command13);

@@ -14,7 +14,7 @@ TEST_F(Tq52CommWindowTest, WholeRoadFromTheWelcomePageToReceivedData)
     module->version = "TQ52-V1I001";
     start_to_welcome();
     dialogs.on_modal(QStringLiteral("Form5"), [](platform::Form* f) {
-        auto* d = static_cast<shell::Tq52Dialog*>(f);
+        auto* d = static_cast<legacy_connect::Tq52Dialog*>(f);
         d->Option2->setChecked(true);
         d->Command1[0]->click();
     });

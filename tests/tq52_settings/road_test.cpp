@@ -10,7 +10,7 @@ TEST_F(Tq52SettingsWindowTest, HandshakeOpensForm1AndTheModuleAnswersIt)
     module->mode = 0; // setting mode
     module->work_mode = 0;
     start_to_welcome();
-    auto* dialog = new shell::Tq52Dialog;
+    auto* dialog = new legacy_connect::Tq52Dialog;
     dialog->show();
     dialog->Option3->setChecked(true);
     click(dialog->Command1[0]);

@@ -9,7 +9,7 @@ TEST_F(Tq53WindowTest, WelcomePageToTheSettingsTabAndTheModuleAnswers)
     module = &line.plug<modsim::Tq53>();
     start_to_welcome();
     dialogs.on_modal(QStringLiteral("Form4"), [](platform::Form* w) {
-        auto* d = static_cast<shell::Tq53Dialog*>(w);
+        auto* d = static_cast<legacy_connect::Tq53Dialog*>(w);
         click(d->Option2);
         click(d->Command1);
     });

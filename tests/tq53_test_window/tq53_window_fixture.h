@@ -25,7 +25,7 @@ protected:
         }
         if (!main())
             start();
-        auto* d = new shell::Tq53Dialog;
+        auto* d = new legacy_connect::Tq53Dialog;
         d->show();
         QRadioButton* const options[] = {d->Option1, d->Option2, d->Option3};
         click(options[task]);

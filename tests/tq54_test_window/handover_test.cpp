@@ -23,7 +23,7 @@ TEST_F(Tq54WindowTest, DataAfterATq52WindowClosedMidRefreshAreShownNotParsed)
     f8->unload();
     harness::settle();
 
-    auto* dialog = new shell::Tq54Dialog;
+    auto* dialog = new tq54::Tq54Dialog;
     dialog->show();
     click(dialog->Command1);
     f12 = form<tq54::Tq54TestWindow>(QStringLiteral("Form12"));
@@ -38,7 +38,7 @@ TEST_F(Tq54WindowTest, OpeningClearsAReadBackFlagLeftSet)
     start_to_welcome();
     line.plug<modsim::Tq54>();
     shared.param_read_active = true;
-    auto* dialog = new shell::Tq54Dialog;
+    auto* dialog = new tq54::Tq54Dialog;
     dialog->show();
     click(dialog->Command1);
     f12 = form<tq54::Tq54TestWindow>(QStringLiteral("Form12"));

@@ -9,7 +9,7 @@ TEST_F(Tq54WindowTest, WelcomePageThroughTheDialogToTheTestWindow)
     module = &line.plug<modsim::Tq54>();
     start_to_welcome();
     dialogs.on_modal(QStringLiteral("Form13"), [](platform::Form* f) {
-        auto* d = static_cast<shell::Tq54Dialog*>(f);
+        auto* d = static_cast<tq54::Tq54Dialog*>(f);
         d->Combo2->setCurrentText(QStringLiteral("9600bps"));
         d->Command1->click();
     });

@@ -17,7 +17,7 @@ protected:
     {
         start_to_welcome();
         module = &line.plug<modsim::Tq54>();
-        auto* dialog = new shell::Tq54Dialog;
+        auto* dialog = new tq54::Tq54Dialog;
         dialog->show();
         click(dialog->Command1); // opens the port and the window, unloads the dialog
         f12 = form<tq54::Tq54TestWindow>(QStringLiteral("Form12"));
