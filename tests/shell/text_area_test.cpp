@@ -413,6 +413,13 @@ TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfAClearWithoutTheWholeText)
 // one after each block of bytes.
 TEST(TextAreaPast2To31, CountsAndCaretReadAsIntMax)
 {
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    // Two billion characters take minutes under the sanitizers; the clamp
+    // itself is checked there by AccessibleCount below.
+    GTEST_SKIP() << "too slow under the address sanitizer";
+#endif
+#endif
     harness::VirtualClock clock;
     platform::setClock(&clock);
     {
