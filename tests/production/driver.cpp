@@ -19,17 +19,39 @@ void Driver::then(const QString& what, std::function<bool()> ready, std::functio
     steps_.push_back({what, std::move(ready), std::move(act)});
 }
 
-QString Driver::waiting_for() const { return finished() ? QString() : steps_[next_].what; }
+void Driver::stop()
+{
+    stopped_ = true;
+    poll_.stop();
+}
+
+QString Driver::waiting_for() const
+{
+    if (finished())
+        return {};
+    return steps_[begun_].what;
+}
 
 void Driver::poll()
 {
-    if (finished() || !steps_[next_].ready())
+    // A step waits until the action before it has begun.
+    if (next_ == steps_.size() || next_ > begun_ || !steps_[next_].ready())
         return;
     std::function<void()> act = steps_[next_++].act;
+    if (!act) {
+        ++begun_;
+        return;
+    }
     // From a timer of its own: an action that opens a modal window must not
-    // hold up the polling, which goes on inside that window's loop.
-    if (act)
-        QTimer::singleShot(0, this, std::move(act));
+    // hold up the polling, which goes on inside that window's loop. The step
+    // counts as done once its action has begun, not when it is queued, so a
+    // wait for the script's end never returns before the last action ran.
+    QTimer::singleShot(0, this, [this, act = std::move(act)] {
+        if (stopped_)
+            return;
+        ++begun_;
+        act();
+    });
 }
 
 namespace {

@@ -18,7 +18,12 @@ public:
 
     // When ready() holds, act() runs.
     void then(const QString& what, std::function<bool()> ready, std::function<void()> act = {});
-    bool finished() const { return next_ == steps_.size(); }
+    // Every step's action has begun (an action that opens a modal window is
+    // still running under it).
+    bool finished() const { return begun_ == steps_.size(); }
+    // Ends the script: no step is polled and no queued action runs, so a
+    // failed test's leftovers cannot act on a program being torn down.
+    void stop();
     // The step the script waits for, for a failure message.
     QString waiting_for() const;
 
@@ -31,7 +36,9 @@ private:
         std::function<void()> act;
     };
     std::vector<Step> steps_;
-    size_t next_ = 0;
+    size_t next_ = 0;  // the step whose condition is awaited
+    size_t begun_ = 0; // the steps whose action has begun
+    bool stopped_ = false;
     QTimer poll_;
 };
 

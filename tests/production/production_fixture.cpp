@@ -14,6 +14,7 @@ ProductionTest::ProductionTest(harness::Edition e) : edition(std::move(e))
 
 ProductionTest::~ProductionTest()
 {
+    driver.stop();
     window.reset();
     harness::unwire_program();
     if (modsim.state() != QProcess::NotRunning) {
