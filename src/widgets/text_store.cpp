@@ -1,17 +1,43 @@
 #include "text_store.h"
 #include "protocol/hex_text.h"
 #include <algorithm>
+#include <utility>
 
 namespace widgets {
 
 using protocol::hex_colon_char;
 
 namespace {
-// Pieces shorter than this are gathered into the last piece of their kind
-// while it is shorter than gathered_size.
+// Pieces shorter than this that follow one another are gathered into one
+// piece while it is shorter than gathered_size.
 constexpr qsizetype small_piece = 1024;
 constexpr qsizetype gathered_size = 65536;
 } // namespace
+
+void TextStore::Gathered::add(const TextPiece& piece, qsizetype at)
+{
+    const bool hex = !piece.hex.isEmpty();
+    const char* from = hex ? piece.hex.constData() : reinterpret_cast<const char*>(piece.text.constData());
+    const qsizetype n = hex ? piece.hex.size() : piece.text.size() * qsizetype(sizeof(QChar));
+    // A piece of the last segment's kind carries it on.
+    if (segments.empty() || segments.back().hex != hex) {
+        if (!hex)
+            bytes += bytes % 2;
+        segments.push_back({at, quint32(bytes), hex});
+    }
+    const qsizetype units = (bytes + n + 1) / 2;
+    if (units > buffer.capacity())
+        buffer.reserve(qMax(units, 2 * buffer.capacity()));
+    buffer.resize(units);
+    std::copy(from, from + n, reinterpret_cast<char*>(buffer.data()) + bytes);
+    bytes += n;
+}
+
+void TextStore::Gathered::close()
+{
+    buffer.squeeze();
+    segments.shrink_to_fit();
+}
 
 QChar TextStore::Run::at(qsizetype k) const { return utf16 ? utf16[k] : QLatin1Char(hex_colon_char(hex, phase + k)); }
 
@@ -28,9 +54,20 @@ TextStore::Run TextStore::runAt(qsizetype i) const
         return {};
     const Piece& p = pieces_[pieceOf(i)];
     const qsizetype k = i - p.at;
-    if (!p.chars.hex.isEmpty())
-        return {nullptr, reinterpret_cast<const uchar*>(p.chars.hex.constData()), k, p.chars.size() - k};
-    return {p.chars.text.constData() + k, nullptr, 0, p.chars.text.size() - k};
+    if (!p.gathered) {
+        if (!p.chars.hex.isEmpty())
+            return {nullptr, reinterpret_cast<const uchar*>(p.chars.hex.constData()), k, p.size - k};
+        return {p.chars.text.constData() + k, nullptr, 0, p.size - k};
+    }
+    const auto& segments = p.gathered->segments;
+    const auto s = std::upper_bound(segments.begin(), segments.end(), k,
+                                    [](qsizetype pos, const Gathered::Segment& g) { return pos < g.at; }) -
+                   1;
+    const qsizetype end = s + 1 == segments.end() ? p.size : (s + 1)->at;
+    const char* bytes = reinterpret_cast<const char*>(p.gathered->buffer.constData()) + s->byte;
+    if (s->hex)
+        return {nullptr, reinterpret_cast<const uchar*>(bytes), k - s->at, end - k};
+    return {reinterpret_cast<const QChar*>(bytes) + (k - s->at), nullptr, 0, end - k};
 }
 
 QString TextStore::mid(qsizetype from, qsizetype n) const
@@ -72,15 +109,22 @@ void TextStore::append(const TextPiece& piece)
     const qsizetype n = piece.size();
     if (n == 0)
         return;
-    TextPiece* last = pieces_.empty() ? nullptr : &pieces_.back().chars;
-    const bool hex = !piece.hex.isEmpty();
-    if (n < small_piece && last && last->size() < gathered_size && hex == !last->hex.isEmpty()) {
-        if (hex)
-            last->hex.append(piece.hex);
-        else
-            last->text.append(piece.text);
+    Piece* last = pieces_.empty() ? nullptr : &pieces_.back();
+    bool gathering = last && last->gathered;
+    if (n < small_piece && last && last->size < small_piece && !gathering) {
+        // Two small pieces in a row start a gathering; a small piece alone
+        // (a header line before large data) stays as it was put in.
+        last->gathered = std::make_unique<Gathered>();
+        last->gathered->add(std::exchange(last->chars, {}), 0);
+        gathering = true;
+    }
+    if (n < small_piece && gathering && last->size < gathered_size) {
+        last->gathered->add(piece, last->size);
+        last->size += n;
     } else {
-        pieces_.push_back({piece, size_});
+        if (gathering)
+            last->gathered->close();
+        pieces_.push_back({piece, {}, size_, n});
     }
     size_ += n;
 }
@@ -97,8 +141,8 @@ void TextStore::insert(qsizetype at, const TextPiece& piece)
     // The piece that holds `at` becomes one piece of text with the new one in it.
     const size_t k = pieceOf(at);
     Piece& p = pieces_[k];
-    QString joined = mid(p.at, at - p.at) + piece.toString() + mid(at, p.at + p.chars.size() - at);
-    p.chars = {std::move(joined), {}};
+    QString joined = mid(p.at, at - p.at) + piece.toString() + mid(at, p.at + p.size - at);
+    p = {{std::move(joined), {}}, {}, p.at, p.size + n};
     for (size_t j = k + 1; j < pieces_.size(); ++j)
         pieces_[j].at += n;
     size_ += n;
@@ -112,13 +156,13 @@ void TextStore::remove(qsizetype from, qsizetype to)
     const size_t first = pieceOf(from);
     const size_t last = pieceOf(to - 1);
     const qsizetype start = pieces_[first].at;
-    const qsizetype end = pieces_[last].at + pieces_[last].chars.size();
+    const qsizetype end = pieces_[last].at + pieces_[last].size;
     QString joined = mid(start, from - start) + mid(to, end - to);
     pieces_.erase(pieces_.begin() + qsizetype(first), pieces_.begin() + qsizetype(last) + 1);
     for (size_t k = first; k < pieces_.size(); ++k)
         pieces_[k].at -= to - from;
     if (!joined.isEmpty())
-        pieces_.insert(pieces_.begin() + qsizetype(first), Piece{{std::move(joined), {}}, start});
+        pieces_.insert(pieces_.begin() + qsizetype(first), Piece{{joined, {}}, {}, start, joined.size()});
     size_ -= to - from;
 }
 

@@ -1,11 +1,16 @@
 #pragma once
 // A long text kept as a row of pieces. A piece put in is kept as it is,
 // shared with whoever else holds it (another area may show the same piece),
-// so putting text in never copies or moves what is there; small pieces are
-// gathered into pieces of a workable size. A piece of bytes shown as
-// hex_colon_text keeps the bytes and makes each character when it is read.
+// so putting text in never copies or moves what is there. Small pieces that
+// follow one another, of either kind, are gathered into a buffer of a
+// workable size, so that many small ones (a header line and a few bytes each, as a UDP
+// flood brings them) cost about what their characters and bytes do. A piece
+// of bytes shown as hex_colon_text keeps the bytes and makes each character
+// when it is read.
 #include "text_pieces.h"
 #include <deque>
+#include <memory>
+#include <vector>
 
 namespace widgets {
 
@@ -38,9 +43,30 @@ public:
     void clear();
 
 private:
+    // Small pieces one after another in one buffer: each segment holds UTF-16
+    // characters, or bytes shown as hex text, from its place in the buffer to
+    // the next segment's.
+    struct Gathered {
+        struct Segment {
+            qsizetype at; // its first character, from the piece's start
+            quint32 byte; // its first byte in the buffer
+            bool hex;
+        };
+        // Storage only, read and written as bytes; a segment of characters
+        // starts at an even byte, so its characters lie aligned.
+        QString buffer;
+        qsizetype bytes = 0; // the bytes of buffer in use
+        std::vector<Segment> segments;
+
+        void add(const TextPiece& piece, qsizetype at);
+        // Gives back the room kept for growing.
+        void close();
+    };
     struct Piece {
-        TextPiece chars;
-        qsizetype at; // where it starts in the whole text
+        TextPiece chars;                    // a piece as it was put in, or
+        std::unique_ptr<Gathered> gathered; // small pieces gathered
+        qsizetype at;                       // where it starts in the whole text
+        qsizetype size;
     };
     // The piece that holds position i (i < size).
     size_t pieceOf(qsizetype i) const;

@@ -10,6 +10,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -212,6 +213,62 @@ TEST(WrappedText, PiecesAndEditsGiveTheLinesOfTheWholeText)
         EXPECT_EQ(pieces.text().text(), edited);
         EXPECT_TRUE(same_lines(edited, line_starts(pieces), qt_line_starts(edited, 200)));
     }
+}
+
+// A flood of small deliveries, each a header line and a few bytes (odd and
+// even counts, so a header's characters follow bytes at either parity),
+// among larger ones and edits: the area's text, its runs and its lines are
+// those of the whole text, however the small pieces were gathered.
+TEST(WrappedText, SmallPiecesOfBothKindsReadAndWrapAsTheWholeText)
+{
+    WrappedText w = wrapped(200);
+    QString whole;
+    std::mt19937 rng(7);
+    for (int d = 0; d < 1500; ++d) {
+        const QString header = QStringLiteral("\n127.0.0.1:%1: \n").arg(40000 + d % 20);
+        const int n = d % 97 == 0 ? 700 : int(rng() % 40) + 1; // now and then one too large to gather
+        const QByteArray bytes = random_bytes(n, unsigned(d));
+        w.append({header, {}});
+        w.append({{}, bytes.left(n / 2)}); // two parts: the second carries the first's segment on
+        w.append({{}, bytes.mid(n / 2)});
+        whole += header + protocol::to_hex_colon_text(bytes);
+        if (d % 10 == 0) { // and a text piece right after another
+            w.append({QStringLiteral("接收"), {}});
+            w.append({QStringLiteral("数据"), {}});
+            whole += QStringLiteral("接收数据");
+        }
+    }
+    ASSERT_EQ(w.size(), whole.size());
+    EXPECT_EQ(w.text().text(), whole);
+    // Runs tile the text, each one's characters where the text has them.
+    for (qsizetype i = 0; i < whole.size();) {
+        const widgets::TextStore::Run run = w.text().runAt(i);
+        ASSERT_GT(run.size, 0) << i;
+        for (qsizetype k : {qsizetype(0), run.size / 2, run.size - 1})
+            ASSERT_EQ(run.at(k), whole.at(i + k)) << i << "+" << k;
+        i += run.size;
+    }
+    EXPECT_TRUE(same_lines(whole, line_starts(w), qt_line_starts(whole, 200)));
+
+    // Edits inside gathered pieces, across them and at the end.
+    ASSERT_GT(whole.size(), 100000);
+    const std::vector<std::pair<std::function<qsizetype()>, qsizetype>> edits{
+        {[] { return 5; }, 3},
+        {[] { return 20000; }, 5000},
+        {[&] { return whole.size() / 2; }, 7},
+        {[&] { return whole.size() - 70000; }, 66000},
+    };
+    for (const auto& [place, n] : edits) {
+        const qsizetype from = place();
+        w.remove(from, from + n);
+        whole.remove(from, n);
+        w.insert(from, {QStringLiteral("插入"), {}});
+        whole.insert(from, QStringLiteral("插入"));
+        w.append({{}, QByteArray("\x01\x02\x03")});
+        whole += QStringLiteral("01:02:03:");
+        ASSERT_EQ(w.text().text(), whole) << from;
+    }
+    EXPECT_TRUE(same_lines(whole, line_starts(w), qt_line_starts(whole, 200)));
 }
 
 TEST(WrappedText, PositionsOnALine)
