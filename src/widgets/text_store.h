@@ -3,10 +3,10 @@
 // shared with whoever else holds it (another area may show the same piece),
 // so putting text in never copies or moves what is there. Small pieces that
 // follow one another, of either kind, are gathered into a buffer of a
-// workable size, so that many small ones (a header line and a few bytes each, as a UDP
-// flood brings them) cost about what their characters and bytes do. A piece
-// of bytes shown as hex_colon_text keeps the bytes and makes each character
-// when it is read.
+// workable size, so that many small ones (a header line and a few bytes
+// each, as a UDP flood brings them) cost about what their characters and
+// bytes do. A piece of bytes shown as hex_colon_text keeps the bytes and
+// makes each character when it is read.
 #include "text_pieces.h"
 #include <deque>
 #include <memory>
