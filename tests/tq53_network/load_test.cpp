@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QNetworkProxy>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <set>
 #include <sys/resource.h>
 
@@ -19,7 +20,15 @@ QStringList descriptors()
         out << fd + QStringLiteral(" ") + QFile::symLinkTarget(dir.filePath(fd));
     return out;
 }
-int open_descriptors() { return int(descriptors().size()) - 1; }
+// The process's open sockets: the server's and its clients'. Other
+// descriptors (the event notifiers of threads Qt starts when it needs them)
+// may come and go on their own.
+int open_sockets()
+{
+    const QStringList all = descriptors();
+    return int(
+        std::count_if(all.begin(), all.end(), [](const QString& d) { return d.contains(QStringLiteral("socket:[")); }));
+}
 // The lowest descriptor number free while the listing holds one more: below
 // it only the listing's own number is free once the listing is done.
 int second_free_descriptor()
@@ -48,9 +57,9 @@ protected:
     }
 };
 
-TEST_F(LoadTest, AThousandClientsAHundredAtOnceAreEachListedOnceAndLeaveNoDescriptorBehind)
+TEST_F(LoadTest, AThousandClientsAHundredAtOnceAreEachListedOnceAndLeaveNoSocketBehind)
 {
-    const int before = open_descriptors();
+    const int before = open_sockets();
     constexpr int groups = 10;
     constexpr int at_once = 100;
     std::set<quint16> client_ports;
@@ -83,7 +92,7 @@ TEST_F(LoadTest, AThousandClientsAHundredAtOnceAreEachListedOnceAndLeaveNoDescri
     EXPECT_EQ(listed_ports, client_ports);
     let_run(50);
     delete_later_now();
-    EXPECT_EQ(open_descriptors(), before) << descriptors().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(open_sockets(), before) << descriptors().join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(LoadTest, AMegabyteStreamIsShownAsItsHexText)
