@@ -24,8 +24,9 @@ tq52::Tq52SettingsWindow* settings_window()
 class IdentityWriteHangUp : public ProductionTest {
 protected:
     // The identity task's settings window on the module; once it is idle the
-    // identity 确定 is pressed with the address 01 2F.
-    void script_identity_write()
+    // simulator takes module_command, and a moment later the identity 确定 is
+    // pressed with the address 01 2F.
+    void script_identity_write(const QString& module_command)
     {
         start_module({QStringLiteral("--setting-mode")});
         start_program();
@@ -34,6 +35,12 @@ protected:
         driver.then(
             QStringLiteral("the settings window"),
             [] { return settings_window() && settings_window()->isVisible() && !QApplication::activeModalWidget(); },
+            [this, module_command] {
+                command(module_command);
+                commanded_.start();
+            });
+        driver.then(
+            QStringLiteral("the command taken"), [this] { return commanded_.elapsed() >= 300; },
             [] {
                 tq52::Tq52SettingsWindow* f = settings_window();
                 f->Text2->setText(QStringLiteral("1"));
@@ -43,14 +50,16 @@ protected:
     }
 
     int form10_shown() const { return int(watcher.windows_shown().count(QStringLiteral("Form10"))); }
+
+private:
+    QElapsedTimer commanded_;
 };
 
 } // namespace
 
 TEST_F(IdentityWriteHangUp, YesToReplaceATakenAddressAfterTheLineWentWritesNothing)
 {
-    script_identity_write();
-    command(QStringLiteral("identity-result 08"));
+    script_identity_write(QStringLiteral("identity-result 08"));
     driver.then(
         QStringLiteral("the question, then the line goes"), [] { return open_box(taken_question) != nullptr; },
         [this] { command(QStringLiteral("hangup")); });
@@ -86,9 +95,8 @@ TEST_F(IdentityWriteHangUp, YesToReplaceATakenAddressAfterTheLineWentWritesNothi
 
 TEST_F(IdentityWriteHangUp, WaitWindowGoesWhenTheLineGoesUnderIt)
 {
-    script_identity_write();
     // The module hears the write and never answers: Form10 waits.
-    command(QStringLiteral("silent"));
+    script_identity_write(QStringLiteral("silent"));
     QElapsedTimer hung;
     driver.then(
         QStringLiteral("the wait window, then the line goes"),
