@@ -2,6 +2,7 @@
 #include "value_texts.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "shell/windows.h"
@@ -38,8 +39,11 @@ Outcome identity_result(const QByteArray& b, qint16 address_state, std::function
         return Outcome::end([error] { box(QStringLiteral("对不起，模块身份地址设置失败"), error); });
     case identity::taken:
         return Outcome::end([error, force] {
+            // The line may have gone while the question was open: Yes then
+            // meets the closed port as a button does, and nothing is forced.
             if (platform::msgBox(QStringLiteral("您设置的身份地址已经被占用，要替换它吗？"), platform::Buttons::YesNo,
-                                 platform::Icon::None, error) == platform::Answer::Yes)
+                                 platform::Icon::None, error) == platform::Answer::Yes &&
+                !shell::refuse_closed_port())
                 force();
         });
     case identity::offline:

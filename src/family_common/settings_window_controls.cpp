@@ -1,5 +1,6 @@
 #include "settings_window_controls.h"
 #include "shell/main_window.h"
+#include "shell/send_checks.h"
 #include "shell/windows.h"
 #include "platform/dialogs.h"
 
@@ -20,22 +21,27 @@ void SettingsControls::show_length(int length)
     Text6->setText(QString::number(length));
 }
 
-void SettingsControls::write(const QByteArray& frame) { shell::mainWin()->MSComm1.Output(frame); }
+bool SettingsControls::write(const QByteArray& frame) { return shell::mainWin()->MSComm1.Output(frame); }
 
 void SettingsControls::write_identity_address() { send_identity_frame(false); }
 
 void SettingsControls::forced_write_tick()
 {
     Timer3->setEnabled(false);
+    // A port that closed since the answer: the port-error box has said why,
+    // and the identity boxes are not even checked.
+    if (!shell::open_port())
+        return;
     send_identity_frame(true);
 }
 
 void SettingsControls::send_identity_frame(bool forced)
 {
     const std::optional<QByteArray> frame = identity_frame(forced);
-    if (!frame)
+    // Nothing waits for an answer to a frame that did not go out (the port
+    // may have closed under the boxes of identity_frame).
+    if (!frame || !write(*frame))
         return;
-    write(*frame);
     shell::show_modal(QStringLiteral("Form10"));
 }
 

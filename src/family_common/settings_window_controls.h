@@ -93,8 +93,9 @@ public:
 protected:
     ~SettingsControls() = default;
 
-    // A frame out on main.MSComm1.
-    static void write(const QByteArray& frame);
+    // A frame out on main.MSComm1; false when it did not go out (closed
+    // port, failed device).
+    static bool write(const QByteArray& frame);
 
     // Timer3's tick: the forced identity-address write goes out once, as
     // write_identity_address does the plain write.

@@ -1,6 +1,7 @@
 #include "identity_wait_window.h"
 #include "main_window.h"
 #include "progress_text.h"
+#include "send_checks.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include <QLabel>
@@ -25,6 +26,12 @@ IdentityWaitWindow::IdentityWaitWindow() : platform::Form(QStringLiteral("Form10
 
 void IdentityWaitWindow::tick()
 {
+    // No answer comes over a port that closed under the wait (the port-error
+    // box has said why): the window goes without a time-out of its own.
+    if (!open_port()) {
+        unload();
+        return;
+    }
     advance_progress(progress_, Label1);
     if (++count_ != timeout_ticks)
         return;

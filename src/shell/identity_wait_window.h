@@ -1,6 +1,7 @@
 #pragma once
 // The wait window of an identity-address write: it shows a growing row of ">"
-// until the reply handler unloads it, and gives up by itself after 90 s.
+// until the reply handler unloads it, and gives up by itself after 90 s; a
+// port closed under it ends the wait at the next tick, without a box.
 #include "platform/form.h"
 #include "platform/timer.h"
 

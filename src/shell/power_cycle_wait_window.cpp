@@ -1,6 +1,7 @@
 #include "power_cycle_wait_window.h"
 #include "main_window.h"
 #include "progress_text.h"
+#include "send_checks.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include <QLabel>
@@ -31,10 +32,15 @@ PowerCycleWaitWindow::PowerCycleWaitWindow() : platform::Form(QStringLiteral("Fo
 
     connect(Command2, &QPushButton::clicked, this, [] { platform::endProgram(); });
     // The status query goes out once more after main.Timer2's interval.
-    connect(Command1, &QPushButton::clicked, this, [] { mainWin()->Timer2->setEnabled(true); });
+    connect(Command1, &QPushButton::clicked, this, port_command([] { mainWin()->Timer2->setEnabled(true); }));
 
     Timer1 = new platform::Timer(this, 500, true);
-    Timer1->onTick = [this] { advance_progress(progress_, Label2); };
+    Timer1->onTick = [this] {
+        // No report comes over a port that closed under the wait.
+        if (!open_port())
+            return unload();
+        advance_progress(progress_, Label2);
+    };
     centreOn(mainWin());
 }
 

@@ -8,6 +8,7 @@
 #include "tq52/rx_settings_reply.h"
 #include "protocol/d7_codes.h"
 #include "protocol/frames.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "platform/dialogs.h"
 
@@ -44,6 +45,11 @@ void Tq52SettingsWindow::start_refresh()
 
 void Tq52SettingsWindow::refresh_tick()
 {
+    // A port closed under the refresh ends it: nothing can be asked.
+    if (!shell::open_port()) {
+        tq52::end_settings_refresh();
+        return;
+    }
     shell::shared.param_read_active = true;
     qint16& step = shell::shared.param_step;
     if (step == settings_refresh_done) {
@@ -96,6 +102,11 @@ void Tq52SettingsWindow::end_work_mode_write()
 
 void Tq52SettingsWindow::work_mode_tick()
 {
+    // A port closed under the write ends it, the button given back.
+    if (!shell::open_port()) {
+        end_work_mode_write();
+        return;
+    }
     // Each list's first item is written as 80 and ends the write where nothing
     // further applies; the second as 00.
     struct Choice {

@@ -115,6 +115,10 @@ private:
     // Restarts a sequence's timer at its working interval.
     static void keep_interval(platform::Timer* timer, int ms);
     void end_sequence(platform::Timer* timer);
+    // A port closed under a sequence (the port-error box has said why) ends
+    // it at its next tick, nothing written and the buttons given back: true
+    // when it did.
+    bool end_on_closed_port(platform::Timer* timer);
 
     QButtonGroup* saving_group_;
     QButtonGroup* wake_group_;

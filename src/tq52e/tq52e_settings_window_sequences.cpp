@@ -13,6 +13,7 @@
 #include "protocol/frames.h"
 #include "protocol/preamble_codes.h"
 #include "shell/main_window.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 
 namespace tq52e {
@@ -55,6 +56,14 @@ void Tq52eSettingsWindow::end_sequence(platform::Timer* t)
     unlock_buttons();
 }
 
+bool Tq52eSettingsWindow::end_on_closed_port(platform::Timer* t)
+{
+    if (shell::open_port())
+        return false;
+    end_sequence(t);
+    return true;
+}
+
 void Tq52eSettingsWindow::start_heartbeat_write()
 {
     if (Text4->text().isEmpty() || Text10->text().isEmpty() || !heartbeat_bytes(Text4->text()) ||
@@ -70,6 +79,8 @@ void Tq52eSettingsWindow::start_heartbeat_write()
 
 void Tq52eSettingsWindow::heartbeat_tick()
 {
+    if (end_on_closed_port(Timer1))
+        return;
     keep_interval(Timer1, write_interval);
     // The boxes are read at each tick; one that no longer fits ends the
     // sequence without its frame.
@@ -99,7 +110,8 @@ void Tq52eSettingsWindow::refresh_tick()
 {
     keep_interval(Timer2, read_interval);
     const std::optional<QByteArray> request = tq52e::tq52e_step::read_request(shared.param_step);
-    if (!request) {
+    // A port closed under the read-back ends it as its last step does.
+    if (!request || !shell::open_port()) {
         end_sequence(Timer2);
         shared.param_step = tq52e::tq52e_step::done;
         return;
@@ -130,6 +142,8 @@ void Tq52eSettingsWindow::start_work_mode_write()
 
 void Tq52eSettingsWindow::work_mode_tick()
 {
+    if (end_on_closed_port(Timer4))
+        return;
     keep_interval(Timer4, write_interval);
     // A pair of choices: the first is written as 01, the second as 00.
     struct Choice {
@@ -185,10 +199,14 @@ void Tq52eSettingsWindow::start_power_saving_write()
 
 void Tq52eSettingsWindow::power_saving_tick()
 {
+    if (end_on_closed_port(Timer5))
+        return;
     keep_interval(Timer5, write_interval);
     if (const std::optional<QByteArray> frame =
-            preamble_family::power_saving_frame(write_step_, Option3->isChecked(), Option7->isChecked()))
-        return write(*frame);
+            preamble_family::power_saving_frame(write_step_, Option3->isChecked(), Option7->isChecked())) {
+        write(*frame);
+        return;
+    }
     if (write_step_ == 2) {
         const std::optional<QByteArray> a = wake_time_units(Text11->text());
         const std::optional<QByteArray> b = wake_time_units(Text12->text());

@@ -13,7 +13,13 @@ using platform::Answer;
 
 class WaitWindows : public ProgramTest {
 protected:
-    void SetUp() override { start_to_welcome(); }
+    // The windows wait on the module over the open port, as their openers
+    // show them.
+    void SetUp() override
+    {
+        start_to_welcome();
+        main()->MSComm1.setPortOpen(true);
+    }
 };
 
 TEST_F(WaitWindows, Form10ProgressRowRestartsAfterThirty)

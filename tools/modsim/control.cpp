@@ -57,6 +57,19 @@ QString run_command(const QString& line, ControlTarget& target)
         target.tq52->power_cycle(ms);
         return {};
     }
+    if (verb == QStringLiteral("silent") && words.size() == 1) {
+        target.module.answering = false;
+        return {};
+    }
+    if (verb == QStringLiteral("identity-result") && words.size() == 2) {
+        if (!target.identity_write_result)
+            return QStringLiteral("identity-result: only a TQ52 or a TQ52E takes identity addresses");
+        QByteArray result;
+        if (!parse_hex(words[1], result) || result.size() != 1)
+            return QStringLiteral("identity-result: not one hex byte");
+        *target.identity_write_result = quint8(result.at(0));
+        return {};
+    }
     if (verb == QStringLiteral("hangup") && words.size() == 1) {
         target.hang_up();
         return {};

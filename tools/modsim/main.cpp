@@ -76,6 +76,11 @@ Commands on standard input, one a line:
                                  a TQ52 restarts after ms, in that mode
   hangup                         the line goes dead, as when a USB adapter
                                  is pulled out
+  silent                         the module hears but answers nothing from
+                                 now on
+  identity-result <hex byte>     the answer to the identity-address writes
+                                 from now on: FA set, FC failed, 08 taken,
+                                 0A not on the network (TQ52, TQ52E)
 )";
 
 // The value after an option such as --reply-delay, or fallback.
@@ -115,11 +120,14 @@ int main(int argc, char* argv[])
     // TQ53, --tq54 a TQ54, else a TQ52.
     std::unique_ptr<modsim::Module> served;
     modsim::Tq52* tq52 = nullptr;
+    quint8* identity_write_result = nullptr;
     if (args.contains(QStringLiteral("--tq52e")) || args.contains(QStringLiteral("--tq31e"))) {
         std::unique_ptr<modsim::PreambleModule> m;
-        if (args.contains(QStringLiteral("--tq52e")))
-            m = std::make_unique<modsim::Tq52e>(env);
-        else
+        if (args.contains(QStringLiteral("--tq52e"))) {
+            auto tq52e = std::make_unique<modsim::Tq52e>(env);
+            identity_write_result = &tq52e->settings.identity_write_result;
+            m = std::move(tq52e);
+        } else
             m = std::make_unique<modsim::Tq31e>(env);
         m->logged_on = not_on_network ? 0 : 1;
         m->link_mode = setting_mode ? 0 : protocol::preamble::communication_link;
@@ -139,6 +147,7 @@ int main(int argc, char* argv[])
         if (args.contains(QStringLiteral("--one-byte-lengths")))
             m->version = modsim::Tq52::older_version;
         tq52 = m.get();
+        identity_write_result = &m->identity_write_result;
         served = std::move(m);
     }
     modsim::Module& module = *served;
@@ -174,7 +183,7 @@ int main(int argc, char* argv[])
             ::close(master);
         keep = master = -1;
     };
-    modsim::ControlTarget target{module, env, tq52, hang_up};
+    modsim::ControlTarget target{module, env, tq52, hang_up, identity_write_result};
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QByteArray pending;
     QObject::connect(&commands, &QSocketNotifier::activated, [&] {
