@@ -9,6 +9,7 @@
 #include "protocol/phone_record.h"
 #include "protocol/tq31e_codes.h"
 #include "widgets/hex_keys.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -183,12 +184,11 @@ void Tq31eParamWindow::read_single_entry()
 
 void Tq31eParamWindow::toggle_range_read()
 {
-    if (Command13->text() != start_caption) {
-        Command13->setText(start_caption);
-        Timer4->setEnabled(false);
-        Enable_Command();
+    // Stopping needs no port; only a start talks to the module.
+    if (Command13->text() != start_caption)
+        return end_range_read();
+    if (shell::refuse_closed_port())
         return;
-    }
     const std::optional<int> first = range_bound(Text10->text());
     if (!first || !range_bound(Text12->text())) {
         system_notice(QStringLiteral("开始位置和停止位置必须是0到32767之间的数"));
@@ -207,6 +207,9 @@ void Tq31eParamWindow::toggle_range_read()
 
 void Tq31eParamWindow::range_read_tick()
 {
+    // A port closed under the read (the port-error box said why) ends it.
+    if (!shell::open_port())
+        return end_range_read();
     Timer4->setInterval(range_interval_ms);
     qint16& index = shell::shared.phone_read_index;
     const std::optional<int> last = range_bound(Text12->text());
@@ -216,6 +219,11 @@ void Tq31eParamWindow::range_read_tick()
         Label28->setText(QStringLiteral("读") + QString::number(index));
         return;
     }
+    end_range_read();
+}
+
+void Tq31eParamWindow::end_range_read()
+{
     Timer4->setEnabled(false);
     Command13->setText(start_caption);
     Enable_Command();

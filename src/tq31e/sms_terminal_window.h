@@ -126,6 +126,7 @@ private:
 
     void readback_click();
     void readback_tick();
+    void end_readback();
 
     // Logs and shows gathered text: a part of a block, or its end.
     void show_gathered(const QString& text, bool ends);

@@ -300,7 +300,9 @@ void Tq31eParamWindow::connect_controls()
     for (const auto& [spin, text] : spins)
         connect(spin, &widgets::Spin::numberChanged, this, [t = text](int n) { t->setText(QString::number(n)); });
 
+    // 退出 and the stop half of 开始读取/暂停读取 need no port.
     connect(Command10, &QPushButton::clicked, this, [this] { unload(); });
+    connect(Command13, &QPushButton::clicked, this, [this] { toggle_range_read(); });
     shell::connect_port_commands(this, {
                                            {Command1, &Tq31eParamWindow::write_password_required},
                                            {Command2, &Tq31eParamWindow::write_sms_password},
@@ -313,7 +315,6 @@ void Tq31eParamWindow::connect_controls()
                                            {Command9, &Tq31eParamWindow::write_module_type},
                                            {Command11, &Tq31eParamWindow::write_entry},
                                            {Command12, &Tq31eParamWindow::read_single_entry},
-                                           {Command13, &Tq31eParamWindow::toggle_range_read},
                                            {Command14, &Tq31eParamWindow::start_power_saving_write},
                                        });
 

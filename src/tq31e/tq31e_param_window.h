@@ -181,13 +181,18 @@ private:
     void write_module_type();
 
     // Sequences.
+    // A tick that finds the port closed (it closed under the sequence, and
+    // the port-error box said why) ends its sequence at once, quietly.
     void start_work_mode_write();
     void work_mode_tick();
+    void end_work_mode_write();
     void ask_for_work_form();
     void start_power_saving_write();
     void power_saving_tick();
+    void end_power_saving_write();
     void start_read_back();
     void read_back_tick();
+    void end_read_back();
     void show_refresh_masks();
 
     // The table.
@@ -195,6 +200,7 @@ private:
     void read_single_entry();
     void toggle_range_read();
     void range_read_tick();
+    void end_range_read();
 
     // The write sequences' step (the work-mode sequence uses 0, 1, 4, 5, the
     // power-saving one 0 to 3).

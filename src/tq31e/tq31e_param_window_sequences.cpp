@@ -11,6 +11,7 @@
 #include "preamble_family/power_saving_write.h"
 #include "protocol/frames.h"
 #include "protocol/tq31e_codes.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "platform/dialogs.h"
 #include "platform/text.h"
@@ -69,15 +70,22 @@ void Tq31eParamWindow::ask_for_work_form()
     // The question ends the sequence before it is shown: it comes once per
     // press, no tick runs beneath it, and the buttons are back for the next
     // press once a choice is made.
-    Timer1->setEnabled(false);
-    Enable_Command();
+    end_work_mode_write();
     Combo1->setFocus();
     platform::msgBox(QStringLiteral("你必须选择需要的工作方式"), platform::Buttons::Ok, platform::Icon::None,
                      QStringLiteral("提示信息"));
 }
 
+void Tq31eParamWindow::end_work_mode_write()
+{
+    Timer1->setEnabled(false);
+    Enable_Command();
+}
+
 void Tq31eParamWindow::work_mode_tick()
 {
+    if (!shell::open_port())
+        return end_work_mode_write();
     Timer1->setInterval(write_interval_ms);
     switch (write_step_) {
     case 0: {
@@ -116,9 +124,7 @@ void Tq31eParamWindow::work_mode_tick()
         return;
     }
     case 5:
-        Timer1->setEnabled(false);
-        Enable_Command();
-        return;
+        return end_work_mode_write();
     default:
         return;
     }
@@ -133,8 +139,17 @@ void Tq31eParamWindow::start_power_saving_write()
     write_step_ = 0;
 }
 
+void Tq31eParamWindow::end_power_saving_write()
+{
+    Timer3->setEnabled(false);
+    Command14->setEnabled(true);
+    Enable_Command();
+}
+
 void Tq31eParamWindow::power_saving_tick()
 {
+    if (!shell::open_port())
+        return end_power_saving_write();
     Timer3->setInterval(write_interval_ms);
     if (const std::optional<QByteArray> frame =
             preamble_family::power_saving_frame(write_step_, Option5->isChecked(), Option7->isChecked()))
@@ -158,10 +173,7 @@ void Tq31eParamWindow::power_saving_tick()
         return;
     }
     case 3:
-        Timer3->setEnabled(false);
-        Command14->setEnabled(true);
-        Enable_Command();
-        return;
+        return end_power_saving_write();
     default:
         return;
     }
@@ -190,17 +202,22 @@ void Tq31eParamWindow::start_read_back()
 
 void Tq31eParamWindow::read_back_tick()
 {
+    if (!shell::open_port())
+        return end_read_back();
     Timer2->setInterval(read_interval_ms);
     qint16& step = shell::shared.sms_param_step;
     const std::optional<QByteArray> query = tq31e::read_back_query(step);
-    if (!query) {
-        Timer2->setEnabled(false);
-        Enable_Command();
-        step = query_out;
-        return;
-    }
+    if (!query)
+        return end_read_back();
     write(*query);
     step = query_out;
+}
+
+void Tq31eParamWindow::end_read_back()
+{
+    Timer2->setEnabled(false);
+    Enable_Command();
+    shell::shared.sms_param_step = query_out;
 }
 
 } // namespace tq31e

@@ -62,10 +62,11 @@ void SerialContinuousSendDialog::tick()
     // An edit of the interval applies from the next tick on.
     Timer1->setInterval(interval_of(Text1->text()));
     // A port that has closed (the device hung up) or a write that failed
-    // ends the run: only what went out counts.
+    // ends the run: only what went out counts, and 开始 is back.
     auto* test_window = platform::findForm<Tq53TestWindow>(QStringLiteral("Form2"));
     if (!test_window || !test_window->write_send_area()) {
         Timer1->setEnabled(false);
+        Command1[start_button]->setEnabled(true);
         return;
     }
     ++shell::shared.send_count;

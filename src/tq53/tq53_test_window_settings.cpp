@@ -10,6 +10,7 @@
 #include "protocol/tq53_codes.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 
 namespace tq53 {
@@ -75,10 +76,18 @@ void Tq53TestWindow::read_back_tick()
     qint16& step = shell::shared.param_step;
     if (step < 0 || step >= read_back_steps)
         return;
+    // A port closed under the read-back (the port-error box said why) ends
+    // it; the labels not yet answered keep their masks.
+    platform::CommPort* port = shell::open_port();
+    if (!port) {
+        Timer1->setEnabled(false);
+        step = read_back_steps;
+        return;
+    }
     const qint16 now = step++;
     if (step == read_back_steps)
         Timer1->setEnabled(false);
-    write(read_back_query(now));
+    port->Output(read_back_query(now));
 }
 
 } // namespace tq53

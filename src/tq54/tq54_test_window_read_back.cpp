@@ -6,6 +6,7 @@
 #include "protocol/frames.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include <QLabel>
 #include <QPushButton>
@@ -63,11 +64,11 @@ void Tq54TestWindow::read_back_tick()
 {
     shared.param_read_active = true;
     const ReadStep* s = read_step(shared.param_step);
-    if (!s) {
-        end_read_back();
-        return;
-    }
-    shell::mainWin()->MSComm1.Output(s->frame);
+    // A port closed under the read-back (the port-error box said why) ends it.
+    platform::CommPort* port = shell::open_port();
+    if (!s || !port)
+        return end_read_back();
+    port->Output(s->frame);
     shared.param_step = s->next;
 }
 

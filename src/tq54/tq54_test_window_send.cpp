@@ -4,6 +4,7 @@
 #include "tq54_test_window.h"
 #include "protocol/hex_text.h"
 #include "shell/main_window.h"
+#include "shell/send_checks.h"
 #include <QPushButton>
 
 namespace tq54 {
@@ -23,12 +24,17 @@ void Tq54TestWindow::start_send()
 void Tq54TestWindow::write_send_area()
 {
     Timer1->setEnabled(false);
+    // A port closed since the click (the port-error box said why) ends the
+    // send at once, without a write.
+    platform::CommPort* port = shell::open_port();
+    if (!port)
+        return end_send();
     const QString text = Text2->toPlainText();
-    platform::CommPort& port = shell::mainWin()->MSComm1;
     // Every group that starts in the text; a character missing at its end
-    // counts as 0.
+    // counts as 0. A write that fails leaves the rest unsent.
     for (char b : protocol::read_hex_colon_text(text, int((text.size() + 2) / 3)))
-        port.Output(QByteArray(1, b));
+        if (!port->Output(QByteArray(1, b)))
+            break;
     endtimer->setEnabled(true);
 }
 

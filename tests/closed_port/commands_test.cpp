@@ -2,14 +2,11 @@
 // answered the port is closed, and every button that would talk to the module
 // says so in one box, and does nothing else: no wait window, no sequence, no
 // value blanked, no button left disabled.
-#include "classic/classic_fixture.h"
+#include "closed_port_fixture.h"
 #include "harness/case_names.h"
-#include "harness/program.h"
-#include "modsim/preamble_module.h"
-#include "modsim/tq52.h"
-#include "modsim/tq53.h"
-#include "modsim/tq54.h"
+#include "shell/main_window.h"
 #include "shell/receive_mode.h"
+#include "shell/shared.h"
 #include "shell/windows.h"
 #include "widgets/text_area.h"
 #include "platform/timer.h"
@@ -26,16 +23,10 @@
 
 namespace {
 
+using namespace closed_port;
 using shell::shared;
 
 const QString closed_port_text = QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块");
-
-enum class Model { tq52, tq53, tq54, tq52e, tq31e };
-
-// The state that a window's opener leaves before it shows the window.
-using Opener = std::function<void()>;
-// Inputs that make the command go out when the port is open.
-using Inputs = std::function<void(QWidget*)>;
 
 struct Command {
     std::string name;
@@ -50,28 +41,6 @@ struct Command {
 };
 void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
 
-void type(QWidget* w, const char* box, const QString& text)
-{
-    QWidget* b = w->findChild<QWidget*>(QLatin1String(box));
-    ASSERT_NE(b, nullptr) << box;
-    if (auto* line = qobject_cast<QLineEdit*>(b))
-        line->setText(text);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(b))
-        area->setPlainText(text);
-    else
-        FAIL() << box << " takes no text";
-}
-
-void pick(QWidget* w, const char* list, const QString& item)
-{
-    auto* l = w->findChild<QComboBox*>(QLatin1String(list));
-    ASSERT_NE(l, nullptr) << list;
-    const int i = l->findText(item);
-    ASSERT_GE(i, 0) << item.toStdString();
-    l->setCurrentIndex(i);
-    emit l->activated(i);
-}
-
 Opener tq52_task(bool address_setup, qint16 mode)
 {
     return [=] {
@@ -80,25 +49,6 @@ Opener tq52_task(bool address_setup, qint16 mode)
         shell::set_receive_mode(mode);
     };
 }
-Opener tq53_task(qint16 work_mode)
-{
-    return [=] {
-        shared.tq53_work_mode = work_mode;
-        shell::set_receive_mode(qint16(work_mode + 1));
-    };
-}
-Opener module_mode(quint8 work_mode, quint8 transmission)
-{
-    return [=] {
-        shared.module_work_mode[0] = work_mode;
-        shared.module_transmission[0] = transmission;
-    };
-}
-Opener receive_mode(qint16 mode)
-{
-    return [=] { shell::set_receive_mode(mode); };
-}
-
 const Opener identity = tq52_task(true, 1);
 const Opener other_params = tq52_task(false, 1);
 
@@ -260,54 +210,15 @@ QStringList shown_state(QWidget* w)
 
 } // namespace
 
-class ClosedPortCommands : public harness::ProgramTest, public ::testing::WithParamInterface<Command> {
+class ClosedPortCommands : public closed_port::ClosedPortTest, public ::testing::WithParamInterface<Command> {
 protected:
-    ClosedPortCommands() : harness::ProgramTest(GetParam().classic ? classic_edition() : harness::termbench_edition())
-    {}
-
-    void plug(Model m)
-    {
-        switch (m) {
-        case Model::tq52:
-            line.plug<modsim::Tq52>();
-            break;
-        case Model::tq53:
-            line.plug<modsim::Tq53>();
-            break;
-        case Model::tq54:
-            line.plug<modsim::Tq54>();
-            break;
-        case Model::tq52e:
-            line.plug<modsim::Tq52e>();
-            break;
-        case Model::tq31e:
-            line.plug<modsim::Tq31e>();
-            break;
-        }
-    }
-
-    // The window as its opener shows it, on the open port.
-    QWidget* open_window(const Command& c)
-    {
-        plug(c.model);
-        start_to_welcome();
-        main()->MSComm1.setPortOpen(true);
-        if (c.opener)
-            c.opener();
-        platform::Form* w = shell::show_child(QLatin1String(c.window), 0, 0, 9000, 12000);
-        if (!w || !c.dialog)
-            return w;
-        platform::Form* d = shell::load_window(QLatin1String(c.dialog));
-        if (d)
-            d->show();
-        return d;
-    }
+    ClosedPortCommands() : ClosedPortTest(GetParam().classic) {}
 };
 
 TEST_P(ClosedPortCommands, SayThePortIsClosedInOneBoxAndDoNothingElse)
 {
     const Command& c = GetParam();
-    QWidget* w = open_window(c);
+    QWidget* w = open_window(c.model, c.window, c.opener, c.dialog);
     ASSERT_NE(w, nullptr);
     if (c.inputs)
         c.inputs(w);
@@ -315,7 +226,7 @@ TEST_P(ClosedPortCommands, SayThePortIsClosedInOneBoxAndDoNothingElse)
     ASSERT_NE(button, nullptr) << c.button;
     ASSERT_TRUE(button->isEnabled() && button->isVisible());
 
-    line.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    hang_up();
     // Whatever ran when the module went away has ended.
     advance(120000);
     ASSERT_FALSE(main()->MSComm1.PortOpen());

@@ -114,6 +114,7 @@ TEST_F(Tq53ProductionTest, DataShowUnderTheContinuousSendAndAHangUpUnderItEndsTh
             auto* d = form<tq53::SerialContinuousSendDialog>(QStringLiteral("Form6"));
             count_at_end = shell::shared.send_count;
             EXPECT_EQ(d->Label2->text(), QString::number(count_at_end));
+            EXPECT_TRUE(d->Command1[0]->isEnabled());
             d->Command1[1]->click();
         });
     ASSERT_TRUE(wait_until([&] { return driver.finished() && !form(QStringLiteral("Form6")); }))

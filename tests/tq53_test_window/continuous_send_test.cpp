@@ -143,6 +143,8 @@ TEST_P(ContinuousSendLineLoss, EndsTheRunAndCountsOnlyWhatWasWritten)
         EXPECT_EQ(d.Label2->text(), QStringLiteral("3"));
         EXPECT_EQ(shell::shared.send_count, 3);
         EXPECT_FALSE(d.Timer1->Enabled());
+        // The run is over: "开始" is back, and says that the port is closed.
+        EXPECT_TRUE(d.Command1[Dialog::start_button]->isEnabled());
         click(d.Command1[Dialog::stop_button]);
     });
     EXPECT_EQ(sends().size(), 3u);
