@@ -2,23 +2,12 @@
 #include "shell/main_window.h"
 #include "shell/send_checks.h"
 #include "shell/windows.h"
-#include "platform/dialogs.h"
 
 namespace family_common {
 
 QString SettingsControls::list_text(const QComboBox* l)
 {
     return l->currentIndex() < 0 ? l->placeholderText() : l->currentText();
-}
-
-void SettingsControls::show_length(int length)
-{
-    if (list_text(Combo4) == QStringLiteral("无")) {
-        platform::msgBox(QStringLiteral("您必须选择地址的类型才可以选择地址的长度"), platform::Buttons::Ok,
-                         platform::Icon::None, QStringLiteral("错误提示"));
-        return;
-    }
-    Text6->setText(QString::number(length));
 }
 
 bool SettingsControls::write(const QByteArray& frame) { return shell::mainWin()->MSComm1.Output(frame); }

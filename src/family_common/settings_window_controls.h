@@ -1,7 +1,8 @@
 #pragma once
 // The controls that the settings windows of the TQ52 (Form1) and the TQ52E
-// (Form15) share by name and item, the frames they write, and the forced
-// identity-address write, which both run alike on Timer3.
+// (Form15) share by name and item, the frames they write, the forced
+// identity-address write, which both run alike on Timer3, and the cascade of
+// the work-mode lists after the first (settings_mode_cascade.cpp).
 #include "parameter_labels.h"
 #include "widgets/hex_box.h"
 #include "widgets/spin.h"
@@ -11,6 +12,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QPushButton>
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -90,6 +92,11 @@ public:
     // make a frame, and the wait window Form10 opens.
     void write_identity_address();
 
+    // The lists after the work mode and the address-rule boxes and spins
+    // disabled with their captions, the lists and boxes greyed; their
+    // contents stay.
+    void disable_mode_cascade();
+
 protected:
     ~SettingsControls() = default;
 
@@ -103,15 +110,36 @@ protected:
     // The identity boxes' frame of a write or a forced write, or nothing.
     virtual std::optional<QByteArray> identity_frame(bool forced) = 0;
 
-    // The length spin's number in Text6; while no address type is picked the
-    // box is left alone and a box says that a type comes first.
-    void show_length(int length);
+    // Enables or disables a control with its caption.
+    void enable(QWidget* w, bool on);
+    // The same for a control of the work-mode cascade: its list or box also
+    // takes the usable or the grey background.
+    void set_usable(QWidget* w, bool on);
+    void set_cascade_usable(std::initializer_list<QWidget*> controls, bool on);
+    // The style sheet of a usable list or box of the cascade.
+    virtual QString usable_style() const { return {}; }
+    void clear_rule_boxes();
+
+    // The lists after the work mode and the address-rule spins connected, for
+    // as long as window lives.
+    void connect_mode_cascade(QObject* window);
+    // A double click on the identity address shows or hides its second pair.
+    void toggle_second_pair();
 
     // The caption beside each control that has one.
     QHash<QWidget*, QLabel*> captions_;
 
 private:
     void send_identity_frame(bool forced);
+
+    // A choice in the serial data format, the transparent method or the
+    // address type: the lists and boxes after it follow.
+    void on_combo2();
+    void on_combo3();
+    void on_combo4();
+    // The length spin's number in Text6; while no address type is picked the
+    // box is left alone and a box says that a type comes first.
+    void show_length(int length);
 };
 
 // A settings window's parameter display on the value labels of Label1, and

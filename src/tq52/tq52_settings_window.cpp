@@ -14,7 +14,6 @@ namespace tq52 {
 namespace {
 
 const QString none_picked = QStringLiteral("无");
-const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
 
 using platform::place;
 
@@ -214,12 +213,7 @@ void Tq52SettingsWindow::build_baud_and_passive_frames()
 void Tq52SettingsWindow::connect_controls()
 {
     connect(Combo1, &QComboBox::activated, this, [this] { on_combo1(); });
-    connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
-    connect(Combo3, &QComboBox::activated, this, [this] { on_combo3(); });
-    connect(Combo4, &QComboBox::activated, this, [this] { on_combo4(); });
-    connect(VScroll3, &widgets::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
-    connect(VScroll4, &widgets::Spin::numberChanged, this, [this](int n) { show_length(n); });
-    connect(VScroll5, &widgets::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
+    connect_mode_cascade(this);
     connect(VScroll8, &widgets::Spin::numberChanged, this,
             [this](int n) { Text9->setText(QString::number(n, 16).toUpper()); });
 
@@ -290,34 +284,6 @@ void Tq52SettingsWindow::load()
     shell::show_port_in_use();
 }
 
-void Tq52SettingsWindow::enable(QWidget* w, bool on)
-{
-    w->setEnabled(on);
-    if (QLabel* c = captions_.value(w))
-        c->setEnabled(on);
-}
-
-void Tq52SettingsWindow::set_usable(QWidget* w, bool on)
-{
-    enable(w, on);
-    if (!qobject_cast<widgets::Spin*>(w))
-        w->setStyleSheet(on ? QString() : grey);
-}
-
-void Tq52SettingsWindow::disable_mode_cascade()
-{
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Combo2, Combo3, Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5})
-        set_usable(w, false);
-}
-
-void Tq52SettingsWindow::clear_rule_boxes()
-{
-    Text5->clear();
-    Text6->clear();
-    Text7->clear();
-}
-
 void Tq52SettingsWindow::on_combo1()
 {
     const bool passive = list_text(Combo1) == QStringLiteral("被动方式");
@@ -333,49 +299,6 @@ void Tq52SettingsWindow::on_combo1()
     Frame7->setEnabled(passive);
     VScroll8->setEnabled(passive);
     Command2[passive_address_button]->setEnabled(passive);
-}
-
-void Tq52SettingsWindow::on_combo2()
-{
-    if (list_text(Combo2) == QStringLiteral("透明传输")) {
-        set_usable(Combo3, true);
-        return;
-    }
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Combo3, Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5})
-        set_usable(w, false);
-    clear_rule_boxes();
-    Combo4->setCurrentIndex(-1);
-    Combo3->setCurrentIndex(-1);
-}
-
-void Tq52SettingsWindow::on_combo3()
-{
-    const bool method2 = list_text(Combo3) == QStringLiteral("方式2");
-    for (QWidget* w : std::initializer_list<QWidget*>{Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5})
-        set_usable(w, method2);
-    if (!method2) {
-        clear_rule_boxes();
-        Combo4->setCurrentIndex(-1);
-    }
-}
-
-void Tq52SettingsWindow::on_combo4()
-{
-    Text5->setText(QString::number(VScroll3->number()));
-    Text6->setText(QString::number(VScroll4->number()));
-    Text7->setText(QString::number(VScroll5->number()));
-    // A length beyond the new range comes back to its top.
-    VScroll4->setNumberRange(1, list_text(Combo4) == QStringLiteral("16进制ASCII") ? 4 : 2);
-}
-
-void Tq52SettingsWindow::toggle_second_pair()
-{
-    QLabel* first = Label1[0];
-    QLabel* second = Label1[27];
-    const bool show = second->isHidden();
-    first->resize(platform::twips(show ? 975 : 2055), first->height());
-    second->setVisible(show);
 }
 
 void Tq52SettingsWindow::onUnload()

@@ -3,8 +3,9 @@
 // with its buttons and reads them back with the parameter refresh; the reply
 // handler rx_settings_reply fills the value labels and steers the refresh.
 //
-// tq52_settings_window.cpp: layout, load and unload, the cascade of the
-// work-mode lists, the spins and the second identity-address pair.
+// tq52_settings_window.cpp: layout, load and unload, the work-mode list and
+// the spins (the lists after it and the second identity-address pair are
+// family_common's).
 // tq52_settings_window_commands.cpp: the buttons that write one setting each.
 // tq52_settings_window_sequences.cpp: the timed sequences (refresh, work-mode
 // write, forced identity-address write).
@@ -22,7 +23,6 @@ public:
     // own_refresh: the refresh's queries besides those both TQ52 windows ask.
     explicit Tq52SettingsWindow(std::vector<RefreshStep> own_refresh = settings_refresh_steps());
 
-    void disable_mode_cascade();
     void write_target_address();
     void write_heartbeat();
     void write_baud_rate();
@@ -42,18 +42,9 @@ private:
     void connect_controls();
 
     QLabel* caption(QWidget* parent, const QString& text, int left, int top, QWidget* of = nullptr);
-    // Enables or disables a control with its caption label.
-    void enable(QWidget* w, bool on);
-    // The same for the work-mode cascade: lists and boxes also take the
-    // normal or the light grey background.
-    void set_usable(QWidget* w, bool on);
-    void clear_rule_boxes();
-
+    // The work mode: the cascade's first list, which also steers the passive
+    // address.
     void on_combo1();
-    void on_combo2();
-    void on_combo3();
-    void on_combo4();
-    void toggle_second_pair();
 
     void write_passive_address();
     // D7 code sub P S from a project and a site box; nothing when a box holds

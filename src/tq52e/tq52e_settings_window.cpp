@@ -11,7 +11,6 @@ namespace tq52e {
 
 namespace {
 
-const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
 const QString white = QStringLiteral("background-color: palette(base);");
 
 platform::Timer* timer(QObject* owner, const char* name, int interval)
@@ -58,12 +57,7 @@ Tq52eSettingsWindow::Tq52eSettingsWindow() : platform::Form(QStringLiteral("Form
 void Tq52eSettingsWindow::connect_controls()
 {
     connect(Combo1, &QComboBox::activated, this, [this] { on_combo1(); });
-    connect(Combo2, &QComboBox::activated, this, [this] { on_combo2(); });
-    connect(Combo3, &QComboBox::activated, this, [this] { on_combo3(); });
-    connect(Combo4, &QComboBox::activated, this, [this] { on_combo4(); });
-    connect(VScroll3, &widgets::Spin::numberChanged, this, [this](int n) { Text5->setText(QString::number(n)); });
-    connect(VScroll4, &widgets::Spin::numberChanged, this, [this](int n) { show_length(n); });
-    connect(VScroll5, &widgets::Spin::numberChanged, this, [this](int n) { Text7->setText(QString::number(n)); });
+    connect_mode_cascade(this);
     connect(VScroll8, &widgets::Spin::numberChanged, this, [this](int n) { Text9->setText(QString::number(n)); });
 
     connect(Command1[exit_button], &QPushButton::clicked, this, [this] {
@@ -147,32 +141,7 @@ void Tq52eSettingsWindow::unlock_buttons()
         locked_buttons_[i]->setEnabled(saved_enabled_[i]);
 }
 
-void Tq52eSettingsWindow::set_usable(QWidget* w, bool on)
-{
-    w->setEnabled(on);
-    if (QLabel* c = captions_.value(w))
-        c->setEnabled(on);
-    if (!qobject_cast<widgets::Spin*>(w))
-        w->setStyleSheet(on ? white : grey);
-}
-
-void Tq52eSettingsWindow::set_cascade_usable(std::initializer_list<QWidget*> controls, bool on)
-{
-    for (QWidget* w : controls)
-        set_usable(w, on);
-}
-
-void Tq52eSettingsWindow::disable_mode_cascade()
-{
-    set_cascade_usable({Combo2, Combo3, Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5}, false);
-}
-
-void Tq52eSettingsWindow::clear_rule_boxes()
-{
-    Text5->clear();
-    Text6->clear();
-    Text7->clear();
-}
+QString Tq52eSettingsWindow::usable_style() const { return white; }
 
 void Tq52eSettingsWindow::on_combo1()
 {
@@ -190,47 +159,6 @@ void Tq52eSettingsWindow::on_combo1()
     if (active)
         Combo3->addItem(QStringLiteral("方式2"));
     Combo3->setCurrentIndex(-1);
-}
-
-void Tq52eSettingsWindow::on_combo2()
-{
-    if (list_text(Combo2) == QStringLiteral("透明传输")) {
-        set_usable(Combo3, true);
-        return;
-    }
-    set_cascade_usable({Combo3, Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5}, false);
-    clear_rule_boxes();
-    Combo4->setCurrentIndex(-1);
-    Combo3->setCurrentIndex(-1);
-}
-
-void Tq52eSettingsWindow::on_combo3()
-{
-    const bool sub_mode_2 = list_text(Combo3) == QStringLiteral("方式2");
-    set_cascade_usable({Combo4, Text5, Text6, Text7, VScroll3, VScroll4, VScroll5}, sub_mode_2);
-    if (!sub_mode_2) {
-        clear_rule_boxes();
-        Combo4->setCurrentIndex(-1);
-    }
-}
-
-void Tq52eSettingsWindow::on_combo4()
-{
-    Text5->setText(QString::number(VScroll3->number()));
-    Text6->setText(QString::number(VScroll4->number()));
-    Text7->setText(QString::number(VScroll5->number()));
-    // Up to four characters in ASCII, two bytes otherwise; a length beyond
-    // the new range comes back to its top.
-    VScroll4->setNumberRange(1, list_text(Combo4) == QStringLiteral("ASCII") ? 4 : 2);
-}
-
-void Tq52eSettingsWindow::toggle_second_pair()
-{
-    QLabel* first = Label1[family_common::identity_label];
-    QLabel* second = Label1[family_common::second_pair_label];
-    const bool show = second->isHidden();
-    first->resize(platform::twips(show ? 975 : 2055), first->height());
-    second->setVisible(show);
 }
 
 void Tq52eSettingsWindow::show_all_masks()

@@ -4,8 +4,9 @@
 // all back; the reply handler rx_tq52e_settings_reply fills the value labels
 // and steers the read-back.
 //
-// tq52e_settings_window.cpp: load and unload, the button lock, the cascade
-// of the work-mode lists, the spins and the second identity pair.
+// tq52e_settings_window.cpp: load and unload, the button lock, the
+// work-mode list and the spins (the lists after it and the second identity
+// pair are family_common's).
 // tq52e_settings_window_layout.cpp: the frames and their controls.
 // tq52e_settings_window_commands.cpp: the buttons that write one frame.
 // tq52e_settings_window_sequences.cpp: the timed sequences.
@@ -54,7 +55,6 @@ public:
     platform::Timer* Timer5;
     platform::Timer* Timer6;
 
-    void disable_mode_cascade();
     void write_target_address();
     void write_baud_rate();
     // The button lock: the buttons' enabled states saved, then all disabled;
@@ -83,19 +83,14 @@ private:
 
     // A caption of the Label1 array beside a control, which it names.
     QLabel* caption(QWidget* parent, int index, const QString& text, int left, int top, QWidget* of = nullptr);
-    // Enables or disables a control with its caption; the lists and boxes of
-    // the cascade also take the white or the grey background.
-    void set_usable(QWidget* w, bool on);
-    void set_cascade_usable(std::initializer_list<QWidget*> controls, bool on);
-    void clear_rule_boxes();
+    // The cascade's usable lists and boxes are white.
+    QString usable_style() const override;
     // Every value label back to its mask; the second identity pair keeps its text.
     void show_all_masks();
 
+    // The work mode: the cascade's first list, which also offers the
+    // transparent methods that the mode allows.
     void on_combo1();
-    void on_combo2();
-    void on_combo3();
-    void on_combo4();
-    void toggle_second_pair();
 
     void write_passive_address();
     // The address frame of a project and a site box, or nothing after the

@@ -88,6 +88,7 @@ TEST_F(Tq52eSettingsTest, WorkModeCascade)
 
     pick(f->Combo2, QStringLiteral("透明传输"));
     EXPECT_TRUE(f->Combo3->isEnabled());
+    EXPECT_EQ(f->Combo3->styleSheet(), QStringLiteral("background-color: palette(base);"));
     EXPECT_FALSE(f->Combo4->isEnabled());
     pick(f->Combo3, QStringLiteral("方式2"));
     for (QWidget* w : std::initializer_list<QWidget*>{f->Combo4, f->Text5, f->Text6, f->Text7, f->VScroll3, f->VScroll4,
@@ -115,6 +116,35 @@ TEST_F(Tq52eSettingsTest, WorkModeCascade)
     EXPECT_FALSE(f->Combo3->isEnabled());
     EXPECT_FALSE(f->VScroll3->isEnabled());
 }
+
+namespace {
+struct AddressTypeCase {
+    const char* name;
+    const char* type;
+    int longest;
+};
+class AddressTypes : public Tq52eSettingsTest, public ::testing::WithParamInterface<AddressTypeCase> {};
+} // namespace
+
+// Only ASCII takes up to four characters; every other type up to two bytes,
+// and a longer length comes back to the top.
+TEST_P(AddressTypes, SetTheTopOfTheLength)
+{
+    open_window();
+    pick(f->Combo1, QStringLiteral("主动方式"));
+    pick(f->Combo2, QStringLiteral("透明传输"));
+    pick(f->Combo3, QStringLiteral("方式2"));
+    pick(f->Combo4, QStringLiteral("ASCII"));
+    f->VScroll4->setNumber(4);
+    pick(f->Combo4, QString::fromUtf8(GetParam().type));
+    EXPECT_EQ(f->VScroll4->highest(), GetParam().longest);
+    EXPECT_EQ(f->VScroll4->number(), GetParam().longest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, AddressTypes,
+                         ::testing::Values(AddressTypeCase{"Ascii", "ASCII", 4}, AddressTypeCase{"Hex", "16进制", 2},
+                                           AddressTypeCase{"Bcd", "BCD码", 2}, AddressTypeCase{"P83", "P83模式", 2}),
+                         harness::row_name);
 
 TEST_F(Tq52eSettingsTest, LengthSpinBeforeAnAddressTypeIsAnsweredWithItsBox)
 {

@@ -1,0 +1,23 @@
+# Lists the namespaces that each source folder opens outside every other, as
+# the configuration's check reads them:
+#   cmake -P cmake/list_namespaces.cmake
+include(${CMAKE_CURRENT_LIST_DIR}/namespace_check.cmake)
+get_filename_component(root ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
+file(GLOB dirs LIST_DIRECTORIES true ${root}/src/*)
+foreach(dir ${dirs} ${root}/tools/modsim)
+  if(NOT IS_DIRECTORY ${dir})
+    continue()
+  endif()
+  namespace_check_sources(${dir} files)
+  set(names "")
+  foreach(file ${files})
+    namespace_check_top_level(${file} found)
+    list(APPEND names ${found})
+  endforeach()
+  list(REMOVE_DUPLICATES names)
+  list(SORT names)
+  list(TRANSFORM names REPLACE "^namespace " "")
+  list(JOIN names " " names)
+  file(RELATIVE_PATH name ${root} ${dir})
+  message("${name}: ${names}")
+endforeach()
