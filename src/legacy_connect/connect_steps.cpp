@@ -1,4 +1,5 @@
 #include "connect_steps.h"
+#include "tq52_dialog.h"
 #include "protocol/d7_codes.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
@@ -30,6 +31,25 @@ void end_status_wait()
 }
 
 quint32 status_answer_count() { return status_answers; }
+
+void end_handshake()
+{
+    shell::MainWindow* w = mainWin();
+    for (platform::Timer* t : {w->Timer2, w->Timer3, w->Timer4, w->Timer5, w->Timer6, w->Timer7})
+        t->setEnabled(false);
+    shell::unload_window(QStringLiteral("Dialog"));
+    shell::unload_window(QStringLiteral("Form11"));
+    give_back_tq52_dialog();
+}
+
+void end_handshake_on_port_failure(platform::CommPort& port)
+{
+    port.OnFailure = [report = std::move(port.OnFailure)](const QString& reason) {
+        end_handshake();
+        if (report)
+            report(reason);
+    };
+}
 
 void start_mode_queries()
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Steps shared by the legacy link timers and the two connect reply handlers.
 #include "protocol/d7_engine.h"
+#include "platform/comm_port.h"
 #include <QtGlobal>
 #include <vector>
 
@@ -12,6 +13,15 @@ void end_status_wait();
 // How many complete status answers have come in this run, so that code that
 // waited in a box can tell whether the handshake has moved on meanwhile.
 quint32 status_answer_count();
+
+// Ends a handshake whose port has closed under it (its device failed, or a
+// step found it closed): the link timers main.Timer2 to Timer7 stop, the
+// count-down and the restart wait go, and the dialog comes back. Nothing is
+// read, written or shown.
+void end_handshake();
+// Attaches end_handshake to a failure of the port's device, ahead of the
+// port-error box, so that nothing waits for a module that has gone.
+void end_handshake_on_port_failure(platform::CommPort& port);
 
 // Asks the module's work mode, transmission and version (main.Timer6),
 // forgetting what an earlier connect found.

@@ -6,6 +6,7 @@
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "shell/windows.h"
@@ -23,23 +24,20 @@ namespace {
 using namespace protocol;
 using namespace protocol::d7;
 
-// A tick that finds the port closed (its device failed, say) ends the
-// handshake without touching the port: the link timers stop and the dialog
-// comes back.
-bool port_closed(MainWindow* w)
+// A tick that finds the port closed (the payload watchdog closed it, say)
+// ends the handshake without touching the port.
+bool port_closed()
 {
-    if (w->MSComm1.PortOpen())
+    if (shell::open_port())
         return false;
-    for (platform::Timer* t : {w->Timer2, w->Timer3, w->Timer4, w->Timer5, w->Timer6, w->Timer7})
-        t->setEnabled(false);
-    give_back_tq52_dialog();
+    end_handshake();
     return true;
 }
 
 void send_status_query(MainWindow* w)
 {
     w->Timer2->setEnabled(false);
-    if (port_closed(w))
+    if (port_closed())
         return;
     // A later start that sets no interval of its own fires after 5 s.
     w->Timer2->setInterval(5000);
@@ -52,7 +50,7 @@ void status_watchdog(MainWindow* w)
 {
     w->Timer4->setEnabled(false);
     platform::CommPort& port = w->MSComm1;
-    if (port_closed(w))
+    if (port_closed())
         return;
     port.Input();
     shared.parse_state = 0;
@@ -61,14 +59,18 @@ void status_watchdog(MainWindow* w)
         platform::msgBox(QStringLiteral("模块和计算机通信失败，请检查串口号、波特率。您需要系统自动检测波特率吗？"),
                          platform::Buttons::YesNo, platform::Icon::None, QStringLiteral("系统提示"));
     // A status answer that came while the question was open has taken the
-    // handshake on, and a port closed meanwhile has ended it: either way the
-    // answer no longer applies.
-    if (status_answer_count() != answers || !port.PortOpen())
+    // handshake on: the answer no longer applies.
+    if (status_answer_count() != answers)
         return;
     if (answer == platform::Answer::No) {
         set_read_length(1000);
         close_port_if_open();
         give_back_tq52_dialog();
+        return;
+    }
+    // The search needs the port, which may have closed under the question.
+    if (shell::refuse_closed_port()) {
+        end_handshake();
         return;
     }
     w->Timer7->setEnabled(true);
@@ -79,7 +81,7 @@ void status_watchdog(MainWindow* w)
 
 void baud_search(MainWindow* w)
 {
-    if (port_closed(w))
+    if (port_closed())
         return;
     platform::CommPort& port = w->MSComm1;
     const QByteArray query = d7_short_frame(code::status_query);
@@ -115,7 +117,7 @@ void payload_watchdog(MainWindow* w)
 // when the handshake asks it, the version; the tick after the last stops.
 void mode_queries(MainWindow* w, const std::vector<QByteArray>& queries)
 {
-    if (port_closed(w))
+    if (port_closed())
         return;
     const qint16 step = shared.mode_query_step;
     if (step >= 0 && step < qint16(queries.size())) {
@@ -131,7 +133,7 @@ void mode_queries(MainWindow* w, const std::vector<QByteArray>& queries)
 void open_restart_wait(MainWindow* w)
 {
     w->Timer3->setEnabled(false);
-    if (port_closed(w))
+    if (port_closed())
         return;
     shell::show_modal(QStringLiteral("Form11"));
 }

@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "platform/dialogs.h"
@@ -30,14 +31,15 @@ enum State : qint16 { status = wait_code + 1, work_mode, transmission, version }
 // handler of the restart, which the port calls as soon as this one returns.
 // After Cancel nobody waits for a restart: what came meanwhile is dropped, and
 // the handshake goes on between frames, so that a restart report is not taken
-// for the start of a status answer.
+// for the start of a status answer. A port that closed under the count-down
+// (which then went without an answer) hears no restart either.
 void ask_power_cycle(const QString& text)
 {
     platform::CommPort& port = mainWin()->MSComm1;
     shared.dialog_text = text;
     port.setRThreshold(0);
     shell::show_modal(QStringLiteral("Dialog"));
-    if (!shared.dialog_ok) {
+    if (!shared.dialog_ok || !shell::open_port()) {
         port.setInputLen(0);
         port.Input();
         shell::expect_field(0, 1);

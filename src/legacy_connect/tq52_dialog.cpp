@@ -1,6 +1,7 @@
 #include "tq52_dialog.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -48,6 +49,11 @@ void Tq52Dialog::confirm()
     // unloaded the dialog: no second handshake then.
     if (isUnloaded())
         return;
+    // The port may have closed under the notice: no handshake on it.
+    if (shell::refuse_closed_port()) {
+        set_usable(true);
+        return;
+    }
     shell::MainWindow* w = shell::mainWin();
     w->MSComm1.setDTREnable(true);
     shared.want_setting_mode = Option1->isChecked() || Option3->isChecked();

@@ -1,4 +1,5 @@
 #include "wire.h"
+#include "connect_steps.h"
 #include "link_timers.h"
 #include "rx_connect_reply.h"
 #include "tq52_dialog.h"
@@ -16,8 +17,10 @@ void wire_legacy_connect(const LegacyConnectProfile& profile)
     shell::register_window(QStringLiteral("Form5"), [style] { return new Tq52Dialog(style); });
     register_rx_connect_reply(profile.version_query);
     shell::register_reply_handler(QStringLiteral("rx_reconnect_reply"), rx_reconnect_reply);
-    shell::register_startup_hook(
-        [version_query = profile.version_query](shell::MainWindow* w) { attach_legacy_link_timers(w, version_query); });
+    shell::register_startup_hook([version_query = profile.version_query](shell::MainWindow* w) {
+        attach_legacy_link_timers(w, version_query);
+        end_handshake_on_port_failure(w->MSComm1);
+    });
 }
 
 } // namespace legacy_connect

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the legacy work-mode dialogs (Form4, Form5), the connect reply
 // handlers (receive modes 9 and 10) and the link timers main.Timer2 to
-// main.Timer7, which attach to the main window as it loads.
+// main.Timer7, which attach to the main window as it loads together with the
+// end of a handshake whose port's device fails.
 #include "shell/port_lists_dialog.h"
 
 namespace legacy_connect {

@@ -6,6 +6,7 @@
 #include "protocol/preamble_reader.h"
 #include "shell/main_window.h"
 #include "shell/reply_port.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "platform/dialogs.h"
 #include <QPointer>
@@ -98,8 +99,9 @@ void on_net_mode_answer(MainWindow* w, protocol::ReplyInput& in, const QByteArra
                 "您的模块还没有登陆到GPRS网络，请查看模块的WEB红灯亮了以后单击“连接”。您也可以进入身份地址设置。"
                 "单击“确定”进入身份地址设置，单击“取消”关闭对话框"),
             platform::Buttons::OkCancel, platform::Icon::None, QStringLiteral("重要提示"));
-        // The frame goes out while DTR is still low.
-        if (a == platform::Answer::Ok)
+        // The frame goes out while DTR is still low, provided the port has
+        // not closed under the question.
+        if (a == platform::Answer::Ok && !shell::refuse_closed_port())
             send_enter_id_mode();
     }
     // Unloaded under the question, the dialog is hidden but not yet deleted.

@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/status.h"
 #include "platform/dialogs.h"
@@ -72,9 +73,12 @@ void watchdog_tick(MainWindow* w)
     if (answer == platform::Answer::No) {
         expect_field(0, 1000);
         shell::close_port_if_open();
-        stop_link_timers();
-        if (PreambleModeDialog* d = dialog())
-            d->enable_connect_controls();
+        end_handshake();
+        return;
+    }
+    // The search needs the port, which may have closed under the question.
+    if (shell::refuse_closed_port()) {
+        end_handshake();
         return;
     }
     w->Timer10->setEnabled(true);
@@ -102,10 +106,8 @@ void baud_search_tick(MainWindow* w)
     // Every rate tried without an answer.
     shared.baud_step = 1;
     expect_field(0, 1000);
-    if (PreambleModeDialog* d = dialog())
-        d->enable_connect_controls();
     shell::close_port_if_open();
-    stop_link_timers();
+    end_handshake();
     shell::report_baud_search_failed();
 }
 
@@ -151,6 +153,22 @@ void stop_link_timers()
     MainWindow* w = shell::mainWin();
     for (platform::Timer* t : {w->Timer5, w->Timer8, w->Timer9, w->Timer10, w->Timer11})
         t->setEnabled(false);
+}
+
+void end_handshake()
+{
+    stop_link_timers();
+    if (PreambleModeDialog* d = dialog())
+        d->enable_connect_controls();
+}
+
+void end_handshake_on_port_failure(platform::CommPort& port)
+{
+    port.OnFailure = [report = std::move(port.OnFailure)](const QString& reason) {
+        end_handshake();
+        if (report)
+            report(reason);
+    };
 }
 
 bool watchdog_question_open() { return question_open; }

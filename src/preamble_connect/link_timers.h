@@ -19,6 +19,14 @@ void start_status_query(int delay_ms);
 // the handshake that started it.
 void stop_link_timers();
 
+// Ends a handshake whose port has closed under it while its dialog waits:
+// the link timers stop and the dialog's 连接, 取消 and boxes come back for a
+// new connect. Nothing is read, written or shown.
+void end_handshake();
+// A failure of the port's device ends the handshake ahead of the port-error
+// box.
+void end_handshake_on_port_failure(platform::CommPort& port);
+
 // True while the watchdog's question is on screen; a status answer that comes
 // then is still taken, and the question's answer is dropped.
 bool watchdog_question_open();

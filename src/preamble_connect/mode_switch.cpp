@@ -4,6 +4,7 @@
 #include "protocol/preamble_codes.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include <QPushButton>
@@ -37,15 +38,15 @@ void option_released(PreambleModeDialog& dialog, int option)
                                        : shared.want_sms_params || shared.want_sms_comm;
     dialog.copy_task_flags();
     const std::optional<ModeSwitch> sw = mode_switch_for(option, previous_in_group, shared.module_status[2]);
-    if (!sw)
+    // A switch is a command to the module: with the port closed (its device
+    // failed, or a new connect could not open it) the user learns so, and
+    // nothing of the switch is done.
+    if (!sw || shell::refuse_closed_port())
         return;
     shared.io_bytes =
         protocol::preamble_command_frame(sw->code, protocol::preamble::sub::write, QByteArray(1, char(sw->value)));
     shell::set_receive_mode(19);
-    platform::CommPort& port = shell::mainWin()->MSComm1;
-    if (!port.PortOpen())
-        return;
-    port.Output(shared.io_bytes);
+    shell::mainWin()->MSComm1.Output(shared.io_bytes);
     dialog.Command1[PreambleModeDialog::enter_button]->setEnabled(false);
     shared.restart_notice = sw->notice;
     shell::show_modal(QStringLiteral("Form19"));

@@ -5,6 +5,7 @@
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/receive_mode.h"
+#include "shell/send_checks.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "platform/controls.h"
@@ -208,6 +209,11 @@ void PreambleModeDialog::connect_clicked()
     // Unloaded under the notice: its link timers have stopped for good.
     if (isUnloaded())
         return;
+    // The port may have closed under the notice: no handshake on it.
+    if (shell::refuse_closed_port()) {
+        enable_connect_controls();
+        return;
+    }
     w->MSComm1.setDTREnable(false);
     start_status_query(100);
     shell::set_receive_mode(14);

@@ -16,7 +16,10 @@ void wire()
     shell::register_window(QStringLiteral("Form19"), [] { return new RestartWindow; });
     shell::register_reply_handler(QStringLiteral("rx_preamble_connect_reply"), rx_preamble_connect_reply);
     shell::register_reply_handler(QStringLiteral("rx_restart_reply"), rx_restart_reply);
-    shell::register_startup_hook(attach_link_timers);
+    shell::register_startup_hook([](shell::MainWindow* w) {
+        attach_link_timers(w);
+        end_handshake_on_port_failure(w->MSComm1);
+    });
 }
 
 } // namespace preamble_connect

@@ -205,10 +205,11 @@ TEST_F(Watchdog, StatusCodeWhosePayloadNeverComesClosesThePortAndGivesTheDialogB
     advance(5000);
     EXPECT_FALSE(line.is_open());
     EXPECT_TRUE(tq52_dialog_usable());
-    // The late Yes starts no search on the closed port.
+    // The late Yes starts no search on the closed port, and says so.
     EXPECT_FALSE(main()->Timer7->Enabled());
     EXPECT_TRUE(line.rate_changes().empty());
-    EXPECT_EQ(dialogs.boxes().size(), 2u);
+    ASSERT_EQ(dialogs.boxes().size(), 3u);
+    EXPECT_EQ(dialogs.boxes()[2].text, QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块"));
 }
 
 TEST_F(Watchdog, ModeQueriesWithoutAnswersGiveTheDialogBack)

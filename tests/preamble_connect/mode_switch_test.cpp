@@ -229,9 +229,9 @@ TEST_F(PreambleTest, ArrowKeysChangeTheTaskWithoutASwitch)
     EXPECT_NE(form("Form15"), nullptr);
 }
 
-// With the port closed (a reopen that failed), a switch sends nothing and
-// opens no window, but the handler has taken the port for the restart reply.
-TEST_F(PreambleTest, ASwitchWithThePortClosedSendsNothing)
+// With the port closed (a reopen that failed), a switch says so in one box,
+// sends nothing, opens no window and leaves the receive mode alone.
+TEST_F(PreambleTest, ASwitchWithThePortClosedSaysSoAndSendsNothing)
 {
     plug_module(1, 0, 0x80);
     line.fail_open(2, 8002, QStringLiteral("no such port"));
@@ -242,11 +242,16 @@ TEST_F(PreambleTest, ASwitchWithThePortClosedSendsNothing)
         ASSERT_FALSE(line.is_open());
         ASSERT_TRUE(d.Option4->isEnabled());
         const size_t writes = line.writes().size();
+        const size_t boxes = dialogs.boxes().size();
         QTest::mouseClick(d.Option4, Qt::LeftButton);
         harness::settle();
         EXPECT_EQ(line.writes().size(), writes);
-        EXPECT_EQ(shell::shared.receive_mode, 19);
+        ASSERT_EQ(dialogs.boxes().size(), boxes + 1);
+        EXPECT_EQ(last_box().text, QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块"));
+        EXPECT_EQ(last_box().title, QStringLiteral("错误提示"));
+        EXPECT_EQ(shell::shared.receive_mode, 14);
         EXPECT_TRUE(d.Command1[2]->isEnabled());
+        EXPECT_TRUE(shell::shared.want_sms_params);
     });
     EXPECT_TRUE(std::find(dialogs.modals_shown.begin(), dialogs.modals_shown.end(), QStringLiteral("Form19")) ==
                 dialogs.modals_shown.end());
