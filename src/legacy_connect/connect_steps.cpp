@@ -42,15 +42,6 @@ void end_handshake()
     give_back_tq52_dialog();
 }
 
-void end_handshake_on_port_failure(platform::CommPort& port)
-{
-    port.OnFailure = [report = std::move(port.OnFailure)](const QString& reason) {
-        end_handshake();
-        if (report)
-            report(reason);
-    };
-}
-
 void start_mode_queries()
 {
     shell::MainWindow* w = mainWin();

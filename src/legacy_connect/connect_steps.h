@@ -19,9 +19,6 @@ quint32 status_answer_count();
 // count-down and the restart wait go, and the dialog comes back. Nothing is
 // read, written or shown.
 void end_handshake();
-// Attaches end_handshake to a failure of the port's device, ahead of the
-// port-error box, so that nothing waits for a module that has gone.
-void end_handshake_on_port_failure(platform::CommPort& port);
 
 // Asks the module's work mode, transmission and version (main.Timer6),
 // forgetting what an earlier connect found.

@@ -6,6 +6,7 @@
 #include "tq53_dialog.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
+#include "shell/port_open.h"
 #include "shell/windows.h"
 
 namespace legacy_connect {
@@ -19,7 +20,7 @@ void wire_legacy_connect(const LegacyConnectProfile& profile)
     shell::register_reply_handler(QStringLiteral("rx_reconnect_reply"), rx_reconnect_reply);
     shell::register_startup_hook([version_query = profile.version_query](shell::MainWindow* w) {
         attach_legacy_link_timers(w, version_query);
-        end_handshake_on_port_failure(w->MSComm1);
+        shell::end_on_port_failure(w->MSComm1, end_handshake);
     });
 }
 

@@ -162,15 +162,6 @@ void end_handshake()
         d->enable_connect_controls();
 }
 
-void end_handshake_on_port_failure(platform::CommPort& port)
-{
-    port.OnFailure = [report = std::move(port.OnFailure)](const QString& reason) {
-        end_handshake();
-        if (report)
-            report(reason);
-    };
-}
-
 bool watchdog_question_open() { return question_open; }
 
 void status_answer_received()

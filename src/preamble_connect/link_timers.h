@@ -23,9 +23,6 @@ void stop_link_timers();
 // the link timers stop and the dialog's 连接, 取消 and boxes come back for a
 // new connect. Nothing is read, written or shown.
 void end_handshake();
-// A failure of the port's device ends the handshake ahead of the port-error
-// box.
-void end_handshake_on_port_failure(platform::CommPort& port);
 
 // True while the watchdog's question is on screen; a status answer that comes
 // then is still taken, and the question's answer is dropped.

@@ -6,6 +6,7 @@
 #include "restart_window.h"
 #include "shell/dispatcher.h"
 #include "shell/main_window.h"
+#include "shell/port_open.h"
 #include "shell/windows.h"
 
 namespace preamble_connect {
@@ -18,7 +19,7 @@ void wire()
     shell::register_reply_handler(QStringLiteral("rx_restart_reply"), rx_restart_reply);
     shell::register_startup_hook([](shell::MainWindow* w) {
         attach_link_timers(w);
-        end_handshake_on_port_failure(w->MSComm1);
+        shell::end_on_port_failure(w->MSComm1, end_handshake);
     });
 }
 

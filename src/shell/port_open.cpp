@@ -67,6 +67,15 @@ void report_port_failure(const QString& reason)
     report_port_error(platform::CommError(platform::comErrDeviceFailed, reason), platform::Icon::Exclamation);
 }
 
+void end_on_port_failure(platform::CommPort& port, std::function<void()> end)
+{
+    port.OnFailure = [end = std::move(end), report = std::move(port.OnFailure)](const QString& reason) {
+        end();
+        if (report)
+            report(reason);
+    };
+}
+
 void report_rate_refused(const QString& rate_text, const QString& reason)
 {
     platform::msgBox(QStringLiteral("模块波特率已改为%1，但串口无法改用这个波特率：%2").arg(rate_text, reason),

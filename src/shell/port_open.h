@@ -4,6 +4,7 @@
 #include "platform/comm_port.h"
 #include "platform/dialogs.h"
 #include <QStringList>
+#include <functional>
 
 namespace shell {
 
@@ -33,6 +34,11 @@ void report_port_error(const platform::CommError& error, platform::Icon icon);
 // The port's device failed and the port has been closed: the port panel shows
 // it unused and the port-error box gives the system's reason.
 void report_port_failure(const QString& reason);
+
+// Runs `end` when the port's device fails, before the port-error box: a
+// library ends what it had under way on the port (its timers, its windows)
+// so that nothing goes on under the box and the box is the only report.
+void end_on_port_failure(platform::CommPort& port, std::function<void()> end);
 
 // The module has taken a new rate that the PC's port refuses to follow: a box
 // gives the rate and the system's reason; the port keeps its old rate.

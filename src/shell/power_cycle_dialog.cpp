@@ -1,6 +1,5 @@
 #include "power_cycle_dialog.h"
 #include "main_window.h"
-#include "send_checks.h"
 #include "shared.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
@@ -44,11 +43,6 @@ PowerCycleDialog::PowerCycleDialog() : platform::Form(QStringLiteral("Dialog"))
 
 void PowerCycleDialog::tick()
 {
-    // A port closed under the question (the port-error box has said why):
-    // no restart can be watched, so the dialog goes as if cancelled instead
-    // of ending the program.
-    if (!open_port())
-        return answer(false);
     Label2->setText(seconds_left_text(count_));
     if (--count_ == 0)
         platform::endProgram();

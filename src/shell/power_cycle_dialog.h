@@ -1,8 +1,8 @@
 #pragma once
 // The count-down dialog that asks for a power cycle of the module. Its
 // message comes from dialog_text and its answer goes to dialog_ok; nobody
-// answering within 45 s ends the program. A port closed under it ends it at
-// the next tick as Cancel does.
+// answering within 45 s ends the program. The handshake that asks closes it
+// when the port's device fails.
 #include "platform/form.h"
 #include "platform/timer.h"
 

@@ -35,12 +35,7 @@ PowerCycleWaitWindow::PowerCycleWaitWindow() : platform::Form(QStringLiteral("Fo
     connect(Command1, &QPushButton::clicked, this, port_command([] { mainWin()->Timer2->setEnabled(true); }));
 
     Timer1 = new platform::Timer(this, 500, true);
-    Timer1->onTick = [this] {
-        // No report comes over a port that closed under the wait.
-        if (!open_port())
-            return unload();
-        advance_progress(progress_, Label2);
-    };
+    Timer1->onTick = [this] { advance_progress(progress_, Label2); };
     centreOn(mainWin());
 }
 

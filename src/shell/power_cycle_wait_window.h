@@ -1,7 +1,7 @@
 #pragma once
 // The wait window of a module's restart: it shows a growing row of ">" until
 // the module reports that it is initialised and the reply handler unloads it,
-// or until the port closes under it (it then goes at the next tick).
+// or the handshake that opened it ends as the port's device fails.
 // Its exit button ends the program; a second button, placed below the
 // window's visible area and so reached only by the keyboard, asks the module
 // for its status again.

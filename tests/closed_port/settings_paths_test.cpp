@@ -428,20 +428,6 @@ TEST_F(RestartWaitsOnHangUp, Form11GoesWithoutEndingTheProgram)
     EXPECT_TRUE(line.writes().empty());
 }
 
-TEST_F(RestartWaitsOnHangUp, Form11HiddenQueryButtonSaysThePortIsClosed)
-{
-    dialogs.on_modal(QStringLiteral("Form11"), [this](platform::Form* f) {
-        hang_up();
-        click(f->findChild<QPushButton*>(QStringLiteral("Command1")));
-    });
-    shell::show_modal(QStringLiteral("Form11"));
-
-    EXPECT_EQ(box_list(), (QStringList{port_error_title, closed_port_text}));
-    EXPECT_FALSE(main()->Timer2->Enabled());
-    advance(60000);
-    EXPECT_TRUE(line.writes().empty());
-}
-
 TEST_F(RestartWaitsOnHangUp, DialogGoesAsCancelledInsteadOfEndingTheProgram)
 {
     shared.dialog_text = QStringLiteral("请给模块重新加电");
@@ -452,8 +438,7 @@ TEST_F(RestartWaitsOnHangUp, DialogGoesAsCancelledInsteadOfEndingTheProgram)
     });
     shell::show_modal(QStringLiteral("Dialog"));
 
-    EXPECT_LE(now() - hung_up_at, 1000);
-    EXPECT_FALSE(shared.dialog_ok);
+    EXPECT_EQ(form(QStringLiteral("Dialog")), nullptr);
     advance(60000);
     EXPECT_FALSE(dialogs.ended());
     EXPECT_EQ(box_list(), QStringList{port_error_title});
