@@ -51,6 +51,8 @@ public:
     // Puts in at once all that is still to come in pieces.
     void flush();
     bool filling() const { return !queue_.empty(); }
+    // Whether the memory of an emptied text is still being given back.
+    bool releasing() const { return !emptied_.empty(); }
 
     // The caret and the other end of the selection, as positions in the text.
     qsizetype cursorPosition() const { return cursor_; }
