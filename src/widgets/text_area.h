@@ -45,7 +45,7 @@ public:
     void appendAtEnd(const QString& text);
     void appendAtEnd(TextPieces pieces);
     // Empties the area at once, whatever it holds; the memory of a long
-    // text comes back over the next turns.
+    // text goes back to the system over the next turns.
     void clear();
 
     // Puts in at once all that is still to come in pieces.
@@ -109,7 +109,7 @@ private:
     // and the caret's line scrolled to when it followed the text.
     void shown(qsizetype at, bool at_end);
     void clearText();
-    // Gives back the memory of emptied texts, a slice per turn.
+    // Gives back the memory of emptied texts to the system, a slice per turn.
     void releaseEmptied();
     void cancelFill();
     void textChanged();
