@@ -169,10 +169,11 @@ void TextArea::shown(qsizetype at, bool at_end)
 {
     if (text_.size() == at)
         return;
-    if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent inserted(this, accessible_count(at), text_.text().mid(at, text_.size() - at));
-        QAccessible::updateAccessibility(&inserted);
-    }
+    if (QAccessible::isActive())
+        for (qsizetype from = at; from < text_.size(); from += notified_chars) {
+            QAccessibleTextInsertEvent inserted(this, accessible_count(from), text_.text().mid(from, notified_chars));
+            QAccessible::updateAccessibility(&inserted);
+        }
     textChanged();
     if (at_end)
         ensureVisible(cursor_);

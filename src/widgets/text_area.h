@@ -104,8 +104,9 @@ private:
     // Puts in pieces from the queue, up to about budget characters.
     void fill(qsizetype budget);
     void put(TextPiece piece, Piecework& work);
-    // What was put in since the text's length was `at`: one accessibility
-    // notification for all of it, the scroll bar and the view updated once,
+    // What was put in since the text's length was `at`: accessibility
+    // notifications of at most notified_chars characters for all of it, one
+    // when it is short, the scroll bar and the view updated once,
     // and the caret's line scrolled to when it followed the text.
     void shown(qsizetype at, bool at_end);
     void clearText();

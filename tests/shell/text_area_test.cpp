@@ -335,9 +335,10 @@ TEST_F(TextAreaTest, AssistiveTechnologyReadsTheText)
     EXPECT_EQ(t->offsetAtPoint(area->viewport()->mapToGlobal(at(8))), 8);
 }
 
-// What goes in at once is told once, at the position where it starts, and
-// a long text once per turn in which a slice of it goes in.
-TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsOncePerTurn)
+// What goes in at once is told once, at the position where it starts; a
+// long text goes in a slice per turn, and each slice is told in notices of
+// at most notified_chars characters, one after another.
+TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsInShortNotices)
 {
     using C = harness::TextChanges::Change;
     area->setPlainText(QStringLiteral("ab\n"));
@@ -358,9 +359,39 @@ TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsOncePerTurn)
     for (size_t i = 1; i < told.changes.size(); ++i) {
         EXPECT_EQ(told.changes[i].type, QAccessible::TextInserted);
         EXPECT_EQ(told.changes[i].position, 13 + inserted.size()) << i;
+        EXPECT_LE(told.changes[i].text.size(), widgets::notified_chars) << i;
         inserted += told.changes[i].text;
     }
     EXPECT_EQ(inserted, hex);
+}
+
+// A text put in at once is told in as many notices as it takes
+// notified_chars at a time, each where its part starts.
+TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfALongInsertionPartByPart)
+{
+    constexpr qsizetype most = widgets::notified_chars;
+    const std::pair<qsizetype, std::vector<qsizetype>> cases[] = {
+        {most - 1, {most - 1}},
+        {most, {most}},
+        {most + 1, {most, 1}},
+        {3 * most, {most, most, most}},
+    };
+    for (const auto& [size, parts] : cases) {
+        SCOPED_TRACE(size);
+        area->setPlainText(QStringLiteral("ab"));
+        const harness::TextChanges told;
+        QString text(size, u'x');
+        text[size - 1] = u'y';
+        area->appendAtEnd(text);
+        ASSERT_EQ(told.changes.size(), parts.size());
+        QString inserted;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(told.changes[i].position, 2 + inserted.size()) << i;
+            EXPECT_EQ(told.changes[i].text.size(), parts[i]) << i;
+            inserted += told.changes[i].text;
+        }
+        EXPECT_EQ(inserted, text);
+    }
 }
 
 // Emptying the area tells of a removal from its start that names the text
