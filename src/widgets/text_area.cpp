@@ -1,6 +1,7 @@
 #include "text_area.h"
 #include "text_area_accessible.h"
 #include "platform/clock.h"
+#include "platform/free_memory.h"
 #include <QAccessible>
 #include <QPainter>
 #include <QScrollBar>
@@ -168,10 +169,11 @@ void TextArea::shown(qsizetype at, bool at_end)
 {
     if (text_.size() == at)
         return;
-    if (QAccessible::isActive()) {
-        QAccessibleTextInsertEvent inserted(this, accessible_count(at), text_.text().mid(at, text_.size() - at));
-        QAccessible::updateAccessibility(&inserted);
-    }
+    if (QAccessible::isActive())
+        for (qsizetype from = at; from < text_.size(); from += notified_chars) {
+            QAccessibleTextInsertEvent inserted(this, accessible_count(from), text_.text().mid(from, notified_chars));
+            QAccessible::updateAccessibility(&inserted);
+        }
     textChanged();
     if (at_end)
         ensureVisible(cursor_);
@@ -234,6 +236,11 @@ void TextArea::releaseEmptied()
     old.remove(qMax<qsizetype>(0, old.size() - release_chars), old.size());
     if (old.size() == 0)
         emptied_.pop_front();
+    // The C library keeps freed memory for the program's next allocations,
+    // so a text of gigabytes would leave the program that large until it
+    // ends. Each slice's memory goes back to the system in its turn: all of
+    // it at once, at the end, would hold the window for about 0.1 s a GB.
+    platform::give_back_free_memory();
     if (!emptied_.empty())
         release_timer_ = platform::clock().schedule(0, [this] { releaseEmptied(); });
 }

@@ -45,12 +45,14 @@ public:
     void appendAtEnd(const QString& text);
     void appendAtEnd(TextPieces pieces);
     // Empties the area at once, whatever it holds; the memory of a long
-    // text comes back over the next turns.
+    // text goes back to the system over the next turns.
     void clear();
 
     // Puts in at once all that is still to come in pieces.
     void flush();
     bool filling() const { return !queue_.empty(); }
+    // Whether the memory of an emptied text is still being given back.
+    bool releasing() const { return !emptied_.empty(); }
 
     // The caret and the other end of the selection, as positions in the text.
     qsizetype cursorPosition() const { return cursor_; }
@@ -102,12 +104,13 @@ private:
     // Puts in pieces from the queue, up to about budget characters.
     void fill(qsizetype budget);
     void put(TextPiece piece, Piecework& work);
-    // What was put in since the text's length was `at`: one accessibility
-    // notification for all of it, the scroll bar and the view updated once,
+    // What was put in since the text's length was `at`: accessibility
+    // notifications of at most notified_chars characters for all of it, one
+    // when it is short, the scroll bar and the view updated once,
     // and the caret's line scrolled to when it followed the text.
     void shown(qsizetype at, bool at_end);
     void clearText();
-    // Gives back the memory of emptied texts, a slice per turn.
+    // Gives back the memory of emptied texts to the system, a slice per turn.
     void releaseEmptied();
     void cancelFill();
     void textChanged();

@@ -16,11 +16,17 @@
 //   last_byte_ms  from the last byte's arrival until it is shown (painted)
 //   peak_MB       peak resident memory above the start of the run
 //   peak_x_text   peak_MB over the shown text's size (two bytes a character)
-//   held_B_per_B  resident memory kept once shown, per byte received
+//   held_B_per_B  resident memory kept once shown, per byte received (freed
+//                 heap given back first)
+//   resident_MB   resident memory once shown above the start, as the program
+//                 leaves it: freed memory it keeps from the system counts
+// BM_LiveTransparent runs with accessibility off and on (a11y:1, a listener
+// that takes every notification's text).
 // The machine is shared: run with --benchmark_repetitions=5 and read the
 // medians.
 #include "live_run.h"
 #include "harness/program.h"
+#include "harness/text_changes.h"
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
@@ -238,6 +244,7 @@ void report_live(benchmark::State& state, const bench::LiveFigures& f, qint64 by
     state.counters["peak_MB"] = f.peak_growth_mb;
     state.counters["peak_x_text"] = f.peak_growth_mb * 1024.0 * 1024.0 / (2.0 * double(shown_chars));
     state.counters["held_B_per_B"] = f.held_mb * 1024.0 * 1024.0 / double(bytes);
+    state.counters["resident_MB"] = f.resident_mb;
 }
 
 // A continuous transparent stream, no pause of 100 ms in it: one block,
@@ -248,6 +255,8 @@ void BM_LiveTransparent(benchmark::State& state)
     const QByteArray stream = stream_bytes(bytes);
     for (auto _ : state) {
         Program p(6, true);
+        const auto listener =
+            state.range(1) ? std::make_unique<harness::TextChanges>(harness::TextChanges::Keep::counts) : nullptr;
         tq52::Tq52CommWindow* f = p.tq52_comm_window();
         const qsizetype text = 3 * bytes;
         const bench::LiveFigures fig =
@@ -283,8 +292,12 @@ BENCHMARK(BM_FormatStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Uni
 BENCHMARK(BM_TransparentStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tq52eFormatStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Tq52eTransparentStream)->RangeMultiplier(10)->Range(10, 1000)->Arg(1024)->Unit(benchmark::kMillisecond);
-// KB of one continuous block: 100 KB, 1 MiB, 4 MiB.
-BENCHMARK(BM_LiveTransparent)->Arg(100)->Arg(1024)->Arg(4096)->Iterations(1)->Unit(benchmark::kMillisecond);
+// KB of one continuous block: 100 KB, 1 MiB, 4 MiB; accessibility off and on.
+BENCHMARK(BM_LiveTransparent)
+    ->ArgsProduct({{100, 1024, 4096}, {0, 1}})
+    ->ArgNames({"KB", "a11y"})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 // Data bytes a frame, KB of frames: 1 MiB of each size, and 10 MB of 1000-byte
 // frames for the memory the log keeps (held_B_per_B).
 BENCHMARK(BM_LiveFormat)

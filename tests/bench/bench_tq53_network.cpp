@@ -21,13 +21,22 @@
 //   disorder       datagrams shown before an earlier one of their peer (UDP)
 //   seconds        wall time from the first byte until all is shown (TCP)
 //   held_B_per_B   resident memory kept per byte received
+//   chars          characters the receive area held (UDP)
+//   cleared_MB     resident memory, as the program leaves it, once the area
+//                  has been emptied and has given its text's memory back,
+//                  above what it was before the flood (UDP)
+//   release_block_ms  the longest time the event loop did not answer while
+//                  it gave that memory back (UDP)
 // with accessibility off (a11y:0) and on, with a listener that takes every
 // notification's text (a11y:1).
 //
-// BM_ClearReceiveArea empties a receive area of 10^8 and 4 * 10^8
-// characters (received as 1 KB datagrams) with accessibility on, by a click
-// on a caption, and reports clear_ms and peak_MB (memory growth while it
-// runs): both stay flat whatever the area holds.
+// BM_ClearReceiveArea empties a receive area of 10^8, 4 * 10^8 and
+// 2.2 * 10^9 characters (received as 1 KB datagrams) with accessibility on,
+// by a click on a caption, and reports clear_ms and peak_MB (memory growth
+// while it runs): both stay flat whatever the area holds. Then, once the
+// area has given the text's memory back, cleared_MB is the resident memory
+// above what it was before the area was filled, and release_block_ms the
+// longest time the event loop did not answer meanwhile.
 //
 // The program runs on the real clock and Qt's event loop. The machine is
 // shared: run with --benchmark_repetitions=5 and read the medians.
@@ -359,6 +368,15 @@ void BM_UdpFlood(benchmark::State& state)
         state.counters["disorder"] = double(disorder);
         state.counters["held_B_per_B"] = memory.held_mb() * 1024.0 * 1024.0 / double(qMax<qint64>(1, shown_bytes));
         state.counters["notified_MB"] = listener ? double(listener->chars) * 2 / 1024.0 / 1024.0 : 0;
+        state.counters["chars"] = double(area->length());
+        const bench::BlockProbe release_probe;
+        area->clear();
+        if (!run_until([&] { return !area->releasing(); }, 120000)) {
+            state.SkipWithError("the emptied text's memory was not given back");
+            return;
+        }
+        state.counters["release_block_ms"] = release_probe.longest_block_ms();
+        state.counters["cleared_MB"] = memory.resident_mb();
     }
 }
 BENCHMARK(BM_UdpFlood)
@@ -431,7 +449,8 @@ void BM_TcpClients(benchmark::State& state)
 BENCHMARK(BM_TcpClients)->ArgName("a11y")->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // Fills the area with n characters as 1 KB datagrams from one peer show
-// them: a header line, then the bytes as hex text.
+// them: a header line, then the bytes as hex text. Each datagram's bytes are
+// its own, as the socket delivers them.
 void fill_as_datagrams(widgets::TextArea* area, qsizetype n)
 {
     const QByteArray datagram = stream_of(1024);
@@ -441,7 +460,7 @@ void fill_as_datagrams(widgets::TextArea* area, qsizetype n)
         widgets::TextPiece piece;
         if (chars < n) {
             if (hex)
-                piece.hex = datagram;
+                piece.hex = QByteArray(datagram.constData(), datagram.size());
             else
                 piece.text = chars == 0 ? header : between;
             hex = !hex;
@@ -464,6 +483,7 @@ void BM_ClearReceiveArea(benchmark::State& state)
     auto* caption = static_cast<platform::ActionLabel*>(program.tab->Label3[tq53::NetworkTab::receive_caption]);
     for (auto _ : state) {
         state.PauseTiming();
+        const bench::MemoryWatch before_fill;
         fill_as_datagrams(area, state.range(0));
         run_until([] { return false; }, 100);
         const qint64 notified_before = listener.chars;
@@ -478,12 +498,20 @@ void BM_ClearReceiveArea(benchmark::State& state)
         state.counters["notified_chars"] = double(listener.chars - notified_before);
         if (area->length() != 0)
             state.SkipWithError("not emptied");
+        state.PauseTiming();
+        const bench::BlockProbe release_probe;
+        if (!run_until([&] { return !area->releasing(); }, 120000))
+            state.SkipWithError("the emptied text's memory was not given back");
+        state.counters["release_block_ms"] = release_probe.longest_block_ms();
+        state.counters["cleared_MB"] = before_fill.resident_mb();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_ClearReceiveArea)
     ->ArgName("chars")
     ->Arg(100'000'000)
     ->Arg(400'000'000)
+    ->Arg(2'200'000'000) // past 2^31, as a long flood leaves it
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 

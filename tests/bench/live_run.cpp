@@ -1,4 +1,5 @@
 #include "live_run.h"
+#include "harness/resident_memory.h"
 #include <QAbstractScrollArea>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -43,7 +44,7 @@ void reset_peak()
 qint64 trimmed_rss_kb()
 {
     malloc_trim(0);
-    return status_kb("VmRSS:");
+    return harness::resident_kb();
 }
 
 // Notes when an area is painted holding its complete text.
@@ -87,6 +88,8 @@ MemoryWatch::MemoryWatch() : start_kb_(trimmed_rss_kb()) { reset_peak(); }
 double MemoryWatch::peak_growth_mb() const { return double(status_kb("VmHWM:") - start_kb_) / 1024.0; }
 
 double MemoryWatch::held_mb() const { return double(trimmed_rss_kb() - start_kb_) / 1024.0; }
+
+double MemoryWatch::resident_mb() const { return double(harness::resident_kb() - start_kb_) / 1024.0; }
 
 struct BlockProbe::State {
     QTimer timer;
@@ -167,6 +170,7 @@ LiveFigures run_live(const std::function<void(const QByteArray&)>& deliver, cons
     fig.cpu_ms = cpu_ms() - cpu0;
     fig.longest_block_ms = probe.longest_block_ms();
     fig.peak_growth_mb = memory.peak_growth_mb();
+    fig.resident_mb = memory.resident_mb();
     fig.held_mb = memory.held_mb();
     return fig;
 }

@@ -23,7 +23,8 @@ struct LiveFigures {
     double longest_block_ms = 0; // the probe's worst lateness
     double last_byte_ms = 0;     // from the last read until shown
     double peak_growth_mb = 0;   // peak resident memory during the run above the start
-    double held_mb = 0;          // resident memory once shown above the start
+    double held_mb = 0;          // resident memory once shown above the start, freed heap given back
+    double resident_mb = 0;      // the same as the program leaves it, nothing given back for it
     bool timed_out = false;
 };
 
@@ -65,8 +66,11 @@ public:
     MemoryWatch();
     // Peak growth since the start, in MB.
     double peak_growth_mb() const;
-    // What is held now above the start, in MB.
+    // What is held now above the start, in MB, once freed heap is given back.
     double held_mb() const;
+    // What is resident now above the start, in MB, as the program left it:
+    // freed memory that the program keeps counts.
+    double resident_mb() const;
 
 private:
     qint64 start_kb_;

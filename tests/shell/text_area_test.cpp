@@ -1,6 +1,7 @@
 // The long-text area: the text it holds is the text a plain text box would
 // hold, long texts come in turn by turn without changing it, and the user
 // selects, copies and edits as in a text box.
+#include "harness/resident_memory.h"
 #include "harness/text_changes.h"
 #include "harness/virtual_clock.h"
 #include "shell/received_bytes.h"
@@ -20,6 +21,12 @@
 #include <vector>
 
 using widgets::TextArea;
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define UNDER_ADDRESS_SANITIZER
+#endif
+#endif
 
 namespace {
 
@@ -328,9 +335,10 @@ TEST_F(TextAreaTest, AssistiveTechnologyReadsTheText)
     EXPECT_EQ(t->offsetAtPoint(area->viewport()->mapToGlobal(at(8))), 8);
 }
 
-// What goes in at once is told once, at the position where it starts, and
-// a long text once per turn in which a slice of it goes in.
-TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsOncePerTurn)
+// What goes in at once is told once, at the position where it starts; a
+// long text goes in a slice per turn, and each slice is told in notices of
+// at most notified_chars characters, one after another.
+TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsInShortNotices)
 {
     using C = harness::TextChanges::Change;
     area->setPlainText(QStringLiteral("ab\n"));
@@ -351,9 +359,39 @@ TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfInsertionsOncePerTurn)
     for (size_t i = 1; i < told.changes.size(); ++i) {
         EXPECT_EQ(told.changes[i].type, QAccessible::TextInserted);
         EXPECT_EQ(told.changes[i].position, 13 + inserted.size()) << i;
+        EXPECT_LE(told.changes[i].text.size(), widgets::notified_chars) << i;
         inserted += told.changes[i].text;
     }
     EXPECT_EQ(inserted, hex);
+}
+
+// A text put in at once is told in as many notices as it takes
+// notified_chars at a time, each where its part starts.
+TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfALongInsertionPartByPart)
+{
+    constexpr qsizetype most = widgets::notified_chars;
+    const std::pair<qsizetype, std::vector<qsizetype>> cases[] = {
+        {most - 1, {most - 1}},
+        {most, {most}},
+        {most + 1, {most, 1}},
+        {3 * most, {most, most, most}},
+    };
+    for (const auto& [size, parts] : cases) {
+        SCOPED_TRACE(size);
+        area->setPlainText(QStringLiteral("ab"));
+        const harness::TextChanges told;
+        QString text(size, u'x');
+        text[size - 1] = u'y';
+        area->appendAtEnd(text);
+        ASSERT_EQ(told.changes.size(), parts.size());
+        QString inserted;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(told.changes[i].position, 2 + inserted.size()) << i;
+            EXPECT_EQ(told.changes[i].text.size(), parts[i]) << i;
+            inserted += told.changes[i].text;
+        }
+        EXPECT_EQ(inserted, text);
+    }
 }
 
 // Emptying the area tells of a removal from its start that names the text
@@ -413,12 +451,10 @@ TEST_F(TextAreaTest, AssistiveTechnologyIsToldOfAClearWithoutTheWholeText)
 // one after each block of bytes.
 TEST(TextAreaPast2To31, CountsAndCaretReadAsIntMax)
 {
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
+#ifdef UNDER_ADDRESS_SANITIZER
     // Two billion characters take minutes under the sanitizers; the clamp
     // itself is checked there by AccessibleCount below.
     GTEST_SKIP() << "too slow under the address sanitizer";
-#endif
 #endif
     harness::VirtualClock clock;
     platform::setClock(&clock);
@@ -453,6 +489,49 @@ TEST(TextAreaPast2To31, CountsAndCaretReadAsIntMax)
         int start = 0, end = 0;
         t->selection(0, &start, &end);
         EXPECT_EQ(std::make_pair(start, end), std::make_pair(int_max, int_max));
+    }
+    platform::setClock(nullptr);
+}
+
+// Emptied, a long text gives its memory back a slice per turn, and back to
+// the system: once it has, the program is no larger than before the text
+// came, instead of keeping what it freed until it ends.
+TEST(TextAreaRelease, GivesALongTextsMemoryBackToTheSystem)
+{
+#ifdef UNDER_ADDRESS_SANITIZER
+    GTEST_SKIP() << "the address sanitizer's allocator keeps freed memory aside";
+#endif
+    harness::VirtualClock clock;
+    platform::setClock(&clock);
+    {
+        TextArea area;
+        area.resize(385, 185);
+        area.show();
+        const qint64 before_kb = harness::resident_kb();
+        // Datagrams of 1 KB after a header line each, as a flood brings
+        // them: each datagram's bytes are its own.
+        const QByteArray datagram = some_bytes(1024);
+        constexpr int datagrams = 60000;
+        area.appendAtEnd([&, n = 0, hex = false](qsizetype) mutable {
+            widgets::TextPiece piece;
+            if (n < datagrams) {
+                if (hex)
+                    piece.hex = QByteArray(datagram.constData(), datagram.size());
+                else
+                    piece.text = QStringLiteral("127.0.0.1:40000\r\n");
+                n += hex;
+                hex = !hex;
+            }
+            return piece;
+        });
+        area.flush();
+        const qint64 filled_kb = harness::resident_kb() - before_kb;
+        ASSERT_GT(filled_kb, 64 * 1024) << "the text took too little memory to tell";
+        area.clear();
+        ASSERT_TRUE(area.releasing());
+        while (area.releasing())
+            clock.advance(0);
+        EXPECT_LT(harness::resident_kb() - before_kb, filled_kb / 8) << "filled: " << filled_kb << " KiB";
     }
     platform::setClock(nullptr);
 }

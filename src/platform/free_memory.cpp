@@ -1,0 +1,16 @@
+#include "free_memory.h"
+#include <cstdlib> // tells which C library this is
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace platform {
+
+void give_back_free_memory()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+} // namespace platform
