@@ -315,7 +315,7 @@ TEST_P(ClosedPortCommands, SayThePortIsClosedInOneBoxAndDoNothingElse)
     ASSERT_NE(button, nullptr) << c.button;
     ASSERT_TRUE(button->isEnabled() && button->isVisible());
 
-    line.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    line.hang_up();
     // Whatever ran when the module went away has ended.
     advance(120000);
     ASSERT_FALSE(main()->MSComm1.PortOpen());
