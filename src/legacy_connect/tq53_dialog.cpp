@@ -2,6 +2,7 @@
 #include "shell/main_window.h"
 #include "shell/receive_mode.h"
 #include "shell/shared.h"
+#include "shell/status.h"
 #include "shell/windows.h"
 #include "platform/controls.h"
 #include <QGroupBox>
@@ -47,6 +48,9 @@ void Tq53Dialog::confirm()
         shell::set_receive_mode(settings ? 2 : 3);
         if (!open_port(platform::Icon::Information))
             return;
+        // The window's tabs leave the status bar alone: the port panel says
+        // here what the client tasks use.
+        shell::show_port_in_use();
         // No option chosen: the client test, with DTR as it was.
         if (settings)
             shell::mainWin()->MSComm1.setDTREnable(true);

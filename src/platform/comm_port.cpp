@@ -42,13 +42,13 @@ void CommPort::setPortOpen(bool open)
 {
     if (open == open_) {
         if (open)
-            throw CommError(8005, QStringLiteral("Port already open"));
+            throw CommError(8005, {});
         return;
     }
     if (open) {
         const OpenError err = backend_.open(port_, baudOf(settings_), dtr_);
         if (err.code != 0)
-            throw CommError(err.code, err.reason);
+            throw CommError(err.code, err.fault);
         drop(buffer_);
         open_ = true;
     } else {
@@ -125,7 +125,7 @@ void CommPort::raiseIfDue()
 
 void CommPort::raiseOtherEvent(int code) { raise(code); }
 
-void CommPort::fail(const QString& reason)
+void CommPort::fail(const PortFault& fault)
 {
     if (!open_)
         return;
@@ -133,7 +133,7 @@ void CommPort::fail(const QString& reason)
     backend_.close();
     drop(buffer_);
     if (OnFailure)
-        OnFailure(reason);
+        OnFailure(fault);
 }
 
 void CommPort::raise(int event)

@@ -8,7 +8,7 @@
 // threshold lowered so that the bytes already waiting reach it raises an
 // event too, from the event loop once the code that lowered it has returned.
 // Input returns at most InputLen bytes (0 = everything waiting). A device that
-// fails under the open port closes it, once, and OnFailure tells why.
+// fails under the open port closes it, once, and OnFailure tells how.
 #include "serial_backend.h"
 #include <QByteArray>
 #include <QString>
@@ -20,14 +20,17 @@ namespace platform {
 // A failed open, thrown by setPortOpen(true).
 class CommError : public std::runtime_error {
 public:
-    CommError(int code, const QString& reason) : std::runtime_error(reason.toStdString()), code_(code), reason_(reason)
+    CommError(int code, const PortFault& fault)
+        : std::runtime_error(QStringLiteral("port error %1 on %2").arg(code).arg(fault.device).toStdString()),
+          code_(code),
+          fault_(fault)
     {}
     int code() const { return code_; }
-    QString reason() const { return reason_; }
+    const PortFault& fault() const { return fault_; }
 
 private:
     int code_;
-    QString reason_;
+    PortFault fault_;
 };
 
 enum : int { comEvReceive = 2, comEvOther = 0 };
@@ -75,8 +78,8 @@ public:
 
     int CommEvent() const { return event_; }
     std::function<void()> OnComm;
-    // The port has been closed because its device failed; the system's reason.
-    std::function<void(const QString& reason)> OnFailure;
+    // The port has been closed because its device failed; how it failed.
+    std::function<void(const PortFault& fault)> OnFailure;
 
     // Back-end side. Bytes arrived: into the buffer and, when they reach the
     // threshold, a receive event now (deliver), or later from the back end's
@@ -87,7 +90,7 @@ public:
     // A port event other than a receive.
     void raiseOtherEvent(int code);
     // The device failed: the port closes and OnFailure runs, once.
-    void fail(const QString& reason);
+    void fail(const PortFault& fault);
 
 private:
     void raise(int event);

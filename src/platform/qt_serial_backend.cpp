@@ -1,10 +1,12 @@
 #include "qt_serial_backend.h"
 #include "comm_port.h"
+#include <QFile>
 #include <QFileInfo>
 #include <cerrno>
-#include <cstring>
+#include <fcntl.h>
 #include <poll.h>
 #include <termios.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -48,32 +50,48 @@ void QtSerialBackend::onError(QSerialPort::SerialPortError e)
     }
     if (failureQueued_)
         return;
-    const QString reason = failure();
-    if (reason.isEmpty())
+    const std::optional<PortFault> fault = failure();
+    if (!fault)
         return;
     // Closed from the event loop, not inside QSerialPort's own notification.
     failureQueued_ = true;
     QMetaObject::invokeMethod(
         &serial_,
-        [this, reason] {
+        [this, fault = *fault] {
             failureQueued_ = false;
             if (port_)
-                port_->fail(reason);
+                port_->fail(fault);
         },
         Qt::QueuedConnection);
 }
 
-QString QtSerialBackend::failure() const
+std::optional<PortFault> QtSerialBackend::failure() const
 {
     const int fd = int(serial_.handle());
     pollfd p{fd, POLLIN | POLLOUT, 0};
     if (::poll(&p, 1, 0) <= 0 || (p.revents & (POLLHUP | POLLERR | POLLNVAL)) == 0)
-        return {};
-    // A read of a hung-up line only ends: the system's reason comes from a
-    // request that the device must answer.
+        return std::nullopt;
+    // A read of a hung-up line only ends: how it failed comes from a request
+    // that the device must answer.
     termios t{};
-    const QString why = ::tcgetattr(fd, &t) != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : serial_.errorString();
-    return QStringLiteral("%1: %2").arg(device_, why);
+    const FaultKind kind = ::tcgetattr(fd, &t) != 0 ? fault_kind(errno) : kind_of(serial_.error());
+    return PortFault{kind, device_};
+}
+
+FaultKind QtSerialBackend::kind_of(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::ResourceError:
+    case QSerialPort::ReadError:
+    case QSerialPort::WriteError:
+        return FaultKind::device_failed;
+    case QSerialPort::PermissionError:
+        return FaultKind::no_permission;
+    case QSerialPort::DeviceNotFoundError:
+        return FaultKind::not_found;
+    default:
+        return FaultKind::other;
+    }
 }
 
 QString QtSerialBackend::deviceFor(int portNumber)
@@ -88,7 +106,7 @@ OpenError QtSerialBackend::open(int portNumber, int baud, bool dtr)
 {
     const QString device = deviceFor(portNumber);
     if (portNumber < 1 || !QFileInfo::exists(device))
-        return {8002, QStringLiteral("%1: no such device").arg(device)};
+        return {8002, {FaultKind::not_found, device}};
     device_ = device;
     serial_.setPortName(device);
     serial_.setBaudRate(baud);
@@ -98,13 +116,19 @@ OpenError QtSerialBackend::open(int portNumber, int baud, bool dtr)
     serial_.setFlowControl(QSerialPort::NoFlowControl);
     if (!serial_.open(QIODevice::ReadWrite)) {
         const auto err = serial_.error();
-        const QString reason = QStringLiteral("%1: %2").arg(device, serial_.errorString());
         serial_.clearError();
         if (err == QSerialPort::DeviceNotFoundError)
-            return {8002, reason};
-        if (reason.contains(QLatin1String("lock"), Qt::CaseInsensitive))
-            return {8005, reason};
-        return {-1, reason};
+            return {8002, {FaultKind::not_found, device}};
+        // QSerialPort says "permission" for a device that another program
+        // holds (opened for itself alone, or locked) too: the device's own
+        // access rights tell the two apart.
+        if (err == QSerialPort::PermissionError) {
+            const QByteArray path = QFile::encodeName(device);
+            if (::faccessat(AT_FDCWD, path.constData(), R_OK | W_OK, AT_EACCESS) == 0)
+                return {8005, {FaultKind::other, device}};
+            return {-1, {fault_kind(errno), device}};
+        }
+        return {-1, {kind_of(err), device}};
     }
     serial_.setDataTerminalReady(dtr);
     return {};
@@ -131,7 +155,7 @@ bool QtSerialBackend::write(const QByteArray& bytes)
 {
     const bool written = serial_.write(bytes) == bytes.size();
     serial_.flush();
-    return written && failure().isEmpty();
+    return written && !failure();
 }
 
 } // namespace platform

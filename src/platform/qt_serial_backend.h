@@ -1,6 +1,7 @@
 #pragma once
 #include "serial_backend.h"
 #include <QSerialPort>
+#include <optional>
 
 namespace platform {
 
@@ -16,7 +17,9 @@ namespace platform {
 // A device that fails (hung up, removed) keeps its descriptor readable and
 // each read fails: QSerialPort then reports an error on every pass of the
 // event loop. A read or write error is checked against the descriptor's
-// state, and a hung-up or failed device closes the port.
+// state, and a hung-up or failed device closes the port. Failures are told by
+// kind (system error numbers, QSerialPort's error codes), never by the
+// system's English words.
 class QtSerialBackend : public SerialBackend {
 public:
     QtSerialBackend();
@@ -31,9 +34,10 @@ public:
 
 private:
     void onError(QSerialPort::SerialPortError error);
-    // Why the open device has hung up or failed, in the system's words; an
-    // empty text while it works.
-    QString failure() const;
+    // How the open device has hung up or failed; nothing while it works.
+    std::optional<PortFault> failure() const;
+    // The kind of failure QSerialPort reports without a system error number.
+    static FaultKind kind_of(QSerialPort::SerialPortError error);
 
     QSerialPort serial_;
     QString device_;

@@ -1,5 +1,6 @@
 #pragma once
 // What the serial-port control needs of a real or simulated line.
+#include "port_fault.h"
 #include <QByteArray>
 #include <QString>
 
@@ -7,11 +8,11 @@ namespace platform {
 
 class CommPort;
 
-// Why an open failed: 8002 no such port, 8005 port already in use,
-// anything else with the system's own reason.
+// Why an open failed: 8002 no such port, 8005 port already in use, any other
+// code with the kind of failure.
 struct OpenError {
     int code = 0;
-    QString reason;
+    PortFault fault;
 };
 
 class SerialBackend {

@@ -71,7 +71,7 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     MSComm1.setCommPort(1);
     MSComm1.setSettings(QStringLiteral("9600,n,8,1"));
     MSComm1.OnComm = [this] { onComm(); };
-    MSComm1.OnFailure = [](const QString& reason) { report_port_failure(reason); };
+    MSComm1.OnFailure = [](const platform::PortFault& fault) { report_port_failure(fault); };
 
     buildMenus();
 

@@ -41,6 +41,26 @@ void close_port_if_open()
     show_port_unused();
 }
 
+namespace {
+
+// The cause of a failure, in the program's words, naming the device.
+QString cause(const platform::PortFault& fault)
+{
+    switch (fault.kind) {
+    case platform::FaultKind::device_failed:
+        return QStringLiteral("串口设备 %1 已被拔出或出现故障").arg(fault.device);
+    case platform::FaultKind::no_permission:
+        return QStringLiteral("没有使用串口设备 %1 的权限").arg(fault.device);
+    case platform::FaultKind::not_found:
+        return QStringLiteral("找不到串口设备 %1").arg(fault.device);
+    case platform::FaultKind::other:
+        break;
+    }
+    return QStringLiteral("串口设备 %1 出错").arg(fault.device);
+}
+
+} // namespace
+
 void report_port_error(const platform::CommError& error, platform::Icon icon)
 {
     QString text;
@@ -52,19 +72,19 @@ void report_port_error(const platform::CommError& error, platform::Icon icon)
         text = QStringLiteral("串口已经打开，请关闭其它程序重试");
         break;
     case platform::comErrDeviceFailed:
-        text = QStringLiteral("串口设备出错，串口已关闭：") + error.reason();
+        text = cause(error.fault()) + QStringLiteral("，串口已关闭");
         break;
     default:
-        text = QStringLiteral("串口无法打开：") + error.reason();
+        text = cause(error.fault()) + QStringLiteral("，串口无法打开");
         break;
     }
     platform::msgBox(text, platform::Buttons::Ok, icon, QStringLiteral("端口错误"));
 }
 
-void report_port_failure(const QString& reason)
+void report_port_failure(const platform::PortFault& fault)
 {
     show_port_unused();
-    report_port_error(platform::CommError(platform::comErrDeviceFailed, reason), platform::Icon::Exclamation);
+    report_port_error(platform::CommError(platform::comErrDeviceFailed, fault), platform::Icon::Exclamation);
 }
 
 void end_on_port_failure(platform::CommPort& port, std::function<void()> end)

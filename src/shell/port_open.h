@@ -27,13 +27,14 @@ void open_port_from_lists(const QString& port_text, const QString& rate_text, co
 void close_port_if_open();
 
 // The box for a port that would not open: 8002 and 8005 with their texts, any
-// other error with the system's reason; all titled "端口错误". A device that
-// failed under the open port (comErrDeviceFailed) has a text of its own.
+// other error with the kind of failure and the device; all titled "端口错误".
+// A device that failed under the open port (comErrDeviceFailed) says that the
+// port has been closed.
 void report_port_error(const platform::CommError& error, platform::Icon icon);
 
 // The port's device failed and the port has been closed: the port panel shows
-// it unused and the port-error box gives the system's reason.
-void report_port_failure(const QString& reason);
+// it unused and the port-error box says how the device failed.
+void report_port_failure(const platform::PortFault& fault);
 
 // Runs `end` when the port's device fails, before the port-error box: a
 // library ends what it had under way on the port (its timers, its windows)

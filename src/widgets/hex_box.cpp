@@ -1,5 +1,6 @@
 #include "hex_box.h"
 #include "hex_keys.h"
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 namespace widgets {
@@ -207,6 +208,36 @@ void KeylessCombo::keyPressEvent(QKeyEvent* event)
                        (event->key() == Qt::Key_Down && modifiers == Qt::AltModifier);
     if (opens)
         showPopup();
+}
+
+void KeylessCombo::showPopup()
+{
+    // Ahead of the popup's own key handling, which takes the view's current
+    // item on Enter, Alt+Down and F4.
+    view()->installEventFilter(this);
+    QComboBox::showPopup();
+}
+
+bool KeylessCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+    if (watched != view() || !key)
+        return QComboBox::eventFilter(watched, event);
+    // The view makes its first item current, unselected, when it takes the
+    // focus: an item nobody sees highlighted. Dropped, the arrows start from
+    // nothing and the closing keys take nothing.
+    QItemSelectionModel* selection = view()->selectionModel();
+    if (!selection->isSelected(selection->currentIndex()))
+        selection->clearCurrentIndex();
+    const int k = static_cast<QKeyEvent*>(event)->key();
+    if (selection->currentIndex().isValid() || (k != Qt::Key_Return && k != Qt::Key_Enter))
+        return QComboBox::eventFilter(watched, event);
+    // Enter with nothing highlighted: delivered as a key press, which closes
+    // the list.
+    event->accept();
+    if (event->type() == QEvent::KeyPress)
+        hidePopup();
+    return true;
 }
 
 void ReadOnlyKeysBox::keyPressEvent(QKeyEvent* event)

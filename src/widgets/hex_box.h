@@ -123,17 +123,21 @@ private:
 
 // A list that can be changed only by picking an item: every key is swallowed
 // but Alt+Down and F4, which open the list. While open, the list takes the
-// arrows, Enter to pick an item and Escape to close without one. Its
-// placeholder is its value while no item is picked ("无", or a rate the list
-// lacks), so it shows in the list's own text colour, not greyed as a hint;
-// only a disabled list looks grey.
+// arrows, Enter to pick the highlighted item and Escape to close without one.
+// Its placeholder is its value while no item is picked ("无", or a rate the
+// list lacks), so it shows in the list's own text colour, not greyed as a
+// hint; only a disabled list looks grey. Opened on the placeholder, the list
+// highlights nothing: the first arrow highlights the first item, and Enter
+// before it closes the list without a choice.
 class KeylessCombo : public QComboBox {
     Q_OBJECT
 public:
     explicit KeylessCombo(QWidget* parent = nullptr);
+    void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 // A box that ignores every key and what an input method commits (its text is

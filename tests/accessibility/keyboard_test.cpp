@@ -137,7 +137,7 @@ namespace {
 // Why the list, which has the focus, fails the keyboard: typed keys and the
 // arrows must change nothing while it is closed; Alt+Down and F4 must open
 // it, Escape close it without a choice, and the arrows and Enter take the
-// neighbouring item, once.
+// neighbouring item, once; opened on its placeholder, the first item.
 QString list_fault(QComboBox* list)
 {
     using harness::press_key;
@@ -159,11 +159,19 @@ QString list_fault(QComboBox* list)
         if (QApplication::activePopupWidget() || list->currentIndex() != first || !picked.isEmpty())
             return QStringLiteral("Escape did not close it as it was");
     }
-    // Down from the highlighted item, Up from the last.
+    // Opened on its placeholder, the list highlights nothing: Enter closes
+    // it without a choice, and the first Down highlights the first item.
+    if (first < 0) {
+        press_key(Qt::Key_F4);
+        press_key(Qt::Key_Return);
+        if (QApplication::activePopupWidget() || list->currentIndex() != first || !picked.isEmpty())
+            return QStringLiteral("Enter with nothing highlighted took item %1 or left it open")
+                .arg(list->currentIndex());
+    }
+    // Down from the item shown (from nothing: to the first), Up from the last.
     press_key(Qt::Key_F4);
-    const int highlighted = list->view()->currentIndex().row();
-    const bool last = highlighted == list->count() - 1;
-    const int want = last ? highlighted - 1 : highlighted + 1;
+    const bool last = first == list->count() - 1;
+    const int want = first < 0 ? 0 : last ? first - 1 : first + 1;
     press_key(last ? Qt::Key_Up : Qt::Key_Down);
     press_key(Qt::Key_Return);
     if (QApplication::activePopupWidget())

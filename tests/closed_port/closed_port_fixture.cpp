@@ -100,6 +100,6 @@ QWidget* ClosedPortTest::open_window(Model model, const char* window, const Open
     return d;
 }
 
-void ClosedPortTest::hang_up() { line.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error")); }
+void ClosedPortTest::hang_up() { line.hang_up(); }
 
 } // namespace closed_port

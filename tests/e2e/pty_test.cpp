@@ -119,7 +119,7 @@ TEST_F(PtyLine, MissingAndUnusableDevicesGiveTheirErrors)
     } catch (const platform::CommError& e) {
         EXPECT_EQ(e.code(), 8002);
     }
-    // Not a serial device: an error other than 8002 and 8005, with its reason.
+    // Not a serial device: an error other than 8002 and 8005, naming it.
     qputenv("TERMBENCH_COM2", "/dev/null");
     try {
         port.setPortOpen(true);
@@ -127,7 +127,8 @@ TEST_F(PtyLine, MissingAndUnusableDevicesGiveTheirErrors)
     } catch (const platform::CommError& e) {
         EXPECT_NE(e.code(), 8002);
         EXPECT_NE(e.code(), 8005);
-        EXPECT_TRUE(e.reason().contains(QStringLiteral("/dev/null")));
+        EXPECT_EQ(e.fault().kind, platform::FaultKind::other);
+        EXPECT_EQ(e.fault().device, QStringLiteral("/dev/null"));
     }
     qunsetenv("TERMBENCH_COM2");
     EXPECT_FALSE(port.PortOpen());

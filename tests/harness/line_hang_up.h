@@ -17,7 +17,7 @@ public:
         done_ = true;
         boxes_before_ = dialogs_.boxes().size();
         writes_before_ = line_.writes().size();
-        line_.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+        line_.hang_up();
     }
     // A box script that hangs the line up while the box is open, then answers.
     ScriptedDialogs::BoxScript while_open_then(platform::Answer answer)

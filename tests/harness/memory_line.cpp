@@ -1,5 +1,6 @@
 #include "memory_line.h"
 #include "platform/comm_port.h"
+#include "platform/qt_serial_backend.h"
 
 namespace harness {
 
@@ -52,16 +53,18 @@ void MemoryLine::setDtr(bool on)
     dtrChanges_.push_back({clock_.nowMs(), on ? 1 : 0});
 }
 
-void MemoryLine::hang_up(const QString& reason)
+QString MemoryLine::device(int port) { return platform::QtSerialBackend::deviceFor(port); }
+
+void MemoryLine::hang_up(platform::FaultKind kind)
 {
     if (open_ && port_)
-        port_->fail(reason);
+        port_->fail({kind, device(portNumber_)});
 }
 
 bool MemoryLine::write(const QByteArray& bytes)
 {
-    if (!writeFailure_.isEmpty()) {
-        clock_.schedule(0, [this] { hang_up(writeFailure_); });
+    if (writeFailure_) {
+        clock_.schedule(0, [this] { hang_up(*writeFailure_); });
         return false;
     }
     writes_.push_back({clock_.nowMs(), bytes});

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace harness {
@@ -37,14 +38,20 @@ public:
     }
     modsim::Module* module() const { return module_.get(); }
 
-    // Makes opening port n fail with an error code and reason.
-    void fail_open(int port, int code, const QString& reason) { openErrors_.insert(port, {code, reason}); }
-    // The device goes away under the open port (a read fails), with the
-    // system's reason.
-    void hang_up(const QString& reason);
+    // Port n's device, as the production line names it ("/dev/ttyS0" for
+    // COM1 unless the environment names another).
+    static QString device(int port);
+    // Makes opening port n fail with an error code and the kind of failure.
+    void fail_open(int port, int code, platform::FaultKind kind = platform::FaultKind::other)
+    {
+        openErrors_.insert(port, platform::OpenError{code, {kind, device(port)}});
+    }
+    // The device goes away under the open port (a read fails), or fails in
+    // another way.
+    void hang_up(platform::FaultKind kind = platform::FaultKind::device_failed);
     // From now on every write fails; as in production, the failure closes the
     // port from the event loop, after the write has returned.
-    void fail_writes(const QString& reason) { writeFailure_ = reason; }
+    void fail_writes(platform::FaultKind kind = platform::FaultKind::device_failed) { writeFailure_ = kind; }
     // From now on the line refuses every change of rate, with the system's
     // reason; an empty reason takes them again.
     void refuse_rates(const QString& reason) { rateRefusal_ = reason; }
@@ -86,7 +93,7 @@ private:
     VirtualClock& clock_;
     std::unique_ptr<modsim::Module> module_;
     QHash<int, platform::OpenError> openErrors_;
-    QString writeFailure_;
+    std::optional<platform::FaultKind> writeFailure_;
     QString rateRefusal_;
     bool raiseQueued_ = false;
     bool open_ = false;

@@ -101,7 +101,7 @@ TEST_P(HandshakeDeviceFailure, GivesTheDialogBackWithThePortUnused)
     confirm();
     advance(c.after_ms);
     dialogs.clear_boxes();
-    line.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    line.hang_up();
     advance(12000);
     EXPECT_FALSE(line.is_open());
     EXPECT_TRUE(tq52_dialog_usable());

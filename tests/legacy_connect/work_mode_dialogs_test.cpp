@@ -13,26 +13,33 @@ namespace {
 struct PortErrorCase {
     const char* name;
     int code;
-    QString reason;
-    QString text;
+    platform::FaultKind kind;
+    QString text; // %1 the device
 };
 void PrintTo(const PortErrorCase& c, std::ostream* os) { *os << c.name; }
 
 const PortErrorCase port_errors[] = {
-    {"NoSuchPort", 8002, QStringLiteral("No such port"), QStringLiteral("本机没有这个串口，请选择其它串口重试")},
-    {"PortInUse", 8005, QStringLiteral("Port in use"), QStringLiteral("串口已经打开，请关闭其它程序重试")},
-    {"NoPermission", 13, QStringLiteral("Permission denied"), QStringLiteral("串口无法打开：Permission denied")},
+    {"NoSuchPort", 8002, platform::FaultKind::not_found, QStringLiteral("本机没有这个串口，请选择其它串口重试")},
+    {"PortInUse", 8005, platform::FaultKind::other, QStringLiteral("串口已经打开，请关闭其它程序重试")},
+    {"NoPermission", -1, platform::FaultKind::no_permission,
+     QStringLiteral("没有使用串口设备 %1 的权限，串口无法打开")},
+    {"DeviceFailed", -1, platform::FaultKind::device_failed,
+     QStringLiteral("串口设备 %1 已被拔出或出现故障，串口无法打开")},
+    {"NotFound", -1, platform::FaultKind::not_found, QStringLiteral("找不到串口设备 %1，串口无法打开")},
+    {"Other", -1, platform::FaultKind::other, QStringLiteral("串口设备 %1 出错，串口无法打开")},
 };
 
 } // namespace
 
 class PortErrors : public ConnectTest, public ::testing::WithParamInterface<PortErrorCase> {
 protected:
-    void expect_port_error_box(platform::Icon icon)
+    // The box for the port that failed to open.
+    void expect_port_error_box(platform::Icon icon, int port)
     {
         ASSERT_FALSE(dialogs.boxes().empty());
         const harness::Box& box = dialogs.boxes().back();
-        EXPECT_EQ(box.text, GetParam().text);
+        const QString& text = GetParam().text;
+        EXPECT_EQ(box.text, text.contains(QLatin1String("%1")) ? text.arg(harness::MemoryLine::device(port)) : text);
         EXPECT_EQ(box.title, QStringLiteral("端口错误"));
         EXPECT_EQ(box.icon, icon);
         EXPECT_FALSE(line.is_open());
@@ -41,11 +48,11 @@ protected:
 
 TEST_P(PortErrors, Tq52DialogStaysUsableAndWorksWithAnotherPort)
 {
-    line.fail_open(3, GetParam().code, GetParam().reason);
+    line.fail_open(3, GetParam().code, GetParam().kind);
     open_tq52_dialog();
     dialog->Combo1->setCurrentText(QStringLiteral("COM3"));
     confirm();
-    expect_port_error_box(platform::Icon::Exclamation);
+    expect_port_error_box(platform::Icon::Exclamation, 3);
     EXPECT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_TRUE(tq52_dialog_usable());
     EXPECT_FALSE(main()->Timer2->Enabled());
@@ -60,12 +67,12 @@ TEST_P(PortErrors, Tq52DialogStaysUsableAndWorksWithAnotherPort)
 
 TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
 {
-    line.fail_open(1, GetParam().code, GetParam().reason);
+    line.fail_open(1, GetParam().code, GetParam().kind);
     auto* tq53 = new legacy_connect::Tq53Dialog;
     tq53->show();
     click(tq53->Option2);
     click(tq53->Command1);
-    expect_port_error_box(platform::Icon::Information);
+    expect_port_error_box(platform::Icon::Information, 1);
     EXPECT_FALSE(tq53->isUnloaded());
     EXPECT_TRUE(tq53->Command1->isEnabled());
     // What was set before the port failed keeps its value.
@@ -76,7 +83,7 @@ TEST_P(PortErrors, Tq53AndTq54DialogsStayOpenAndEnabled)
     auto* tq54 = new tq54::Tq54Dialog;
     tq54->show();
     click(tq54->Command1);
-    expect_port_error_box(platform::Icon::Exclamation);
+    expect_port_error_box(platform::Icon::Exclamation, 1);
     EXPECT_FALSE(tq54->isUnloaded());
     EXPECT_EQ(form("Form12"), nullptr);
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));

@@ -106,13 +106,15 @@ TEST_F(CommPortTest, DtrFollowsWhileOpenAndAppliesAtOpen)
 
 TEST_F(CommPortTest, OpenErrorsAreThrownWithTheirCode)
 {
-    line.fail_open(3, 8002, QStringLiteral("no such port"));
+    line.fail_open(3, 8002, platform::FaultKind::not_found);
     port.setCommPort(3);
     try {
         port.setPortOpen(true);
         FAIL() << "no error";
     } catch (const platform::CommError& e) {
         EXPECT_EQ(e.code(), 8002);
+        EXPECT_EQ(e.fault().kind, platform::FaultKind::not_found);
+        EXPECT_EQ(e.fault().device, harness::MemoryLine::device(3));
     }
     EXPECT_FALSE(port.PortOpen());
     port.setCommPort(1);
@@ -288,28 +290,30 @@ TEST_F(CommPortTest, BytesThatArriveUnderAHandlerReachItNested)
     EXPECT_EQ(reads, (std::vector<QByteArray>{"first", "second"}));
 }
 
-TEST_F(CommPortTest, FailedDeviceClosesThePortOnceWithItsReason)
+TEST_F(CommPortTest, FailedDeviceClosesThePortOnceWithHowItFailed)
 {
-    QStringList failures;
-    port.OnFailure = [&](const QString& reason) { failures << reason; };
+    std::vector<platform::PortFault> failures;
+    port.OnFailure = [&](const platform::PortFault& fault) { failures.push_back(fault); };
     port.setPortOpen(true);
     line.inject("ab");
-    line.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
-    line.hang_up(QStringLiteral("again"));
+    line.hang_up(platform::FaultKind::no_permission);
+    line.hang_up();
     EXPECT_FALSE(port.PortOpen());
     EXPECT_FALSE(line.is_open());
     EXPECT_EQ(port.InBufferCount(), 0);
-    EXPECT_EQ(failures, QStringList{QStringLiteral("/dev/ttyUSB0: Input/output error")});
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].kind, platform::FaultKind::no_permission);
+    EXPECT_EQ(failures[0].device, harness::MemoryLine::device(1));
     EXPECT_FALSE(port.Output("x"));
 }
 
 TEST_F(CommPortTest, FailedWriteIsNotSentAndClosesThePortFromTheEventLoop)
 {
-    QStringList failures;
-    port.OnFailure = [&](const QString& reason) { failures << reason; };
+    std::vector<platform::PortFault> failures;
+    port.OnFailure = [&](const platform::PortFault& fault) { failures.push_back(fault); };
     port.setPortOpen(true);
     EXPECT_TRUE(port.Output("ok"));
-    line.fail_writes(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    line.fail_writes();
     EXPECT_FALSE(port.Output("lost"));
     EXPECT_FALSE(port.Output("lost too"));
     // The write has returned before the failure is handled.

@@ -206,8 +206,8 @@ TEST_F(PreambleTest, ConnectTakesPortAndRateFromTheBoxes)
 
 TEST_F(PreambleTest, PortErrorsLeaveTheDialogAsItWas)
 {
-    line.fail_open(2, 8002, QStringLiteral("no such port"));
-    line.fail_open(3, 8005, QStringLiteral("in use"));
+    line.fail_open(2, 8002);
+    line.fail_open(3, 8005);
     with_dialog([&](PreambleModeDialog& d) {
         const std::pair<const char*, QString> cases[] = {
             {"COM2", QStringLiteral("本机没有这个串口，请选择其它串口重试")},

@@ -234,7 +234,7 @@ TEST_F(PreambleTest, ArrowKeysChangeTheTaskWithoutASwitch)
 TEST_F(PreambleTest, ASwitchWithThePortClosedSaysSoAndSendsNothing)
 {
     plug_module(1, 0, 0x80);
-    line.fail_open(2, 8002, QStringLiteral("no such port"));
+    line.fail_open(2, 8002);
     with_dialog([&](PreambleModeDialog& d) {
         connect_and_finish(d);
         d.Combo1->setEditText(QStringLiteral("COM2"));

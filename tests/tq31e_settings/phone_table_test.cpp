@@ -303,7 +303,7 @@ TEST_F(PhoneTableTest, LineHangingUpMidRangeReadEndsItWithoutWrites)
     click(f->Command13);
     advance(300);
     EXPECT_EQ(written().size(), 2u);
-    line.hang_up(QStringLiteral("device removed"));
+    line.hang_up();
     advance(1000);
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     ASSERT_EQ(dialogs.boxes().size(), 1u);

@@ -25,7 +25,7 @@ TEST_P(TerminalBusyCursor, ShowsWhileTheProgramIsHeldAndGoesAfter)
     w->Text2->setText(QStringLiteral("01:02:"));
     set_send(QStringLiteral("AB"));
     if (c.writes_fail)
-        line.fail_writes(QStringLiteral("Input/output error"));
+        line.fail_writes();
     harness::PauseCursors cursors(clock);
     click(c.button < 0 ? w->Command2 : w->Command1[size_t(c.button)]);
     advance(3000);

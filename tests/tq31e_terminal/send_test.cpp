@@ -251,7 +251,7 @@ TEST_F(TerminalTest, FailedWriteLogsNothingAndThePortErrorBoxSaysWhy)
 {
     open_terminal(false, true);
     w->Text2->setText(address);
-    line.fail_writes(QStringLiteral("Input/output error"));
+    line.fail_writes();
     press(read);
     advance(1);
     EXPECT_EQ(log(), QString());

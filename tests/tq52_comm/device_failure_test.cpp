@@ -7,7 +7,11 @@
 
 namespace {
 
-const QString reason = QStringLiteral("/dev/ttyUSB0: Input/output error");
+// The box's text for a device on COM1 that was pulled out or failed.
+QString failed_device_text()
+{
+    return QStringLiteral("串口设备 %1 已被拔出或出现故障，串口已关闭").arg(harness::MemoryLine::device(1));
+}
 
 struct FailedSend {
     const char* name;
@@ -32,7 +36,7 @@ protected:
         EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
         ASSERT_EQ(dialogs.boxes().size(), 1u);
         EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
-        EXPECT_TRUE(dialogs.boxes()[0].text.endsWith(reason));
+        EXPECT_EQ(dialogs.boxes()[0].text, failed_device_text());
     }
 };
 
@@ -40,7 +44,7 @@ TEST_F(Tq52CommWindowDeviceFailure, HangUpClosesThePortOnceAndLaterSendsSaySoAnd
 {
     open_tq52_comm_window(format, false);
     shell::show_port_in_use();
-    line.hang_up(reason);
+    line.hang_up();
     expect_port_failure_reported();
     fill_boxes();
     press(0);
@@ -63,7 +67,7 @@ TEST_P(Tq52CommWindowFailedSends, AreNeitherLoggedNorShownAsSent)
     open_tq52_comm_window(c.mode, false);
     fill_boxes();
     shell::shared.passive_cmd = 0;
-    line.fail_writes(reason);
+    line.fail_writes();
     press(c.button);
     EXPECT_TRUE(source().isEmpty());
     EXPECT_EQ(panel(2), QStringLiteral("模块状态：未使用"));
@@ -76,4 +80,37 @@ INSTANTIATE_TEST_SUITE_P(Paths, Tq52CommWindowFailedSends,
                          ::testing::Values(FailedSend{"FormatData", 5, 0}, FailedSend{"PassiveData", 4, 0},
                                            FailedSend{"TransparentData", 6, 0}, FailedSend{"PassiveRead", 4, 1},
                                            FailedSend{"MemoryCheck", 4, 3}),
+                         harness::row_name);
+
+struct FaultText {
+    const char* name;
+    platform::FaultKind kind;
+    QString text; // %1 the device
+};
+void PrintTo(const FaultText& c, std::ostream* os) { *os << c.name; }
+
+class Tq52CommWindowFaultKinds : public Tq52CommWindowDeviceFailure, public ::testing::WithParamInterface<FaultText> {};
+
+// The box says in Chinese how the device failed and names it; the system's
+// own (English) words never show.
+TEST_P(Tq52CommWindowFaultKinds, TheBoxSaysHowTheDeviceFailed)
+{
+    open_tq52_comm_window(format, false);
+    line.hang_up(GetParam().kind);
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
+    EXPECT_EQ(dialogs.boxes()[0].text, GetParam().text.arg(harness::MemoryLine::device(1)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Tq52CommWindowFaultKinds,
+                         ::testing::Values(FaultText{"RemovedOrFailed", platform::FaultKind::device_failed,
+                                                     QStringLiteral("串口设备 %1 已被拔出或出现故障，串口已关闭")},
+                                           FaultText{"NoPermission", platform::FaultKind::no_permission,
+                                                     QStringLiteral("没有使用串口设备 %1 的权限，串口已关闭")},
+                                           FaultText{"NotFound", platform::FaultKind::not_found,
+                                                     QStringLiteral("找不到串口设备 %1，串口已关闭")},
+                                           FaultText{"Other", platform::FaultKind::other,
+                                                     QStringLiteral("串口设备 %1 出错，串口已关闭")}),
                          harness::row_name);

@@ -3,21 +3,24 @@
 // the arrows to an item, Enter to take it; Tab to 确定 and Enter.
 #include "harness/keys.h"
 #include "tq52/tq52_settings_window.h"
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace work_mode_keys {
 
-// Tabs to the list, opens it with the opening key, moves the highlight down
-// to the item as the user watches it and takes the item with Enter.
+// Tabs to the list, which reads "无", opens it with the opening key, presses
+// Down as often as the item's place in the list says (once for the first)
+// and takes the item with Enter.
 inline void choose(QComboBox* list, Qt::Key opener, Qt::KeyboardModifiers modifiers, const QString& item)
 {
     ASSERT_TRUE(harness::tab_to(list)) << list->objectName().toStdString();
+    ASSERT_EQ(list->currentIndex(), -1) << list->objectName().toStdString();
+    const int place = list->findText(item);
+    ASSERT_GE(place, 0) << item.toStdString();
     harness::press_key(opener, modifiers);
     ASSERT_NE(QApplication::activePopupWidget(), nullptr) << list->objectName().toStdString() << " did not open";
-    for (int i = 0; i < list->count() && list->view()->currentIndex().data().toString() != item; ++i)
+    for (int i = 0; i <= place; ++i)
         harness::press_key(Qt::Key_Down);
     harness::press_key(Qt::Key_Return);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << list->objectName().toStdString() << " stayed open";

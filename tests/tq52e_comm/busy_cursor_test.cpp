@@ -26,7 +26,7 @@ TEST_P(BusyCursor, ShowsWhileTheProgramIsHeldAndGoesAfter)
     f16->box(5)->setText(QStringLiteral("00:01:"));
     set_send(QStringLiteral("11:22:33:"));
     if (c.line == Line::fails_writes)
-        line.fail_writes(QStringLiteral("Input/output error"));
+        line.fail_writes();
     if (c.line == Line::closed)
         main()->MSComm1.setPortOpen(false);
     harness::PauseCursors cursors(clock);

@@ -155,15 +155,8 @@ TEST_P(ContinuousSendLineLoss, EndsTheRunAndCountsOnlyWhatWasWritten)
 }
 
 INSTANTIATE_TEST_SUITE_P(Losses, ContinuousSendLineLoss,
-                         ::testing::Values(LineLoss{"HangUp",
-                                                    [](harness::MemoryLine& l) {
-                                                        l.hang_up(QStringLiteral("/dev/ttyUSB0: Input/output error"));
-                                                    }},
-                                           LineLoss{"FailedWrite",
-                                                    [](harness::MemoryLine& l) {
-                                                        l.fail_writes(
-                                                            QStringLiteral("/dev/ttyUSB0: Input/output error"));
-                                                    }}),
+                         ::testing::Values(LineLoss{"HangUp", [](harness::MemoryLine& l) { l.hang_up(); }},
+                                           LineLoss{"FailedWrite", [](harness::MemoryLine& l) { l.fail_writes(); }}),
                          harness::row_name);
 
 TEST_F(ContinuousSend, TheSendModeOfEachTickAndDataFromTheModuleMeanwhile)

@@ -39,7 +39,7 @@ TEST_F(Tq53WindowTest, ASingleSendStopsAtTheFirstFailedWrite)
     open(2);
     std::vector<int> bar;
     QObject::connect(f->ProgressBar1, &QProgressBar::valueChanged, [&](int v) { bar.push_back(v); });
-    line.fail_writes(QStringLiteral("/dev/ttyUSB0: Input/output error"));
+    line.fail_writes();
     click(f->Command2[Window::single_button]);
     EXPECT_TRUE(written().empty());
     // The bar never moved on: nothing went out.

@@ -113,7 +113,7 @@ TEST_F(Tq53WindowTest, AReadBackOnAClosedPortSaysSoAndBlanksNothing)
 {
     open(1);
     receive("D7F40300");
-    line.hang_up(QStringLiteral("gone"));
+    line.hang_up();
     harness::settle();
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     dialogs.clear_boxes();

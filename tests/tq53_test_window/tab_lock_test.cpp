@@ -131,3 +131,36 @@ TEST_F(Tq53WindowTest, TheExitClosesThePortOnEveryTab)
     harness::settle();
     EXPECT_FALSE(line.is_open());
 }
+
+// The port panel names the port while the client tasks use it, data arriving
+// and tabs changing alike; the server test, which uses no port, leaves it
+// unused.
+TEST_F(Tq53WindowTest, ThePortPanelNamesThePortTheClientTasksUse)
+{
+    const struct {
+        int task;
+        const char* rate;
+        QString panel;
+    } cases[] = {
+        {2, "9600bps", QStringLiteral("串口：COM1--9600,n,8,1")},
+        {1, "19200bps", QStringLiteral("串口：COM1--19200,n,8,1")},
+        {0, "9600bps", QStringLiteral("串口：未使用")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.task);
+        open(c.task, QString::fromLatin1(c.rate));
+        EXPECT_EQ(panel(1), c.panel);
+        if (c.task == 2) {
+            receive("3132");
+            advance(300);
+            EXPECT_EQ(received_text(), QStringLiteral("31:32:\n"));
+            EXPECT_EQ(panel(1), c.panel);
+        }
+        if (c.task != 0) {
+            click_tab(3 - c.task);
+            EXPECT_EQ(panel(1), c.panel);
+        }
+        exit_window();
+        EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
+    }
+}

@@ -42,7 +42,7 @@ TEST_F(Tq54WindowTest, ModuleUnpluggedThePortClosesAndTheWindowStaysUsable)
     open_form12();
     click(f12->Command5);
     advance(300);
-    line.hang_up(QStringLiteral("device removed"));
+    line.hang_up();
     harness::settle();
     EXPECT_FALSE(main()->MSComm1.PortOpen());
     ASSERT_FALSE(dialogs.boxes().empty());
