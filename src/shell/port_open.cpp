@@ -89,10 +89,10 @@ void report_port_failure(const platform::PortFault& fault)
 
 void end_on_port_failure(platform::CommPort& port, std::function<void()> end)
 {
-    port.OnFailure = [end = std::move(end), report = std::move(port.OnFailure)](const QString& reason) {
+    port.OnFailure = [end = std::move(end), report = std::move(port.OnFailure)](const platform::PortFault& fault) {
         end();
         if (report)
-            report(reason);
+            report(fault);
     };
 }
 

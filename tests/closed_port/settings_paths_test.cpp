@@ -29,7 +29,6 @@ using shell::shared;
 const QString closed_port_text = QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块");
 const QString port_error_title = QStringLiteral("端口错误");
 const QString taken_question = QStringLiteral("您设置的身份地址已经被占用，要替换它吗？");
-const QString hang_up_reason = QStringLiteral("/dev/ttyUSB0: Input/output error");
 
 enum class Model { tq52, tq52e };
 
@@ -116,7 +115,7 @@ protected:
 
     void hang_up()
     {
-        line.hang_up(hang_up_reason);
+        line.hang_up();
         hung_up_at = now();
         writes_at_hang_up = line.writes().size();
     }
