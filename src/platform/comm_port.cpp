@@ -31,7 +31,7 @@ int CommPort::baudOf(const QString& settings) { return settings.section(QLatin1C
 
 bool CommPort::setSettings(const QString& s)
 {
-    refusal_.clear();
+    refusal_ = {};
     if (open_ && !backend_.setBaud(baudOf(s), refusal_))
         return false;
     settings_ = s;

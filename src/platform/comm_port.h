@@ -48,9 +48,9 @@ public:
     QString Settings() const { return settings_; }
     // While the port is open the line's rate follows at once. False when the
     // device refuses the rate: the settings stay as they were and
-    // settingsRefusal() gives the system's reason.
+    // settingsRefusal() gives how the device refused it.
     bool setSettings(const QString& s);
-    QString settingsRefusal() const { return refusal_; }
+    PortFault settingsRefusal() const { return refusal_; }
     // The rate of a settings text such as "9600,n,8,1" (0 when not a number).
     static int baudOf(const QString& settings);
 
@@ -98,7 +98,7 @@ private:
     SerialBackend& backend_;
     int port_ = 1;
     QString settings_ = QStringLiteral("9600,n,8,1");
-    QString refusal_;
+    PortFault refusal_;
     bool open_ = false;
     bool dtr_ = false;
     int threshold_ = 0;

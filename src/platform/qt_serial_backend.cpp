@@ -140,11 +140,12 @@ void QtSerialBackend::close()
         serial_.close();
 }
 
-bool QtSerialBackend::setBaud(int baud, QString& reason)
+bool QtSerialBackend::setBaud(int baud, PortFault& refusal)
 {
     if (serial_.setBaudRate(baud))
         return true;
-    reason = QStringLiteral("%1: %2").arg(device_, serial_.errorString());
+    // A line that has gone refuses every rate: that is the cause to give.
+    refusal = failure().value_or(PortFault{kind_of(serial_.error()), device_});
     serial_.clearError();
     return false;
 }

@@ -27,7 +27,7 @@ public:
 
     OpenError open(int portNumber, int baud, bool dtr) override;
     void close() override;
-    bool setBaud(int baud, QString& reason) override;
+    bool setBaud(int baud, PortFault& refusal) override;
     void setDtr(bool on) override;
     bool write(const QByteArray& bytes) override;
     void raiseLater() override;

@@ -25,9 +25,9 @@ public:
     // Returns an error with code 0 on success.
     virtual OpenError open(int portNumber, int baud, bool dtr) = 0;
     virtual void close() = 0;
-    // Moves the open line to the rate; false, with the system's reason, when
-    // the device refuses it (the line keeps its rate).
-    virtual bool setBaud(int baud, QString& reason) = 0;
+    // Moves the open line to the rate; false, with how the device refused
+    // it, when it does (the line keeps its rate).
+    virtual bool setBaud(int baud, PortFault& refusal) = 0;
     virtual void setDtr(bool on) = 0;
     // False when the bytes could not go out (the device failed).
     virtual bool write(const QByteArray& bytes) = 0;

@@ -96,10 +96,15 @@ void end_on_port_failure(platform::CommPort& port, std::function<void()> end)
     };
 }
 
-void report_rate_refused(const QString& rate_text, const QString& reason)
+void report_rate_refused(const QString& rate_text, const platform::PortFault& refusal)
 {
-    platform::msgBox(QStringLiteral("模块波特率已改为%1，但串口无法改用这个波特率：%2").arg(rate_text, reason),
-                     platform::Buttons::Ok, platform::Icon::Exclamation, QStringLiteral("端口错误"));
+    // A device that takes no such rate has refused it; one that failed
+    // meanwhile says how.
+    const QString why = refusal.kind == platform::FaultKind::other
+                            ? QStringLiteral("串口设备 %1 无法改用这个波特率").arg(refusal.device)
+                            : cause(refusal);
+    platform::msgBox(QStringLiteral("模块波特率已改为%1，但%2").arg(rate_text, why), platform::Buttons::Ok,
+                     platform::Icon::Exclamation, QStringLiteral("端口错误"));
 }
 
 void report_baud_search_failed()

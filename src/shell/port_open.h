@@ -42,8 +42,8 @@ void report_port_failure(const platform::PortFault& fault);
 void end_on_port_failure(platform::CommPort& port, std::function<void()> end);
 
 // The module has taken a new rate that the PC's port refuses to follow: a box
-// gives the rate and the system's reason; the port keeps its old rate.
-void report_rate_refused(const QString& rate_text, const QString& reason);
+// gives the rate and how the device refused it; the port keeps its old rate.
+void report_rate_refused(const QString& rate_text, const platform::PortFault& refusal);
 
 // A baud search that found no module at any rate: the port panel shows it
 // unused and a box says to try another port.

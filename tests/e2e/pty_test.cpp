@@ -93,7 +93,7 @@ TEST_F(PtyLine, ALoweredThresholdRaisesForTheBytesAlreadyWaiting)
     port.setPortOpen(false);
 }
 
-TEST_F(PtyLine, ARateTheDeviceRefusesLeavesTheSettingsWithTheSystemsReason)
+TEST_F(PtyLine, ARateTheDeviceRefusesLeavesTheSettingsAndSaysTheDeviceFailed)
 {
     platform::QtSerialBackend backend;
     platform::CommPort port(backend);
@@ -104,7 +104,8 @@ TEST_F(PtyLine, ARateTheDeviceRefusesLeavesTheSettingsWithTheSystemsReason)
     modsim.waitForFinished(5000);
     EXPECT_FALSE(port.setSettings(QStringLiteral("19200,n,8,1")));
     EXPECT_EQ(port.Settings(), QStringLiteral("9600,n,8,1"));
-    EXPECT_TRUE(port.settingsRefusal().startsWith(device)) << port.settingsRefusal().toStdString();
+    EXPECT_EQ(port.settingsRefusal().device, device);
+    EXPECT_EQ(port.settingsRefusal().kind, platform::FaultKind::device_failed);
 }
 
 TEST_F(PtyLine, MissingAndUnusableDevicesGiveTheirErrors)

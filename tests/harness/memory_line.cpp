@@ -24,10 +24,10 @@ platform::OpenError MemoryLine::open(int portNumber, int baud, bool dtr)
 
 void MemoryLine::close() { open_ = false; }
 
-bool MemoryLine::setBaud(int baud, QString& reason)
+bool MemoryLine::setBaud(int baud, platform::PortFault& refusal)
 {
-    if (!rateRefusal_.isEmpty()) {
-        reason = rateRefusal_;
+    if (rateRefusal_) {
+        refusal = {*rateRefusal_, device(portNumber_)};
         return false;
     }
     baud_ = baud;

@@ -52,14 +52,14 @@ public:
     // From now on every write fails; as in production, the failure closes the
     // port from the event loop, after the write has returned.
     void fail_writes(platform::FaultKind kind = platform::FaultKind::device_failed) { writeFailure_ = kind; }
-    // From now on the line refuses every change of rate, with the system's
-    // reason; an empty reason takes them again.
-    void refuse_rates(const QString& reason) { rateRefusal_ = reason; }
+    // From now on the line refuses every change of rate, failing as the kind
+    // says; nullopt takes them again.
+    void refuse_rates(std::optional<platform::FaultKind> kind = platform::FaultKind::other) { rateRefusal_ = kind; }
 
     // PC side.
     platform::OpenError open(int portNumber, int baud, bool dtr) override;
     void close() override;
-    bool setBaud(int baud, QString& reason) override;
+    bool setBaud(int baud, platform::PortFault& refusal) override;
     void setDtr(bool on) override;
     bool write(const QByteArray& bytes) override;
     // The event comes at the clock's next advance, as from an event loop.
@@ -94,7 +94,7 @@ private:
     std::unique_ptr<modsim::Module> module_;
     QHash<int, platform::OpenError> openErrors_;
     std::optional<platform::FaultKind> writeFailure_;
-    QString rateRefusal_;
+    std::optional<platform::FaultKind> rateRefusal_;
     bool raiseQueued_ = false;
     bool open_ = false;
     bool dtr_ = false;

@@ -262,16 +262,17 @@ TEST_F(CommPortTest, ARateTheDeviceRefusesLeavesTheSettings)
 {
     port.setSettings(QStringLiteral("9600,n,8,1"));
     port.setPortOpen(true);
-    line.refuse_rates(QStringLiteral("/dev/ttyS0: Invalid argument"));
+    line.refuse_rates();
     EXPECT_FALSE(port.setSettings(QStringLiteral("57600,n,8,1")));
     EXPECT_EQ(port.Settings(), QStringLiteral("9600,n,8,1"));
-    EXPECT_EQ(port.settingsRefusal(), QStringLiteral("/dev/ttyS0: Invalid argument"));
+    EXPECT_EQ(port.settingsRefusal().kind, platform::FaultKind::other);
+    EXPECT_EQ(port.settingsRefusal().device, harness::MemoryLine::device(port.CommPortNumber()));
     EXPECT_EQ(line.baud(), 9600);
     // A closed port takes any settings; they apply at the next opening.
     port.setPortOpen(false);
     EXPECT_TRUE(port.setSettings(QStringLiteral("57600,n,8,1")));
-    EXPECT_EQ(port.settingsRefusal(), QString());
-    line.refuse_rates({});
+    EXPECT_EQ(port.settingsRefusal().device, QString());
+    line.refuse_rates(std::nullopt);
     EXPECT_TRUE(port.setSettings(QStringLiteral("57600,n,8,1")));
 }
 

@@ -154,7 +154,7 @@ TEST_F(Tq52SettingsWindowTest, ARateThePortRefusesIsReportedNotConfirmed)
     open_tq52_settings_window();
     dialogs.clear_boxes();
     const QString panel_before = panel(1);
-    line.refuse_rates(QStringLiteral("/dev/ttyS0: Invalid argument"));
+    line.refuse_rates();
     for (bool refresh : {false, true}) {
         dialogs.clear_boxes();
         shell::shared.param_read_active = refresh;
@@ -164,11 +164,24 @@ TEST_F(Tq52SettingsWindowTest, ARateThePortRefusesIsReportedNotConfirmed)
         EXPECT_EQ(panel(1), panel_before);
         ASSERT_EQ(dialogs.boxes().size(), 1u) << refresh;
         EXPECT_EQ(dialogs.boxes()[0].text,
-                  QStringLiteral("模块波特率已改为19200bps，但串口无法改用这个波特率：/dev/ttyS0: Invalid argument"));
+                  QStringLiteral("模块波特率已改为19200bps，但串口设备 /dev/ttyS0 无法改用这个波特率"));
         EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
         EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Exclamation);
     }
     EXPECT_EQ(value(2), QStringLiteral("19200bps"));
+}
+
+// A device that fails as the rate changes says so, not that the rate is
+// refused.
+TEST_F(Tq52SettingsWindowTest, ARateChangeOnAFailedDeviceNamesTheFailure)
+{
+    open_tq52_settings_window();
+    dialogs.clear_boxes();
+    line.refuse_rates(platform::FaultKind::device_failed);
+    receive("D7F208");
+    ASSERT_EQ(dialogs.boxes().size(), 1u);
+    EXPECT_EQ(dialogs.boxes()[0].text,
+              QStringLiteral("模块波特率已改为19200bps，但串口设备 /dev/ttyS0 已被拔出或出现故障"));
 }
 
 TEST_F(Tq52SettingsWindowTest, BaudAcknowledgementOfEachCode)

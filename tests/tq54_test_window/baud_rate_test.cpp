@@ -35,7 +35,7 @@ TEST_F(Tq54WindowTest, ARateThePortRefusesIsReportedNotConfirmed)
 {
     open_form12();
     const QString panel_before = panel(1);
-    line.refuse_rates(QStringLiteral("/dev/ttyS0: Invalid argument"));
+    line.refuse_rates();
     f12->Combo1->setCurrentText(QStringLiteral("19200bps"));
     click(f12->Command2);
     advance(20);
@@ -44,7 +44,7 @@ TEST_F(Tq54WindowTest, ARateThePortRefusesIsReportedNotConfirmed)
     EXPECT_EQ(panel(1), panel_before);
     ASSERT_EQ(dialogs.boxes().size(), 1u);
     EXPECT_EQ(dialogs.boxes()[0].text,
-              QStringLiteral("模块波特率已改为19200bps，但串口无法改用这个波特率：/dev/ttyS0: Invalid argument"));
+              QStringLiteral("模块波特率已改为19200bps，但串口设备 /dev/ttyS0 无法改用这个波特率"));
     EXPECT_EQ(dialogs.boxes()[0].title, QStringLiteral("端口错误"));
     EXPECT_EQ(dialogs.boxes()[0].icon, platform::Icon::Exclamation);
 }
