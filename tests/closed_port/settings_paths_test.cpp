@@ -455,7 +455,7 @@ TEST_F(RestartWaitsOnHangUp, LeavingControlsWorkOnTheClosedPort)
     EXPECT_EQ(form(QStringLiteral("Dialog")), nullptr);
 
     dialogs.on_modal(QStringLiteral("Form11"),
-                     [this](platform::Form* f) { click(f->findChild<QPushButton*>(QStringLiteral("Command2"))); });
+                     [](platform::Form* f) { click(f->findChild<QPushButton*>(QStringLiteral("Command2"))); });
     shell::show_modal(QStringLiteral("Form11"));
     EXPECT_TRUE(dialogs.ended());
     EXPECT_EQ(box_list(), QStringList{port_error_title});
