@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include "platform/timer.h"
 #include <gtest/gtest.h>
 
 namespace closed_port {
@@ -26,6 +28,23 @@ void type(QWidget* w, const char* box, const QString& text)
         area->setPlainText(text);
     else
         FAIL() << box << " takes no text";
+}
+
+QStringList buttons_shown(QWidget* w)
+{
+    QStringList out;
+    for (QPushButton* b : w->findChildren<QPushButton*>())
+        out << QStringLiteral("%1 %2 %3").arg(b->objectName(), b->text(), b->isEnabled() ? u"on" : u"off");
+    return out;
+}
+
+QStringList timers_running(QWidget* w)
+{
+    QStringList out;
+    for (platform::Timer* t : w->findChildren<platform::Timer*>())
+        if (t->Enabled())
+            out << t->objectName();
+    return out;
 }
 
 void pick(QWidget* w, const char* list, const QString& item)

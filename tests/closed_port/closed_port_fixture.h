@@ -3,6 +3,7 @@
 // the program does once the module has been pulled out.
 #include "harness/program.h"
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -19,6 +20,11 @@ using Inputs = std::function<void(QWidget*)>;
 void type(QWidget* w, const char* box, const QString& text);
 // A list of the window takes the item, as a click on it does.
 void pick(QWidget* w, const char* list, const QString& item);
+
+// Text and enabled state of every button of a window.
+QStringList buttons_shown(QWidget* w);
+// The names of the window's timers that run.
+QStringList timers_running(QWidget* w);
 
 // The task that the TQ53's dialog hands to its window.
 Opener tq53_task(qint16 work_mode);

@@ -18,24 +18,6 @@ using namespace closed_port;
 
 const QString port_error_title = QStringLiteral("端口错误");
 
-// Text and enabled state of every button of a window.
-QStringList buttons_shown(QWidget* w)
-{
-    QStringList out;
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        out << QStringLiteral("%1 %2 %3").arg(b->objectName(), b->text(), b->isEnabled() ? u"on" : u"off");
-    return out;
-}
-
-QStringList timers_running(QWidget* w)
-{
-    QStringList out;
-    for (platform::Timer* t : w->findChildren<platform::Timer*>())
-        if (t->Enabled())
-            out << t->objectName();
-    return out;
-}
-
 struct Sequence {
     std::string name;
     bool classic;

@@ -5,6 +5,7 @@
 // answered Yes once the port has closed, says so in one box and writes
 // nothing; the wait windows go by themselves. The port-error box is the only
 // report of the hang-up itself.
+#include "closed_port_fixture.h"
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
 #include "harness/program.h"
@@ -32,22 +33,9 @@ const QString taken_question = QStringLiteral("您设置的身份地址已经被
 
 enum class Model { tq52, tq52e };
 
-// What the window's opener leaves before it shows the window.
-using Opener = std::function<void()>;
-// Inputs that make the command go out when the port is open.
-using Inputs = std::function<void(QWidget*)>;
-
-void type(QWidget* w, const char* box, const QString& text)
-{
-    QWidget* b = w->findChild<QWidget*>(QLatin1String(box));
-    ASSERT_NE(b, nullptr) << box;
-    if (auto* line = qobject_cast<QLineEdit*>(b))
-        line->setText(text);
-    else if (auto* area = qobject_cast<QPlainTextEdit*>(b))
-        area->setPlainText(text);
-    else
-        FAIL() << box << " takes no text";
-}
+using closed_port::Inputs;
+using closed_port::Opener;
+using closed_port::type;
 
 void pick_items(QWidget* w, std::initializer_list<std::pair<const char*, QString>> picks)
 {
@@ -135,16 +123,8 @@ protected:
     size_t writes_at_hang_up = 0;
 };
 
-// Every button's caption and enabled state, every timer's state.
-QStringList buttons_and_timers(QWidget* w)
-{
-    QStringList out;
-    for (QPushButton* b : w->findChildren<QPushButton*>())
-        out << QStringLiteral("%1 %2 %3").arg(b->objectName(), b->text(), b->isEnabled() ? u"on" : u"off");
-    for (platform::Timer* t : w->findChildren<platform::Timer*>())
-        out << QStringLiteral("%1 %2").arg(t->objectName(), t->Enabled() ? u"running" : u"stopped");
-    return out;
-}
+// Every button's caption and enabled state, and the timers that run.
+QStringList buttons_and_timers(QWidget* w) { return closed_port::buttons_shown(w) + closed_port::timers_running(w); }
 
 // ---------------------------------------------------------------------------
 // A sequence under way when the line goes.

@@ -1,7 +1,7 @@
 // The TQ31E parameter window on the real back ends: reached from the welcome
 // page through the work-mode dialog against termbench-modsim --tq31e, and its
 // work-mode question under Qt's own box, once per press.
-#include "production_fixture.h"
+#include "tq31e_window_fixture.h"
 #include "texts.h"
 #include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/shared.h"
@@ -12,25 +12,8 @@
 
 using namespace production;
 
-// The parameter window over the open port, as the work-mode dialog leaves it,
-// against termbench-modsim --tq31e.
-class Tq31eWindowProductionTest : public ProductionTest {
-protected:
-    void open_form17()
-    {
-        start_module({QStringLiteral("--tq31e")});
-        start_program();
-        platform::CommPort& port = main()->MSComm1;
-        port.setCommPort(1);
-        port.setSettings(QStringLiteral("9600,n,8,1"));
-        port.setPortOpen(true);
-        shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11940);
-    }
-};
-
 namespace {
 const QString sync_hex = QStringLiteral("1F2F3F4F5F6F7F8F");
-tq31e::Tq31eParamWindow* form17() { return platform::findForm<tq31e::Tq31eParamWindow>(QStringLiteral("Form17")); }
 } // namespace
 
 TEST_F(ProductionTest, WelcomePageToTheTq31eParameterWindowAndATableWrite)

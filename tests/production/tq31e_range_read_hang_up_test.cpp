@@ -1,7 +1,7 @@
 // The TQ31E parameter window's range read when termbench-modsim hangs up
 // under it, on the production back ends: the read ends with the port, behind
 // Qt's port-error box, and its stop needs no port.
-#include "production_fixture.h"
+#include "tq31e_window_fixture.h"
 #include "texts.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
@@ -16,8 +16,6 @@
 using namespace production;
 
 namespace {
-
-tq31e::Tq31eParamWindow* form17() { return platform::findForm<tq31e::Tq31eParamWindow>(QStringLiteral("Form17")); }
 
 const QString start_caption = QStringLiteral("开始读取");
 const QString stop_caption = QStringLiteral("暂停读取");
@@ -48,19 +46,13 @@ private:
 
 } // namespace
 
-class Tq31eRangeReadHangUp : public ProductionTest {
+class Tq31eRangeReadHangUp : public Tq31eWindowProductionTest {
 protected:
     // Form17 over the open port, as the work-mode dialog leaves it, and a
     // range read to 30000 started: about 100 minutes of requests.
     void start_long_read()
     {
-        start_module({QStringLiteral("--tq31e")});
-        start_program();
-        platform::CommPort& port = main()->MSComm1;
-        port.setCommPort(1);
-        port.setSettings(QStringLiteral("9600,n,8,1"));
-        port.setPortOpen(true);
-        shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11940);
+        open_form17();
         form17()->Text12->setText(QStringLiteral("30000"));
         driver.then(
             QStringLiteral("the window"), [] { return form17()->isVisible(); }, [] { form17()->Command13->click(); });
