@@ -9,6 +9,11 @@
 
 namespace closed_port {
 
+// The box of a command to the closed port, and the title of the box that
+// reports the device's failure.
+inline const QString closed_port_text = QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块");
+inline const QString port_error_title = QStringLiteral("端口错误");
+
 enum class Model { tq52, tq53, tq54, tq52e, tq31e };
 
 // The state that a window's opener leaves before it shows the window.

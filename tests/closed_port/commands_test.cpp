@@ -26,8 +26,6 @@ namespace {
 using namespace closed_port;
 using shell::shared;
 
-const QString closed_port_text = QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块");
-
 struct Command {
     std::string name;
     bool classic;

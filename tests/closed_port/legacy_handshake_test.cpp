@@ -4,6 +4,7 @@
 // restart wait go, and the dialog comes back with its 取消 working. An answer
 // that would have gone on to write (OK to the notice, Yes to the search)
 // says in one box that the port is closed.
+#include "closed_port_fixture.h"
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
 #include "harness/line_hang_up.h"
@@ -58,7 +59,7 @@ std::vector<HangUpCase> hang_up_cases()
     return out;
 }
 
-const QString closed_port_text = QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块");
+using closed_port::closed_port_text;
 
 } // namespace
 

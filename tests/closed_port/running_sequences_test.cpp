@@ -16,8 +16,6 @@ namespace {
 
 using namespace closed_port;
 
-const QString port_error_title = QStringLiteral("端口错误");
-
 struct Sequence {
     std::string name;
     bool classic;

@@ -27,14 +27,14 @@ namespace {
 using platform::Answer;
 using shell::shared;
 
-const QString closed_port_text = QStringLiteral("串口没有打开，无法与模块通信，请重新连接模块");
-const QString port_error_title = QStringLiteral("端口错误");
 const QString taken_question = QStringLiteral("您设置的身份地址已经被占用，要替换它吗？");
 
 enum class Model { tq52, tq52e };
 
+using closed_port::closed_port_text;
 using closed_port::Inputs;
 using closed_port::Opener;
+using closed_port::port_error_title;
 using closed_port::type;
 
 void pick_items(QWidget* w, std::initializer_list<std::pair<const char*, QString>> picks)
