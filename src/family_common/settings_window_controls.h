@@ -4,6 +4,7 @@
 // identity-address write, which both run alike on Timer3, and the cascade of
 // the work-mode lists after the first (settings_mode_cascade.cpp).
 #include "parameter_labels.h"
+#include "widgets/display_box.h"
 #include "widgets/hex_box.h"
 #include "widgets/spin.h"
 #include "platform/timer.h"
@@ -70,7 +71,7 @@ public:
     // Passive-mode address, set by its spin only (Form1 shows it in
     // hexadecimal, Form15 in decimal from 0 to 255).
     QLabel* Label6 = nullptr;
-    widgets::ReadOnlyKeysBox* Text9 = nullptr;
+    widgets::DisplayBox* Text9 = nullptr;
     widgets::Spin* VScroll8 = nullptr;
 
     // Buttons 0, 2, 4, 5, 6, 8 and 10; Command2 has 0 only.

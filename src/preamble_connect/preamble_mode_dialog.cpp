@@ -10,6 +10,7 @@
 #include "shell/windows.h"
 #include "platform/controls.h"
 #include "platform/dialogs.h"
+#include "platform/readable_colours.h"
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -59,19 +60,20 @@ void PreambleModeDialog::build()
     Frame1 =
         place(new QGroupBox(this), {120, 60, 3015, 3615}, QStringLiteral("Frame1"), QStringLiteral("工作方式选择"));
 
-    auto option = [this](const char* name, const QString& text, int top, const char* colour) {
+    // The two coloured options grey as the others do while disabled.
+    auto option = [this](const char* name, const QString& text, int top, const QColor& colour = {}) {
         auto* o = place(new OptionButton(text, Frame1), {240, top, 2655, 300}, QLatin1String(name));
-        if (colour)
-            o->setStyleSheet(QStringLiteral("color: %1").arg(QLatin1String(colour)));
+        if (colour.isValid())
+            platform::setTextColour(o, colour);
         return o;
     };
-    Option2 = option("Option2", QStringLiteral("TQ52通信方式"), 240, "#0000ff");
-    Option1 = option("Option1", QStringLiteral("TQ52身份地址设置"), 600, "#800000");
-    Option3 = option("Option3", QStringLiteral("TQ52其他参数设置"), 960, nullptr);
+    Option2 = option("Option2", QStringLiteral("TQ52通信方式"), 240, QColor(0, 0, 255));
+    Option1 = option("Option1", QStringLiteral("TQ52身份地址设置"), 600, QColor(128, 0, 0));
+    Option3 = option("Option3", QStringLiteral("TQ52其他参数设置"), 960);
     Line1 = place(new QFrame(Frame1), {0, 1320, 3015, 30}, QStringLiteral("Line1"));
     Line1->setFrameShape(QFrame::HLine);
-    Option4 = option("Option4", QStringLiteral("TQ31参数设置"), 1440, nullptr);
-    Option5 = option("Option5", QStringLiteral("TQ31通信测试"), 1800, nullptr);
+    Option4 = option("Option4", QStringLiteral("TQ31参数设置"), 1440);
+    Option5 = option("Option5", QStringLiteral("TQ31通信测试"), 1800);
 
     Label2 = place(new QLabel(QStringLiteral("串口号"), Frame1), {240, 2220, 900, 300}, QStringLiteral("Label2"));
     Combo1 = place(new QComboBox(Frame1), {1200, 2160, 1575, 315}, QStringLiteral("Combo1"));

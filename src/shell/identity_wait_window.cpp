@@ -18,7 +18,11 @@ IdentityWaitWindow::IdentityWaitWindow() : platform::Form(QStringLiteral("Form10
 {
     setWindowTitle(QStringLiteral("正在与数据中心联系......请稍候"));
     makeFixedDialog(3465, 465);
-    Label1 = platform::place(new QLabel(this), {0, 0, 3465, 465}, QStringLiteral("Label1"), progress_name());
+    // The line of thirty marks stands clear of the window's edges, in the
+    // typeface of Form11's line and as large as the window's width allows.
+    Label1 = platform::place(new QLabel(this), {120, 0, 3225, 465}, QStringLiteral("Label1"), progress_name());
+    Label1->setFont(platform::font(QStringLiteral("宋体"), 10.5));
+    fit_progress(Label1);
     Timer1 = new platform::Timer(this, 500, true);
     Timer1->onTick = [this] { tick(); };
     centreOn(mainWin());

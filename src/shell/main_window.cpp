@@ -9,6 +9,7 @@
 #include "platform/button_keys.h"
 #include "platform/dialogs.h"
 #include "platform/geometry.h"
+#include "platform/readable_colours.h"
 #include <QGuiApplication>
 #include <QIcon>
 #include <QMdiArea>
@@ -42,6 +43,7 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     instance = this;
     platform::installAccessibility();
     platform::installButtonKeys();
+    platform::installReadableHighlight();
     platform::setDialogOwner(this);
     setObjectName(QStringLiteral("main"));
     setWindowTitle(profile_.caption);

@@ -10,6 +10,10 @@ namespace shell {
 
 void advance_progress(QString& text, QLabel* label);
 
+// Gives the progress label the largest size of its font, up to the present
+// one, in which the longest progress text fits its width.
+void fit_progress(QLabel* label);
+
 // The accessible name of a wait window's progress label (its text is the
 // progress).
 QString progress_name();

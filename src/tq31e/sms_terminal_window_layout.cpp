@@ -1,5 +1,6 @@
 // The controls of the short-message terminal and where they stand (twips).
 #include "sms_terminal_window.h"
+#include "widgets/display_box.h"
 #include "widgets/hex_box.h"
 #include "widgets/hex_keys.h"
 #include "platform/controls.h"
@@ -115,8 +116,7 @@ void SmsTerminalWindow::build_layout()
         platform::nameAfterCaption(b, Label1[size_t(caption_item)]);
         Text1[size_t(item)] = b;
     };
-    one_line(sender_box, new QLineEdit(this), {4080, 1200, 1635, 270}, 4);
-    box(sender_box)->setEnabled(false);
+    one_line(sender_box, new widgets::DisplayBox(this), {4080, 1200, 1635, 270}, 4);
     one_line(receiver_box, new QLineEdit(this), {3840, 4440, 1665, 285}, 5);
     box(receiver_box)->setMaxLength(11);
     auto* address = new widgets::FilteredKeyBox(widgets::filter_hex_key, 32767, this);

@@ -200,10 +200,8 @@ void Tq52SettingsWindow::build_baud_and_passive_frames()
                    QStringLiteral("Label6"));
     // The passive address in its box and spin: named as the display names it.
     const QString passive_address = QStringLiteral("被动方式地址");
-    Text9 =
-        place(new widgets::ReadOnlyKeysBox(Frame7), {1200, 840, 600, 315}, QStringLiteral("Text9"), passive_address);
+    Text9 = place(new widgets::DisplayBox(Frame7), {1200, 840, 600, 315}, QStringLiteral("Text9"), passive_address);
     Text9->setText(QStringLiteral("0"));
-    Text9->setEnabled(false);
     VScroll8 = place(new widgets::Spin(0, 255, Frame7), {1800, 840, 255, 315}, QStringLiteral("VScroll8"));
     VScroll8->setAccessibleName(passive_address);
     Command2[passive_address_button] =

@@ -11,7 +11,12 @@ namespace tq52e {
 
 namespace {
 
-const QString white = QStringLiteral("background-color: palette(base);");
+// A usable list or box of the work-mode cascade is white (the system's window
+// colour). Set without a selector, the colour also reaches a list's popup,
+// whose highlighted row would take it too and show blank: the highlight's
+// colours are named with it.
+const QString white = QStringLiteral("background-color: palette(base); selection-background-color: palette(highlight); "
+                                     "selection-color: palette(highlighted-text);");
 
 platform::Timer* timer(QObject* owner, const char* name, int interval)
 {

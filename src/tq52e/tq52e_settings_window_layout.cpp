@@ -262,9 +262,8 @@ void Tq52eSettingsWindow::build_baud_and_passive_frames()
     // The passive-mode address in its box and spin: named as the display
     // names it.
     const QString passive_address = QStringLiteral("被动方式地址");
-    Text9 = box(new widgets::ReadOnlyKeysBox(Frame7), {120, 1020, 600, 315}, "Text9", "0");
+    Text9 = box(new widgets::DisplayBox(Frame7), {120, 1020, 600, 315}, "Text9", "0");
     Text9->setAccessibleName(passive_address);
-    Text9->setEnabled(false);
     VScroll8 = place(new widgets::Spin(0, 255, Frame7), {720, 1020, 255, 315}, QStringLiteral("VScroll8"));
     VScroll8->setAccessibleName(passive_address);
     Command2[passive_address_button] =

@@ -8,9 +8,41 @@
 #include "harness/virtual_clock.h"
 #include "shell/windows.h"
 #include <QAction>
+#include <QApplication>
 #include <functional>
 
 namespace accessibility {
+
+// Loads each of the windows as its opener leaves the shared values (the
+// settings windows for the other parameters, the communication windows in the
+// work mode that shows all their controls, Form2 on its settings tab), shows
+// it and makes it the active window, runs check on it, and unloads it.
+inline void for_each_window(const QStringList& names, const std::function<void(const QString&, platform::Form*)>& check)
+{
+    for (const QString& name : names) {
+        shell::shared.dialog_text = QStringLiteral("模块工作方式不对，请重新启动模块");
+        shell::shared.want_other_params = true;
+        shell::shared.receive_mode = 4;
+        shell::shared.tq53_work_mode = 1;
+        platform::Form* f = shell::load_window(name);
+        ASSERT_NE(f, nullptr) << name.toStdString();
+        f->show();
+        f->activateWindow();
+        QApplication::setActiveWindow(f);
+        check(name, f);
+        f->unload();
+        harness::settle();
+    }
+}
+
+// The same for every window the edition registers, by name.
+inline void for_every_window(const std::function<void(const QString&, platform::Form*)>& check)
+{
+    QStringList windows = shell::registered_windows();
+    windows.sort();
+    ASSERT_FALSE(windows.isEmpty());
+    for_each_window(windows, check);
+}
 
 // Before each window, what its opener sets first: the count-down's text, the
 // task of the settings window and the work mode in which the communication

@@ -1,6 +1,7 @@
 // Keyboard use: Tab and Shift+Tab move between the controls of a window, out
 // of the multi-line areas the user types into as out of any box; the lists
 // that take no typed key open by keyboard.
+#include "every_window.h"
 #include "harness/keys.h"
 #include "harness/program.h"
 #include "shell/shared.h"
@@ -222,4 +223,53 @@ TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
         EXPECT_TRUE(checked.contains(QLatin1String(must)))
             << must << " not checked: " << checked.join(' ').toStdString();
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+namespace {
+
+// Takes the item as the user does by keyboard: the list gets the focus, F4
+// opens it, one arrow per place from the item shown (from the placeholder, the
+// first Down highlights the first item), Enter.
+void choose_by_keyboard(QComboBox* list, const QString& item)
+{
+    using harness::press_key;
+    const int want = list->findText(item);
+    ASSERT_GE(want, 0) << item.toStdString();
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), list) << item.toStdString();
+    press_key(Qt::Key_F4);
+    const int from = list->currentIndex();
+    for (int i = from; i < want; ++i)
+        press_key(Qt::Key_Down);
+    for (int i = from; i > want; --i)
+        press_key(Qt::Key_Up);
+    press_key(Qt::Key_Return);
+    ASSERT_EQ(list->currentText(), item);
+}
+
+} // namespace
+
+// The lists that the work-mode cascade of the settings windows makes usable,
+// each reached by keyboard once the choice before it, also made by keyboard,
+// has opened it.
+TEST_F(Keyboard, CascadeListsOpenByKeyboardOnceUsable)
+{
+    start_to_welcome();
+    accessibility::for_each_window(
+        {QStringLiteral("Form1"), QStringLiteral("Form15")}, [](const QString& name, platform::Form* f) {
+            // Each list, and the item that makes the next one usable.
+            const std::pair<const char*, const char*> cascade[] = {
+                {"Combo1", "主动方式"}, {"Combo2", "透明传输"}, {"Combo3", "方式2"}, {"Combo4", nullptr}};
+            for (const auto& [objectName, opens_next] : cascade) {
+                auto* list = f->findChild<widgets::KeylessCombo*>(QLatin1String(objectName));
+                const std::string where = name.toStdString() + '.' + objectName;
+                ASSERT_NE(list, nullptr) << where;
+                ASSERT_TRUE(list->isEnabled()) << where;
+                list->setFocus(Qt::TabFocusReason);
+                ASSERT_EQ(QApplication::focusWidget(), list) << where;
+                EXPECT_EQ(list_fault(list), QString()) << where;
+                if (opens_next)
+                    choose_by_keyboard(list, QString::fromUtf8(opens_next));
+            }
+        });
 }

@@ -42,6 +42,47 @@ TEST_F(WaitWindows, Form10ProgressRowRestartsAfterThirty)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
+namespace {
+// The runs of columns that hold ink (anything darker than the ground) in a
+// rendering: one per mark of a line of separate marks.
+std::vector<std::pair<int, int>> ink_columns(const QImage& image)
+{
+    const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < qGray(ground) - 64;
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+} // namespace
+
+// All thirty marks show inside the window as it is sized, clear of its
+// edges, each apart from the next.
+TEST_F(WaitWindows, Form10ShowsAllThirtyMarksInsideItsWindow)
+{
+    dialogs.on_modal("Form10", [&](platform::Form* f) {
+        auto* w = static_cast<shell::IdentityWaitWindow*>(f);
+        EXPECT_EQ(w->size(), QSize(platform::twips(3465), platform::twips(465)));
+        advance(30 * 500);
+        ASSERT_EQ(w->Label1->text(), QString(30, QLatin1Char('>')));
+        const QImage shot = w->grab().toImage();
+        const auto marks = ink_columns(shot);
+        ASSERT_EQ(marks.size(), 30u);
+        EXPECT_GE(marks.front().first, 4);
+        EXPECT_LE(marks.back().second, shot.width() - 5);
+        w->unload();
+    });
+    shell::show_modal("Form10");
+}
+
 TEST_F(WaitWindows, Form10GivesUpAfter90Seconds)
 {
     const qint64 opened = now();

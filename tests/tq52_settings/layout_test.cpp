@@ -87,7 +87,8 @@ TEST_F(Tq52SettingsWindowTest, CascadeOfTheWorkModeLists)
     EXPECT_TRUE(f->Frame7->isEnabled());
     EXPECT_TRUE(f->VScroll8->isEnabled());
     EXPECT_TRUE(f->Command2[0]->isEnabled());
-    EXPECT_FALSE(f->Text9->isEnabled());
+    // Shown by its spin alone: closed to typing.
+    EXPECT_TRUE(f->Text9->isReadOnly());
 
     // Active again: the passive frame goes off; format transmission and
     // method 1 each close what follows them.

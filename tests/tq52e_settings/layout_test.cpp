@@ -88,7 +88,8 @@ TEST_F(Tq52eSettingsTest, WorkModeCascade)
 
     pick(f->Combo2, QStringLiteral("透明传输"));
     EXPECT_TRUE(f->Combo3->isEnabled());
-    EXPECT_EQ(f->Combo3->styleSheet(), QStringLiteral("background-color: palette(base);"));
+    // White (white_lists_test.cpp draws it).
+    EXPECT_TRUE(f->Combo3->styleSheet().startsWith(QStringLiteral("background-color: palette(base);")));
     EXPECT_FALSE(f->Combo4->isEnabled());
     pick(f->Combo3, QStringLiteral("方式2"));
     for (QWidget* w : std::initializer_list<QWidget*>{f->Combo4, f->Text5, f->Text6, f->Text7, f->VScroll3, f->VScroll4,

@@ -1,0 +1,48 @@
+#include "contrast.h"
+#include "platform/readable_colours.h"
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QHash>
+#include <QWidget>
+
+namespace harness {
+
+InkOnGround ink_on_ground(const QImage& image, const QRect& area)
+{
+    const QRect r = area.intersected(image.rect());
+    QHash<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    InkOnGround result;
+    int most = 0;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() > most) {
+            most = it.value();
+            result.ground = QColor(it.key());
+        }
+    result.ink = result.ground;
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (const double ratio = platform::contrast_ratio(QColor(it.key()), result.ground); ratio > result.ratio) {
+            result.ratio = ratio;
+            result.ink = QColor(it.key());
+        }
+    return result;
+}
+
+InkOnGround ink_on_ground(QWidget* w, int margin)
+{
+    const QImage image = w->grab().toImage();
+    return ink_on_ground(image, image.rect().adjusted(margin, margin, -margin, -margin));
+}
+
+InkOnGround highlighted_row(QComboBox* list)
+{
+    QAbstractItemView* view = list->view();
+    const QModelIndex row = view->currentIndex();
+    if (!row.isValid() || !view->selectionModel()->isSelected(row))
+        return {};
+    return ink_on_ground(view->viewport()->grab().toImage(), view->visualRect(row));
+}
+
+} // namespace harness
