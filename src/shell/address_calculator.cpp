@@ -53,7 +53,9 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
 
     Text2 = place(new QPlainTextEdit(this), {3600, 420, 3240, 2880}, QStringLiteral("Text2"));
     Text2->setReadOnly(true);
-    Text2->setStyleSheet(QStringLiteral("background: #c0c0c0"));
+    // Named by its class, the grey stays off the box's scroll bar and context
+    // menu (whose highlighted item it would hide).
+    Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #c0c0c0; }"));
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::nameAfterCaption(Text2, list);
 

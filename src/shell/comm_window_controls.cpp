@@ -21,4 +21,10 @@ void CommWindowControls::clear_text(int item)
         box(item)->clear();
 }
 
+void CommWindowControls::style_sender_box()
+{
+    box(sender_box)
+        ->setStyleSheet(QStringLiteral("QLineEdit { background: rgb(224, 224, 224); color: rgb(192, 0, 0); }"));
+}
+
 } // namespace shell

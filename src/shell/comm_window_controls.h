@@ -50,6 +50,11 @@ public:
     void clear_text(int item) override;
 
 protected:
+    // The sender address box's dark red on grey. The style sheet names the
+    // box's class, so that it stays off the box's context menu, whose
+    // highlighted item it would hide.
+    void style_sender_box();
+
     ~CommWindowControls() = default;
 };
 

@@ -90,7 +90,7 @@ void Tq52CommWindow::build_layout()
         Text1[size_t(item)] = b;
     };
     one_line(4, new widgets::ReadOnlyKeysBox(this), 4440, 1140, 1);
-    box(sender_box)->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224); color: rgb(192, 0, 0)"));
+    style_sender_box();
     one_line(5, new widgets::HexBox(this), 1980, 4500, 3);
     one_line(3, new widgets::HexBox(this), 4440, 4500, 4);
 

@@ -71,7 +71,7 @@ void Tq52eCommWindow::build_layout()
         Text1[size_t(item)] = b;
     };
     one_line(sender_box, new widgets::ReadOnlyKeysBox(this), 4800, 960, sender_caption);
-    box(sender_box)->setStyleSheet(QStringLiteral("background: rgb(224, 224, 224); color: rgb(192, 0, 0)"));
+    style_sender_box();
     one_line(module_box, new widgets::HexBox(this), 2400, 4320, module_caption);
     one_line(receiver_box, new widgets::HexBox(this), 4800, 4320, receiver_caption);
 

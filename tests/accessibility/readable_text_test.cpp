@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 using harness::ProgramTest;
 
@@ -103,6 +104,42 @@ TEST_F(ReadableText, EveryBoxShowsItsSelectionReadably)
         }
     });
     EXPECT_GE(boxes, 30);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every box's context menu highlights its items as any menu does: a style
+// sheet of the box must not reach it (the address calculator's result box
+// too; boxes hidden in the layout loaded as well; an empty box is given a
+// text first, so that its menu has usable items).
+TEST_F(ReadableText, EveryBoxsContextMenuHighlightsItsItems)
+{
+    start_to_welcome();
+    QStringList faults;
+    int boxes = 0;
+    auto check = [&](const QString& name, QWidget* window) {
+        const auto all = window->findChildren<QWidget*>();
+        for (QWidget* box : all) {
+            auto* line = qobject_cast<QLineEdit*>(box);
+            auto* text = qobject_cast<QPlainTextEdit*>(box);
+            if (!(line || text) || !box->isEnabled())
+                continue;
+            ++boxes;
+            if (line && line->text().isEmpty())
+                line->setText(QStringLiteral("12:34:"));
+            if (text && text->document()->isEmpty())
+                text->setPlainText(QStringLiteral("12:34:"));
+            const harness::InkOnGround item = harness::highlighted_menu_item(box);
+            const QColor plain = QApplication::palette().color(QPalette::Window);
+            if (item.ratio < platform::readable_contrast || qAbs(qGray(item.ground.rgb()) - qGray(plain.rgb())) < 32)
+                faults << where(name, box) + QStringLiteral(": ") + measured(item);
+        }
+    };
+    accessibility::for_every_window(check);
+    main()->calc_address->trigger();
+    platform::Form* calculator = platform::findForm(QStringLiteral("Form9"));
+    ASSERT_NE(calculator, nullptr);
+    check(QStringLiteral("Form9"), calculator);
+    EXPECT_GE(boxes, 40);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

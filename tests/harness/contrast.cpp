@@ -3,7 +3,11 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QHash>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
 #include <QWidget>
+#include <memory>
 
 namespace harness {
 
@@ -43,6 +47,28 @@ InkOnGround highlighted_row(QComboBox* list)
     if (!row.isValid() || !view->selectionModel()->isSelected(row))
         return {};
     return ink_on_ground(view->viewport()->grab().toImage(), view->visualRect(row));
+}
+
+InkOnGround highlighted_menu_item(QWidget* box)
+{
+    std::unique_ptr<QMenu> menu;
+    if (auto* line = qobject_cast<QLineEdit*>(box))
+        menu.reset(line->createStandardContextMenu());
+    else if (auto* text = qobject_cast<QPlainTextEdit*>(box))
+        menu.reset(text->createStandardContextMenu());
+    if (!menu)
+        return {};
+    QAction* first = nullptr;
+    for (QAction* a : menu->actions())
+        if (!first && a->isEnabled() && !a->isSeparator())
+            first = a;
+    if (!first)
+        return {};
+    menu->popup(box->mapToGlobal(QPoint(4, 4)));
+    menu->setActiveAction(first);
+    const InkOnGround item = ink_on_ground(menu->grab().toImage(), menu->actionGeometry(first));
+    menu->hide();
+    return item;
 }
 
 } // namespace harness

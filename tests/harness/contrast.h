@@ -25,5 +25,8 @@ InkOnGround ink_on_ground(QWidget* w, int margin = 3);
 // The same in the row an open list highlights (its view's current row), as
 // its popup draws it; a ratio of 1 when no row is highlighted.
 InkOnGround highlighted_row(QComboBox* list);
+// The same in the first usable item of a box's context menu (a one-line or
+// multi-line box), as the menu draws it with that item highlighted.
+InkOnGround highlighted_menu_item(QWidget* box);
 
 } // namespace harness

@@ -84,3 +84,21 @@ INSTANTIATE_TEST_SUITE_P(Cascade, WhiteLists,
                                            WhiteListCase{
                                                "AddressType", {{1, "主动方式"}, {2, "透明传输"}, {3, "方式2"}}, 4}),
                          harness::row_name);
+
+// The white boxes of the address rules keep their context menus' highlight.
+TEST_F(Tq52eSettingsTest, TheWhiteRuleBoxesMenusHighlightTheirItems)
+{
+    open_window(Task::OtherParams);
+    pick(f->Combo1, QStringLiteral("主动方式"));
+    pick(f->Combo2, QStringLiteral("透明传输"));
+    pick(f->Combo3, QStringLiteral("方式2"));
+    pick(f->Combo4, QStringLiteral("ASCII"));
+    for (QLineEdit* box :
+         {static_cast<QLineEdit*>(f->Text5), static_cast<QLineEdit*>(f->Text6), static_cast<QLineEdit*>(f->Text7)}) {
+        ASSERT_TRUE(box->isEnabled());
+        ASSERT_FALSE(box->text().isEmpty());
+        const harness::InkOnGround item = harness::highlighted_menu_item(box);
+        EXPECT_GE(item.ratio, platform::readable_contrast) << box->objectName().toStdString();
+        EXPECT_NE(item.ground, box->palette().color(QPalette::Base)) << box->objectName().toStdString();
+    }
+}
