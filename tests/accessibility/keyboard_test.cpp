@@ -106,17 +106,8 @@ TEST_F(Keyboard, TabLeavesEveryMultiLineAreaOfEveryWindow)
 {
     start_to_welcome();
     QStringList faults;
-    QStringList windows = shell::registered_windows();
-    windows.sort();
     int areas = 0;
-    for (const QString& name : windows) {
-        // The work modes in which the communication windows show all their
-        // controls.
-        shell::shared.receive_mode = 4;
-        platform::Form* f = shell::load_window(name);
-        ASSERT_NE(f, nullptr) << name.toStdString();
-        f->show();
-        activate(f);
+    accessibility::for_every_window([&](const QString& name, platform::Form* f) {
         const auto widgets = f->findChildren<QWidget*>();
         for (QWidget* w : widgets) {
             const bool multi_line = qobject_cast<QPlainTextEdit*>(w) || qobject_cast<widgets::TextArea*>(w);
@@ -126,9 +117,7 @@ TEST_F(Keyboard, TabLeavesEveryMultiLineAreaOfEveryWindow)
             if (const QString why = tab_fault(w); !why.isEmpty())
                 faults << name + QLatin1Char('/') + w->objectName() + QStringLiteral(": ") + why;
         }
-        f->unload();
-        harness::settle();
-    }
+    });
     EXPECT_GT(areas, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
@@ -191,17 +180,7 @@ TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
     start_to_welcome();
     QStringList faults;
     QStringList checked;
-    QStringList windows = shell::registered_windows();
-    windows.sort();
-    for (const QString& name : windows) {
-        // Form1 and Form15 for the other parameters, Form2 on its settings
-        // tab: the layouts that offer their lists.
-        shell::shared.want_other_params = true;
-        shell::shared.tq53_work_mode = 1;
-        platform::Form* f = shell::load_window(name);
-        ASSERT_NE(f, nullptr) << name.toStdString();
-        f->show();
-        activate(f);
+    accessibility::for_every_window([&](const QString& name, platform::Form* f) {
         const auto lists = f->findChildren<widgets::KeylessCombo*>();
         for (widgets::KeylessCombo* list : lists) {
             if (!list->isVisibleTo(f) || !list->isEnabled() || list->count() < 2)
@@ -216,9 +195,7 @@ TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
             if (const QString why = list_fault(list); !why.isEmpty())
                 faults << where + QStringLiteral(": ") + why;
         }
-        f->unload();
-        harness::settle();
-    }
+    });
     for (const char* must : {"Form1.Combo1", "Form15.Combo1", "Form2.Combo1", "Form12.Combo1"})
         EXPECT_TRUE(checked.contains(QLatin1String(must)))
             << must << " not checked: " << checked.join(' ').toStdString();

@@ -60,18 +60,20 @@ TEST_F(ReadableText, EveryListHighlightsItsRowReadably)
 
 namespace {
 
-// The part of a box's rendering drawn in the highlight (the selection).
+// The part of a box's rendering drawn in the highlight (the selection),
+// within a few levels of its colour.
 QRect highlighted_area(const QImage& image, const QColor& highlight)
 {
+    auto near = [&](const QColor& c) {
+        return qAbs(c.red() - highlight.red()) + qAbs(c.green() - highlight.green()) +
+                   qAbs(c.blue() - highlight.blue()) <=
+               6;
+    };
     QRect area;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const QColor c(image.pixel(x, y));
-            if (qAbs(c.red() - highlight.red()) + qAbs(c.green() - highlight.green()) +
-                    qAbs(c.blue() - highlight.blue()) <=
-                6)
+        for (int x = 0; x < image.width(); ++x)
+            if (near(QColor(image.pixel(x, y))))
                 area |= QRect(x, y, 1, 1);
-        }
     return area;
 }
 

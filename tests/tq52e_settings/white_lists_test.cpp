@@ -53,15 +53,16 @@ TEST_P(WhiteLists, HighlightTheirRowsReadablyOnAWhiteFace)
     const QColor white = list->palette().color(QPalette::Base);
     EXPECT_LE(qAbs(qGray(face.rgb()) - qGray(white.rgb())), 8) << face.name().toStdString();
 
-    // By keyboard: F4 opens it, the arrows move the highlight row by row.
+    // By keyboard: F4 opens it on its placeholder, each Down highlights the
+    // next row from the first.
+    ASSERT_EQ(list->currentIndex(), -1);
     f->activateWindow();
     QApplication::setActiveWindow(f);
     list->setFocus(Qt::TabFocusReason);
     harness::press_key(Qt::Key_F4);
     ASSERT_TRUE(list->view()->isVisible());
     for (int row = 0; row < list->count(); ++row) {
-        if (list->view()->currentIndex().row() != row || row == 0)
-            harness::press_key(Qt::Key_Down);
+        harness::press_key(Qt::Key_Down);
         ASSERT_EQ(list->view()->currentIndex().row(), row);
         EXPECT_EQ(unreadable_row(list), "") << "by keyboard";
     }
