@@ -1,4 +1,5 @@
 #include "geometry.h"
+#include <QFontMetricsF>
 #include <QStringList>
 
 namespace platform {
@@ -11,6 +12,15 @@ QFont font(const QString& family, double points, bool bold, bool italic, bool un
     f.setBold(bold);
     f.setItalic(italic);
     f.setUnderline(underline);
+    return f;
+}
+
+QFont fittingFont(const QFont& font, const QString& text, int width)
+{
+    constexpr double smallest_points = 5;
+    QFont f = font;
+    while (QFontMetricsF(f).horizontalAdvance(text) > width && f.pointSizeF() > smallest_points)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
     return f;
 }
 

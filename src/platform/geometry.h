@@ -17,4 +17,8 @@ inline QRect twipsRect(int left, int top, int width, int height)
 // the program stands in so that the Chinese texts still render.
 QFont font(const QString& family, double points, bool bold = false, bool italic = false, bool underline = false);
 
+// The font at the largest size, up to its own and in half points, at which
+// the text fits the width in pixels; not below 5 points.
+QFont fittingFont(const QFont& font, const QString& text, int width);
+
 } // namespace platform

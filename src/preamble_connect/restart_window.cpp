@@ -22,9 +22,9 @@ RestartWindow::RestartWindow() : platform::Form(QStringLiteral("Form19"))
     // Without caption bar the window has no title to name it by.
     setAccessibleName(QStringLiteral("模块重新启动"));
 
-    // The notice runs across the whole window, in the program's small font.
-    Label1 = platform::place(new QLabel(this), {0, 120, 6165, 375}, QStringLiteral("Label1"));
-    Label1->setFont(platform::font(QStringLiteral("宋体"), 9));
+    // The notice runs across the window with a margin at each side, in the
+    // program's small font, made smaller where the notice needs it to fit.
+    Label1 = platform::place(new QLabel(this), {120, 120, 5925, 375}, QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     ProgressBar1 = platform::place(new QProgressBar(this), {240, 600, 5685, 300}, QStringLiteral("ProgressBar1"),
                                    shell::progress_name());
@@ -43,6 +43,8 @@ RestartWindow::RestartWindow() : platform::Form(QStringLiteral("Form19"))
 
     // Load.
     Label1->setText(shell::shared.restart_notice);
+    Label1->setFont(platform::fittingFont(platform::font(QStringLiteral("宋体"), 9), Label1->text(),
+                                          Label1->contentsRect().width()));
     Timer1->setEnabled(true);
     Timer2->setEnabled(true);
     restart_seconds = 0;

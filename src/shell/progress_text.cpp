@@ -1,12 +1,11 @@
 #include "progress_text.h"
-#include <QFontMetricsF>
+#include "platform/geometry.h"
 #include <QLabel>
 
 namespace shell {
 
 namespace {
 constexpr int longest = 30;
-constexpr double smallest_points = 5;
 } // namespace
 
 void advance_progress(QString& text, QLabel* label)
@@ -20,11 +19,7 @@ void advance_progress(QString& text, QLabel* label)
 void fit_progress(QLabel* label)
 {
     const QString full(longest, QLatin1Char('>'));
-    const int room = label->contentsRect().width();
-    QFont font = label->font();
-    while (QFontMetricsF(font).horizontalAdvance(full) > room && font.pointSizeF() > smallest_points)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    label->setFont(font);
+    label->setFont(platform::fittingFont(label->font(), full, label->contentsRect().width()));
 }
 
 QString progress_name() { return QStringLiteral("等待进度"); }

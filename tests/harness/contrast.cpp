@@ -71,4 +71,22 @@ InkOnGround highlighted_menu_item(QWidget* box)
     return item;
 }
 
+std::vector<std::pair<int, int>> ink_columns(const QImage& image)
+{
+    const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
+    std::vector<std::pair<int, int>> runs;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < qGray(ground) - 64;
+        if (!ink)
+            continue;
+        if (!runs.empty() && runs.back().second == x - 1)
+            runs.back().second = x;
+        else
+            runs.push_back({x, x});
+    }
+    return runs;
+}
+
 } // namespace harness

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QImage>
 #include <QRect>
+#include <utility>
+#include <vector>
 
 class QComboBox;
 class QWidget;
@@ -28,5 +30,10 @@ InkOnGround highlighted_row(QComboBox* list);
 // The same in the first usable item of a box's context menu (a one-line or
 // multi-line box), as the menu draws it with that item highlighted.
 InkOnGround highlighted_menu_item(QWidget* box);
+
+// The runs of columns that hold ink (anything much darker than the ground,
+// the colour at the middle of the right edge) in a rendering, first and last
+// column of each: one per mark of a line of separate marks.
+std::vector<std::pair<int, int>> ink_columns(const QImage& image);
 
 } // namespace harness

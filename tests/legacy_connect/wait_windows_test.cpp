@@ -1,3 +1,4 @@
+#include "harness/contrast.h"
 #include "harness/program.h"
 #include "shell/identity_wait_window.h"
 #include "shell/power_cycle_dialog.h"
@@ -42,28 +43,6 @@ TEST_F(WaitWindows, Form10ProgressRowRestartsAfterThirty)
     EXPECT_TRUE(dialogs.boxes().empty());
 }
 
-namespace {
-// The runs of columns that hold ink (anything darker than the ground) in a
-// rendering: one per mark of a line of separate marks.
-std::vector<std::pair<int, int>> ink_columns(const QImage& image)
-{
-    const QRgb ground = image.pixel(image.width() - 1, image.height() / 2);
-    std::vector<std::pair<int, int>> runs;
-    for (int x = 0; x < image.width(); ++x) {
-        bool ink = false;
-        for (int y = 0; y < image.height() && !ink; ++y)
-            ink = qGray(image.pixel(x, y)) < qGray(ground) - 64;
-        if (!ink)
-            continue;
-        if (!runs.empty() && runs.back().second == x - 1)
-            runs.back().second = x;
-        else
-            runs.push_back({x, x});
-    }
-    return runs;
-}
-} // namespace
-
 // All thirty marks show inside the window as it is sized, clear of its
 // edges, each apart from the next.
 TEST_F(WaitWindows, Form10ShowsAllThirtyMarksInsideItsWindow)
@@ -74,7 +53,7 @@ TEST_F(WaitWindows, Form10ShowsAllThirtyMarksInsideItsWindow)
         advance(30 * 500);
         ASSERT_EQ(w->Label1->text(), QString(30, QLatin1Char('>')));
         const QImage shot = w->grab().toImage();
-        const auto marks = ink_columns(shot);
+        const auto marks = harness::ink_columns(shot);
         ASSERT_EQ(marks.size(), 30u);
         EXPECT_GE(marks.front().first, 4);
         EXPECT_LE(marks.back().second, shot.width() - 5);

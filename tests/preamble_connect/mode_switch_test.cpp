@@ -1,5 +1,7 @@
 #include "preamble_fixture.h"
 #include "harness/case_names.h"
+#include "harness/contrast.h"
+#include "shell/windows.h"
 #include "preamble_connect/restart_window.h"
 #include "platform/geometry.h"
 #include "platform/timer.h"
@@ -101,6 +103,28 @@ INSTANTIATE_TEST_SUITE_P(
         SwitchRow{"RightButtonOverTheOtherGroup", 1, 0x80, 0, 2, 5, Qt::RightButton, "D10102", sms_notice},
         SwitchRow{"RightButtonOverGprsOnSmsModule", 2, 0x80, 1, 4, 1, Qt::RightButton, "D10101", gprs_notice}),
     harness::row_name);
+
+// Each of the four notices shows whole in the restart window as it is sized,
+// clear of both its edges.
+TEST_F(PreambleTest, RestartWindowShowsEachNoticeInsideItsEdges)
+{
+    start_to_welcome();
+    for (const char* notice : {gprs_notice, sms_notice, id_notice, comm_notice}) {
+        shell::shared.restart_notice = QString::fromUtf8(notice);
+        dialogs.on_modal(QStringLiteral("Form19"), [&](platform::Form* f) {
+            auto* w = static_cast<preamble_connect::RestartWindow*>(f);
+            EXPECT_EQ(w->Label1->text(), QString::fromUtf8(notice));
+            const QImage shot = w->grab().toImage();
+            const QRect rows(0, w->Label1->y(), shot.width(), w->Label1->height());
+            const auto ink = harness::ink_columns(shot.copy(rows));
+            ASSERT_FALSE(ink.empty()) << notice;
+            EXPECT_GE(ink.front().first, 4) << notice;
+            EXPECT_LE(ink.back().second, shot.width() - 5) << notice;
+            w->unload();
+        });
+        shell::show_modal(QStringLiteral("Form19"));
+    }
+}
 
 // The restart window closes the port after 200 ms, shows the seconds, and
 // gives the dialog back on the tick after the fiftieth; 连接 then opens the
