@@ -15,6 +15,16 @@ const QString grey = QStringLiteral("background-color: rgb(224, 224, 224);");
 // to four characters; every other type takes up to two bytes.
 constexpr int ascii_type = 0;
 
+// A box's sheet names the box's class: set without a selector it would reach
+// the box's context menu too, whose highlighted item it would hide. A list's
+// sheet reaches its rows even so, and names the highlight's colours itself.
+QString sheet_for(QWidget* w, const QString& style)
+{
+    if (style.isEmpty() || !qobject_cast<QLineEdit*>(w))
+        return style;
+    return QStringLiteral("QLineEdit { %1 }").arg(style);
+}
+
 } // namespace
 
 void SettingsControls::connect_mode_cascade(QObject* window)
@@ -40,7 +50,7 @@ void SettingsControls::set_usable(QWidget* w, bool on)
 {
     enable(w, on);
     if (!qobject_cast<widgets::Spin*>(w))
-        w->setStyleSheet(on ? usable_style() : grey);
+        w->setStyleSheet(sheet_for(w, on ? usable_style() : grey));
 }
 
 void SettingsControls::set_cascade_usable(std::initializer_list<QWidget*> controls, bool on)
