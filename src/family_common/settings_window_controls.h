@@ -6,6 +6,7 @@
 #include "parameter_labels.h"
 #include "widgets/display_box.h"
 #include "widgets/hex_box.h"
+#include "widgets/read_only_box.h"
 #include "widgets/spin.h"
 #include "platform/timer.h"
 #include <QByteArray>
@@ -53,9 +54,9 @@ public:
     widgets::KeylessCombo* Combo7 = nullptr;
 
     // Address rules: start position, length, group maximum, each with its spin.
-    widgets::ReadOnlyKeysBox* Text5 = nullptr;
-    widgets::ReadOnlyKeysBox* Text6 = nullptr;
-    widgets::ReadOnlyKeysBox* Text7 = nullptr;
+    widgets::ReadOnlyBox* Text5 = nullptr;
+    widgets::ReadOnlyBox* Text6 = nullptr;
+    widgets::ReadOnlyBox* Text7 = nullptr;
     widgets::Spin* VScroll3 = nullptr;
     widgets::Spin* VScroll4 = nullptr;
     widgets::Spin* VScroll5 = nullptr;

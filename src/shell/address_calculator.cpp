@@ -1,5 +1,6 @@
 #include "address_calculator.h"
 #include "widgets/hex_box.h"
+#include "widgets/read_only_box.h"
 #include "widgets/spin.h"
 #include "main_window.h"
 #include "shared.h"
@@ -38,12 +39,11 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     const QString text1 = QStringLiteral("Text1");
     Text1[station_box] = place(new widgets::HexBox(this), {1560, 240, 1200, 360}, platform::itemName(text1, 4));
     Text1[station_box]->setMaxLength(6);
-    Text1[encoding_box] =
-        place(new widgets::ReadOnlyKeysBox(this), {1560, 840, 1200, 360}, platform::itemName(text1, 3));
+    Text1[encoding_box] = place(new widgets::ReadOnlyBox(this), {1560, 840, 1200, 360}, platform::itemName(text1, 3));
     // The encodings read from top to bottom: the lower arrow moves on to BCD码.
     VScroll4 = place(new Spin(1, 3, this, Spin::Rising::down), {2760, 840, 255, 360}, QStringLiteral("VScroll4"));
     Text1[group_size_box] =
-        place(new widgets::ReadOnlyKeysBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
+        place(new widgets::ReadOnlyBox(this), {1560, 1440, 1200, 360}, platform::itemName(text1, 2));
     VScroll3 = place(new Spin(1, 255, this), {2760, 1440, 255, 360}, QStringLiteral("VScroll3"));
     platform::nameAfterCaption(Text1[station_box], station);
     platform::nameAfterCaption(Text1[encoding_box], encoding);
@@ -51,8 +51,7 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     platform::nameAfterCaption(Text1[group_size_box], group);
     platform::nameAfterCaption(VScroll3, group);
 
-    Text2 = place(new QPlainTextEdit(this), {3600, 420, 3240, 2880}, QStringLiteral("Text2"));
-    Text2->setReadOnly(true);
+    Text2 = place(new widgets::ReadOnlyTextBox(this), {3600, 420, 3240, 2880}, QStringLiteral("Text2"));
     // Named by its class, the grey stays off the box's scroll bar and context
     // menu (whose highlighted item it would hide).
     Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #c0c0c0; }"));
@@ -128,13 +127,14 @@ void AddressCalculator::convert()
                          platform::Icon::None, QStringLiteral("错误提示"));
         return;
     }
-    bool ok = false;
-    const quint32 n = Text1[group_size_box]->text().toUInt(&ok);
-    if (!ok || n == 0) {
+    // The group size is the spin's number, which its box shows once the spin
+    // has been moved.
+    if (Text1[group_size_box]->text().isEmpty()) {
         platform::msgBox(QStringLiteral("请先用滚动条选择组内模块数"), platform::Buttons::Ok, platform::Icon::None,
                          QStringLiteral("错误提示"));
         return;
     }
+    const quint32 n = quint32(VScroll3->number());
     auto digit = [&](int position) {
         return quint32(protocol::hex_char_value(protocol::char_code(station, position - 1)));
     };

@@ -1,4 +1,5 @@
 #include "tq31e_param_window.h"
+#include "widgets/read_only_box.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/send_checks.h"
@@ -113,7 +114,8 @@ void Tq31eParamWindow::build_work_mode_frame()
         {&Text7, "Text7", &VS3, "VS3", QStringLiteral("组内最大数"), 8640},
     };
     for (const Rule& r : rules) {
-        *r.text = box(Frame3, r.text_name, QString(), {r.left, 600, 1095, 315});
+        // The box shows the spin's number, which the work-mode write sends.
+        *r.text = place(new widgets::ReadOnlyBox(Frame3), {r.left, 600, 1095, 315}, QLatin1String(r.text_name));
         *r.spin = place(new widgets::Spin(1, 255, Frame3), {r.left + 1095, 600, 255, 315}, QLatin1String(r.spin_name));
         QLabel* c = caption(Frame3, r.caption, r.left, 300, *r.text);
         (*r.spin)->setAccessibleName(c->text());

@@ -1,6 +1,7 @@
 // The controls of the communication window and where they stand (twips).
 #include "tq52_comm_window.h"
 #include "widgets/hex_box.h"
+#include "widgets/read_only_box.h"
 #include "platform/action_label.h"
 #include "platform/controls.h"
 #include <QGroupBox>
@@ -89,7 +90,7 @@ void Tq52CommWindow::build_layout()
         platform::nameAfterCaption(b, Label2[size_t(caption)]);
         Text1[size_t(item)] = b;
     };
-    one_line(4, new widgets::ReadOnlyKeysBox(this), 4440, 1140, 1);
+    one_line(4, new widgets::ReadOnlyBox(this), 4440, 1140, 1);
     style_sender_box();
     one_line(5, new widgets::HexBox(this), 1980, 4500, 3);
     one_line(3, new widgets::HexBox(this), 4440, 4500, 4);

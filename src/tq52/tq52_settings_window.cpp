@@ -1,6 +1,7 @@
 #include "tq52_settings_window.h"
 #include "tq52/rx_settings_reply.h"
 #include "widgets/hex_keys.h"
+#include "widgets/read_only_box.h"
 #include "shell/main_window.h"
 #include "shell/port_open.h"
 #include "shell/send_checks.h"
@@ -84,11 +85,11 @@ void Tq52SettingsWindow::build_work_mode_frame()
     caption(Frame1, QStringLiteral("地址隐含方式："), 5760, 345, Combo3);
     caption(Frame1, QStringLiteral("地址类型："), 8820, 345, Combo4);
 
-    Text5 = place(new widgets::ReadOnlyKeysBox(Frame1), {1560, 960, 600, 315}, QStringLiteral("Text5"));
+    Text5 = place(new widgets::ReadOnlyBox(Frame1), {1560, 960, 600, 315}, QStringLiteral("Text5"));
     VScroll3 = place(new widgets::Spin(1, 255, Frame1), {2160, 960, 255, 315}, QStringLiteral("VScroll3"));
-    Text6 = place(new widgets::ReadOnlyKeysBox(Frame1), {4560, 960, 600, 315}, QStringLiteral("Text6"));
+    Text6 = place(new widgets::ReadOnlyBox(Frame1), {4560, 960, 600, 315}, QStringLiteral("Text6"));
     VScroll4 = place(new widgets::Spin(1, 4, Frame1), {5160, 960, 255, 315}, QStringLiteral("VScroll4"));
-    Text7 = place(new widgets::ReadOnlyKeysBox(Frame1), {7320, 960, 600, 315}, QStringLiteral("Text7"));
+    Text7 = place(new widgets::ReadOnlyBox(Frame1), {7320, 960, 600, 315}, QStringLiteral("Text7"));
     VScroll5 = place(new widgets::Spin(1, 255, Frame1), {7920, 960, 255, 315}, QStringLiteral("VScroll5"));
     const std::pair<QWidget*, QWidget*> rules[] = {{Text5, VScroll3}, {Text6, VScroll4}, {Text7, VScroll5}};
     const QString rule_captions[] = {QStringLiteral("地址开始位置："), QStringLiteral("地址长度："),

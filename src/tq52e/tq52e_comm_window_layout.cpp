@@ -2,6 +2,7 @@
 // (twips).
 #include "tq52e_comm_window.h"
 #include "widgets/hex_box.h"
+#include "widgets/read_only_box.h"
 #include "platform/action_label.h"
 #include "platform/controls.h"
 #include <QGroupBox>
@@ -70,7 +71,7 @@ void Tq52eCommWindow::build_layout()
         platform::nameAfterCaption(b, Label2[size_t(caption_item)]);
         Text1[size_t(item)] = b;
     };
-    one_line(sender_box, new widgets::ReadOnlyKeysBox(this), 4800, 960, sender_caption);
+    one_line(sender_box, new widgets::ReadOnlyBox(this), 4800, 960, sender_caption);
     style_sender_box();
     one_line(module_box, new widgets::HexBox(this), 2400, 4320, module_caption);
     one_line(receiver_box, new widgets::HexBox(this), 4800, 4320, receiver_caption);

@@ -1,6 +1,7 @@
 // The frames of Form15 and their controls, in twips as the window was drawn.
 #include "tq52e_settings_window.h"
 #include "widgets/hex_keys.h"
+#include "widgets/read_only_box.h"
 #include "platform/action_label.h"
 #include "platform/controls.h"
 
@@ -64,11 +65,11 @@ void Tq52eSettingsWindow::build_work_mode_frame()
     caption(Frame1, 14, QStringLiteral("地址隐含方式："), 5280, 405, Combo3);
     caption(Frame1, 15, QStringLiteral("地址类型："), 7920, 405, Combo4);
 
-    Text5 = place(new widgets::ReadOnlyKeysBox(Frame1), {1440, 1020, 600, 315}, QStringLiteral("Text5"));
+    Text5 = place(new widgets::ReadOnlyBox(Frame1), {1440, 1020, 600, 315}, QStringLiteral("Text5"));
     VScroll3 = place(new widgets::Spin(1, 255, Frame1), {2040, 1020, 255, 315}, QStringLiteral("VScroll3"));
-    Text6 = place(new widgets::ReadOnlyKeysBox(Frame1), {3840, 1020, 600, 315}, QStringLiteral("Text6"));
+    Text6 = place(new widgets::ReadOnlyBox(Frame1), {3840, 1020, 600, 315}, QStringLiteral("Text6"));
     VScroll4 = place(new widgets::Spin(1, 4, Frame1), {4440, 1020, 255, 315}, QStringLiteral("VScroll4"));
-    Text7 = place(new widgets::ReadOnlyKeysBox(Frame1), {6600, 1020, 600, 315}, QStringLiteral("Text7"));
+    Text7 = place(new widgets::ReadOnlyBox(Frame1), {6600, 1020, 600, 315}, QStringLiteral("Text7"));
     VScroll5 = place(new widgets::Spin(1, 255, Frame1), {7200, 1020, 255, 315}, QStringLiteral("VScroll5"));
     const std::tuple<int, QString, int, QWidget*, QWidget*> rules[] = {
         {20, QStringLiteral("地址开始位置："), 120, Text5, VScroll3},

@@ -2,6 +2,7 @@
 #include "tq54_test_window.h"
 #include "protocol/tq54_codes.h"
 #include "widgets/hex_box.h"
+#include "widgets/read_only_box.h"
 #include "shell/port_open.h"
 #include "platform/controls.h"
 #include "platform/geometry.h"
@@ -72,8 +73,7 @@ void Tq54TestWindow::build_layout()
 
     // Read-back rows: what the module answers.
     // The user may select and copy the answer but not type into it.
-    Text5 = place(new QPlainTextEdit(Frame1), {input_left, 3180, 3840, 735}, QStringLiteral("Text5"));
-    Text5->setReadOnly(true);
+    Text5 = place(new widgets::ReadOnlyTextBox(Frame1), {input_left, 3180, 3840, 735}, QStringLiteral("Text5"));
     Text5->setLineWrapMode(QPlainTextEdit::NoWrap);
     Text5->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::nameAfterCaption(Text5, caption(Frame1, 6, QStringLiteral("用户域名"), 3180));

@@ -2,9 +2,8 @@
 
 namespace widgets {
 
-DisplayBox::DisplayBox(QWidget* parent) : QLineEdit(parent)
+DisplayBox::DisplayBox(QWidget* parent) : ReadOnlyBox(parent)
 {
-    setReadOnly(true);
     setFocusPolicy(Qt::ClickFocus);
     QPalette p = palette();
     for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive})

@@ -240,14 +240,4 @@ bool KeylessCombo::eventFilter(QObject* watched, QEvent* event)
     return true;
 }
 
-void ReadOnlyKeysBox::keyPressEvent(QKeyEvent* event)
-{
-    if (event->text().isEmpty())
-        QLineEdit::keyPressEvent(event);
-    else
-        event->accept();
-}
-
-void ReadOnlyKeysBox::inputMethodEvent(QInputMethodEvent* event) { event->accept(); }
-
 } // namespace widgets

@@ -140,16 +140,4 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
-// A box that ignores every key and what an input method commits (its text is
-// set by code).
-class ReadOnlyKeysBox : public QLineEdit {
-    Q_OBJECT
-public:
-    using QLineEdit::QLineEdit;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
-};
-
 } // namespace widgets

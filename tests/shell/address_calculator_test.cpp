@@ -1,4 +1,5 @@
 #include "harness/case_names.h"
+#include "harness/entry_ways.h"
 #include "harness/program.h"
 #include "shell/address_calculator.h"
 #include <QApplication>
@@ -165,6 +166,22 @@ TEST_F(Calculator, RefusalsAndLimits)
 
     // A second conversion replaces the list.
     EXPECT_EQ(convert(QStringLiteral("0001"), 1, 2), (QStringList{"00:01:"}));
+}
+
+// What the user tries to put into the spins' boxes (a group of 4000000000
+// pasted, dropped or committed by an input method) is not taken: 转换 lists
+// as many lines as the spin says, in the encoding it shows.
+TEST_F(Calculator, ConvertListsWhatTheSpinsSayWhateverIsTriedOnTheirBoxes)
+{
+    open(false);
+    fill(QStringLiteral("0005"), 3, 2);
+    harness::try_every_entry(calc->Text1[2], QStringLiteral("4000000000"));
+    harness::try_every_entry(calc->Text1[3], QStringLiteral("BCD码"));
+    EXPECT_EQ(calc->Text1[2]->text(), QStringLiteral("3"));
+    EXPECT_EQ(calc->Text1[3]->text(), QStringLiteral("十六进制"));
+    click(calc->Command1[0]);
+    EXPECT_EQ(list(), (QStringList{"00:0F:", "00:0E:", "00:0D:"}));
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(Calculator, KVariantBeyondTwoBytesAndStationZero)

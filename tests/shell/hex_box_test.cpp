@@ -3,6 +3,7 @@
 // that an input method commits goes through the boxes' key filters.
 #include "widgets/hex_keys.h"
 #include "widgets/hex_box.h"
+#include "widgets/read_only_box.h"
 #include <QInputMethodEvent>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -95,7 +96,13 @@ TEST(HexBoxKeys, CommittedTextGoesThroughTheKeyFilter)
              return b;
          },
          "1A:2"},
-        {"ReadOnlyKeysBox", [] { return new widgets::ReadOnlyKeysBox(QStringLiteral("7")); }, "7"},
+        {"ReadOnlyBox",
+         [] {
+             auto* b = new widgets::ReadOnlyBox;
+             b->setText(QStringLiteral("7"));
+             return b;
+         },
+         "7"},
     };
     for (const Row& r : rows) {
         std::unique_ptr<QWidget> w(r.make());

@@ -4,6 +4,7 @@
 #include "scroll_bar_parts.h"
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
+#include "harness/mode_picks.h"
 #include "harness/program.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
@@ -19,7 +20,10 @@
 
 namespace {
 
-using Picks = std::vector<std::pair<const char*, const char*>>;
+using harness::passive;
+using harness::Picks;
+using harness::tq52_address_rules;
+using harness::tq52e_address_rules;
 
 struct SpinRow {
     const char* name;
@@ -37,12 +41,6 @@ struct SpinRow {
     const char* below;
 };
 void PrintTo(const SpinRow& r, std::ostream* os) { *os << r.name; }
-
-const Picks tq52_address_rules = {
-    {"Combo1", "主动方式"}, {"Combo2", "透明传输"}, {"Combo3", "方式2"}, {"Combo4", "16进制ASCII"}};
-const Picks tq52e_address_rules = {
-    {"Combo1", "主动方式"}, {"Combo2", "透明传输"}, {"Combo3", "方式2"}, {"Combo4", "ASCII"}};
-const Picks passive = {{"Combo1", "被动方式"}};
 
 // The child windows at the height and width (twips) their openers give.
 const std::map<std::string, std::pair<int, int>> child_sizes = {

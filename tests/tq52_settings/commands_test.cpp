@@ -1,6 +1,7 @@
 // The frames of Form1's write buttons, byte for byte from the boxes' texts,
 // and the boxes that refuse to build one.
 #include "settings_window_fixture.h"
+#include "harness/entry_ways.h"
 
 using platform::Answer;
 
@@ -114,6 +115,21 @@ TEST_F(Tq52SettingsWindowTest, PassiveAddressFrames)
         click(f->Command2[0]);
         EXPECT_EQ(written(), std::vector<QString>{QLatin1String(frame)}) << v;
     }
+}
+
+// Whatever the user tries to put into the address box beside the spin (keys,
+// paste, a drop, an input method's 中), the spin's number is shown and written.
+TEST_F(Tq52SettingsWindowTest, PassiveAddressIsTheSpinsWhateverIsTriedOnItsBox)
+{
+    open_tq52_settings_window();
+    pick(f->Combo1, QStringLiteral("被动方式"));
+    f->VScroll8->setNumber(10);
+    for (const char* tried : {"中", "30"})
+        harness::try_every_entry(f->Text9, QString::fromUtf8(tried));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("A"));
+    click(f->Command2[0]);
+    EXPECT_EQ(written(), std::vector<QString>{QStringLiteral("D7E2013041")});
+    EXPECT_TRUE(dialogs.boxes().empty());
 }
 
 TEST_F(Tq52SettingsWindowTest, ModuleStoresWhatIsWrittenAndReadsItBack)

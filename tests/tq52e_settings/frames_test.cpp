@@ -4,6 +4,7 @@
 // the first click and one working interval after any later one; and the
 // refusals, which write nothing and leave the buttons as they were.
 #include "harness/case_names.h"
+#include "harness/entry_ways.h"
 #include "settings_fixture.h"
 #include "shell/shared.h"
 
@@ -212,6 +213,39 @@ INSTANTIATE_TEST_SUITE_P(
     harness::row_name);
 
 namespace {
+// Whatever the user tries to put into the boxes beside the spins (keys,
+// paste, a drop, an input method's text), the spins' numbers are shown and
+// written: the passive address, and the address rules of the work mode.
+TEST_F(Tq52eSettingsTest, SpinsBoxesShowAndWriteTheSpinsWhateverIsTriedOnThem)
+{
+    open_window();
+    module->settings.acknowledge_writes = false;
+    pick(f->Combo1, QStringLiteral("被动方式"));
+    f->VScroll8->setNumber(5);
+    harness::try_every_entry(f->Text9, QStringLiteral("4"));
+    EXPECT_EQ(f->Text9->text(), QStringLiteral("5"));
+    click(f->Command2.at(0));
+    EXPECT_EQ(written(), std::vector<QString>{frame("E2013035")});
+
+    for (const auto& [list, item] :
+         {std::pair{f->Combo1, "主动方式"}, {f->Combo2, "透明传输"}, {f->Combo3, "方式2"}, {f->Combo4, "ASCII"}})
+        pick(list, QString::fromUtf8(item));
+    const std::tuple<widgets::Spin*, QLineEdit*, int, const char*> rules[] = {
+        {f->VScroll3, f->Text5, 1, "3"}, {f->VScroll4, f->Text6, 2, "4"}, {f->VScroll5, f->Text7, 10, "99"}};
+    for (const auto& [spin, box, number, tried] : rules) {
+        spin->setNumber(number);
+        harness::try_every_entry(box, QString::fromUtf8(tried));
+    }
+    line.clear_writes();
+    click(f->Command1.at(10));
+    advance(100 + 3000);
+    EXPECT_EQ(written(),
+              (std::vector<QString>{frame("F80101"), frame("F90100"), frame("FB0100"), frame("E10101020A00")}));
+    for (const auto& [spin, box, number, tried] : rules)
+        EXPECT_EQ(box->text(), QString::number(number)) << tried;
+    EXPECT_TRUE(dialogs.boxes().empty());
+}
+
 struct WorkModeCase {
     const char* name;
     const char* mode;
