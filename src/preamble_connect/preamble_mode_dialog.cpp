@@ -91,10 +91,14 @@ void PreambleModeDialog::build()
     platform::nameAfterCaption(Combo2, Label1);
 
     const QString captions[] = {QStringLiteral("连接"), QStringLiteral("取消"), QStringLiteral("进入")};
-    const int lefts[] = {120, 2040, 1080}; // 连接, 进入, 取消 from left to right
-    for (int i = 0; i < 3; ++i)
-        Command1[size_t(i)] = place(new QPushButton(captions[i], Frame1), {lefts[i], 3060, 855, 375},
-                                    platform::itemName(QStringLiteral("Command1"), i));
+    // Made from left to right, the order Tab follows: from the chosen task
+    // Tab reaches 进入 before 取消.
+    const ButtonItem left_to_right[] = {connect_button, enter_button, cancel_button};
+    for (int column = 0; column < 3; ++column) {
+        const ButtonItem i = left_to_right[column];
+        Command1[i] = place(new QPushButton(captions[i], Frame1), {120 + column * 960, 3060, 855, 375},
+                            platform::itemName(QStringLiteral("Command1"), i));
+    }
     PBar = place(new QProgressBar(this), {120, 3720, 3015, 255}, QStringLiteral("PBar"), QStringLiteral("连接进度"));
     PBar->setRange(0, 5);
     PBar->setValue(0);

@@ -105,10 +105,6 @@ void SmsTerminalWindow::build_layout()
         multi_line(item, a, {item == log_text ? 6000 : 120, 1560, item == log_text ? 5775 : 5415, 2415},
                    item == log_text ? 2 : 1);
     }
-    // Under 十六进制 the message is typed as hexadecimal text.
-    auto* send = new widgets::HexArea(this);
-    send->setFiltering([] { return checked_manner() == Manner::hex; });
-    multi_line(send_text, send, {120, 4800, 5415, 3015}, 3);
 
     auto one_line = [&](int item, QLineEdit* b, const platform::Place& at, int caption_item) {
         place(b, at, itemName(text1, item));
@@ -119,6 +115,12 @@ void SmsTerminalWindow::build_layout()
     one_line(sender_box, new widgets::DisplayBox(this), {4080, 1200, 1635, 270}, 4);
     one_line(receiver_box, new QLineEdit(this), {3840, 4440, 1665, 285}, 5);
     box(receiver_box)->setMaxLength(11);
+    // Under 十六进制 the message is typed as hexadecimal text. Made after the
+    // receiver's box above it, so that Tab reaches the box first.
+    auto* send = new widgets::HexArea(this);
+    send->setFiltering([] { return checked_manner() == Manner::hex; });
+    multi_line(send_text, send, {120, 4800, 5415, 3015}, 3);
+
     auto* address = new widgets::FilteredKeyBox(widgets::filter_hex_key, 32767, this);
     address->setColonAfterPairs(true);
     Text2 = place(address, {3840, 4080, 1665, 285}, QStringLiteral("Text2"));

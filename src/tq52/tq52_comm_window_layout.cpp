@@ -78,29 +78,32 @@ void Tq52CommWindow::build_layout()
         platform::nameAfterCaption(a, Label2[size_t(caption)]);
         Text1[size_t(item)] = a;
     };
-    auto* source = new widgets::TextArea(this);
-    source->setReadOnly(true);
-    multi_line(0, source, 6120, 1560, 5);
-    multi_line(1, new widgets::HexTextArea(this), 120, 1560, 0);
-    multi_line(2, new widgets::HexArea(this), 120, 4920, 2);
-
     auto one_line = [&](int item, QLineEdit* b, int left, int top, int caption) {
         place(b, {left, top, 1215, 330}, itemName(text1, item));
         b->setMaxLength(6);
         platform::nameAfterCaption(b, Label2[size_t(caption)]);
         Text1[size_t(item)] = b;
     };
-    one_line(4, new widgets::ReadOnlyBox(this), 4440, 1140, 1);
+    // Made top to bottom and left to right, the order Tab follows.
+    one_line(sender_box, new widgets::ReadOnlyBox(this), 4440, 1140, 1);
     style_sender_box();
-    one_line(5, new widgets::HexBox(this), 1980, 4500, 3);
-    one_line(3, new widgets::HexBox(this), 4440, 4500, 4);
+    multi_line(receive_text, new widgets::HexTextArea(this), 120, 1560, 0);
+    auto* source = new widgets::TextArea(this);
+    source->setReadOnly(true);
+    multi_line(source_text, source, 6120, 1560, 5);
+    one_line(module_box, new widgets::HexBox(this), 1980, 4500, 3);
+    one_line(receiver_box, new widgets::HexBox(this), 4440, 4500, 4);
+    multi_line(send_text, new widgets::HexArea(this), 120, 4920, 2);
 
     const QString buttons[] = {QStringLiteral("发送数据"), QStringLiteral("读取数据"), QStringLiteral("退出"),
                                QStringLiteral("判断内存"), QStringLiteral("参数刷新")};
-    const int column_of[] = {0, 1, 3, 2}; // of buttons 0 to 3, left to right above the parameter frame
-    for (int i = 0; i < 4; ++i)
-        Command1[size_t(i)] = place(new QPushButton(buttons[i], this), {6120 + column_of[i] * 1380, 4380, 1275, 450},
-                                    itemName(QStringLiteral("Command1"), i));
+    // Above the parameter frame, made from left to right as Tab follows them.
+    const ButtonItem left_to_right[] = {send_button, read_button, memory_check_button, exit_button};
+    for (int column = 0; column < 4; ++column) {
+        const ButtonItem i = left_to_right[column];
+        Command1[i] = place(new QPushButton(buttons[i], this), {6120 + column * 1380, 4380, 1275, 450},
+                            itemName(QStringLiteral("Command1"), i));
+    }
 
     Frame5 =
         place(new QGroupBox(QStringLiteral("系统参数显示"), this), {6120, 4920, 5415, 2895}, QStringLiteral("Frame5"));

@@ -55,7 +55,16 @@ void Tq52eCommWindow::build_layout()
         platform::nameAfterCaption(a, Label2[size_t(caption_item)]);
         Text1[size_t(item)] = a;
     };
-    for (int item : {source_text, receive_text}) {
+    auto one_line = [&](int item, QLineEdit* b, int left, int top, int caption_item) {
+        place(b, {left, top, 1095, 270}, itemName(text1, item));
+        b->setMaxLength(6);
+        platform::nameAfterCaption(b, Label2[size_t(caption_item)]);
+        Text1[size_t(item)] = b;
+    };
+    // Made top to bottom and left to right, the order Tab follows.
+    one_line(sender_box, new widgets::ReadOnlyBox(this), 4800, 960, sender_caption);
+    style_sender_box();
+    for (int item : {receive_text, source_text}) {
         auto* a = new widgets::TextArea(this);
         a->setReadOnly(true);
         multi_line(item, a,
@@ -63,18 +72,9 @@ void Tq52eCommWindow::build_layout()
                                        : platform::Place{120, 1320, 5775, 2535},
                    item == source_text ? source_caption : receive_caption);
     }
-    multi_line(send_text, new widgets::HexArea(this), {120, 4680, 5775, 2775}, send_caption);
-
-    auto one_line = [&](int item, QLineEdit* b, int left, int top, int caption_item) {
-        place(b, {left, top, 1095, 270}, itemName(text1, item));
-        b->setMaxLength(6);
-        platform::nameAfterCaption(b, Label2[size_t(caption_item)]);
-        Text1[size_t(item)] = b;
-    };
-    one_line(sender_box, new widgets::ReadOnlyBox(this), 4800, 960, sender_caption);
-    style_sender_box();
     one_line(module_box, new widgets::HexBox(this), 2400, 4320, module_caption);
     one_line(receiver_box, new widgets::HexBox(this), 4800, 4320, receiver_caption);
+    multi_line(send_text, new widgets::HexArea(this), {120, 4680, 5775, 2775}, send_caption);
 
     const std::pair<int, QString> buttons[] = {
         {send_button, QStringLiteral("发送数据")},

@@ -94,13 +94,14 @@ void NetworkTab::build_layout(QWidget* page)
     Text6->setPlainText(hex_sample);
     platform::nameAfterCaption(Text6, Label3[send_caption]);
 
-    // Left to right: "单次发送", "连续发射", "退出".
     const QString buttons[] = {QStringLiteral("连续发射"), QStringLiteral("单次发送"), QStringLiteral("退出")};
-    const int column_of[] = {1, 0, 2};
-    for (int i = 0; i < 3; ++i)
-        Command3[size_t(i)] =
-            place(new QPushButton(buttons[i], send_frame), {240 + column_of[i] * 1740, 3720, 1560, 450},
-                  itemName(QStringLiteral("Command3"), i));
+    // Made from left to right, the order Tab follows: "单次发送", "连续发射", "退出".
+    const ButtonItem left_to_right[] = {single_button, continuous_button, exit_button};
+    for (int column = 0; column < 3; ++column) {
+        const ButtonItem i = left_to_right[column];
+        Command3[i] = place(new QPushButton(buttons[i], send_frame), {240 + column * 1740, 3720, 1560, 450},
+                            itemName(QStringLiteral("Command3"), i));
+    }
     ProgressBar2 = place(new QProgressBar(send_frame), {240, 4260, 5040, 180}, QStringLiteral("ProgressBar2"),
                          QStringLiteral("发送进度"));
     ProgressBar2->setRange(1, 5);

@@ -204,15 +204,14 @@ TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
 
 namespace {
 
-// Takes the item as the user does by keyboard: the list gets the focus, F4
-// opens it, one arrow per place from the item shown (from the placeholder, the
-// first Down highlights the first item), Enter.
+// Takes the item as the user does by keyboard in the list that has the
+// focus: F4 opens it, one arrow per place from the item shown (from the
+// placeholder, the first Down highlights the first item), Enter.
 void choose_by_keyboard(QComboBox* list, const QString& item)
 {
     using harness::press_key;
     const int want = list->findText(item);
     ASSERT_GE(want, 0) << item.toStdString();
-    list->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), list) << item.toStdString();
     press_key(Qt::Key_F4);
     const int from = list->currentIndex();
@@ -227,8 +226,9 @@ void choose_by_keyboard(QComboBox* list, const QString& item)
 } // namespace
 
 // The lists that the work-mode cascade of the settings windows makes usable,
-// each reached by keyboard once the choice before it, also made by keyboard,
-// has opened it.
+// each reached with Tab once the choice before it, also made by keyboard, has
+// opened it: the first from where the focus stands as the window opens, the
+// others from the list before.
 TEST_F(Keyboard, CascadeListsOpenByKeyboardOnceUsable)
 {
     start_to_welcome();
@@ -242,8 +242,7 @@ TEST_F(Keyboard, CascadeListsOpenByKeyboardOnceUsable)
                 const std::string where = name.toStdString() + '.' + objectName;
                 ASSERT_NE(list, nullptr) << where;
                 ASSERT_TRUE(list->isEnabled()) << where;
-                list->setFocus(Qt::TabFocusReason);
-                ASSERT_EQ(QApplication::focusWidget(), list) << where;
+                ASSERT_TRUE(harness::tab_to(list)) << where << " not reached by Tab";
                 EXPECT_EQ(list_fault(list), QString()) << where;
                 if (opens_next)
                     choose_by_keyboard(list, QString::fromUtf8(opens_next));

@@ -1,0 +1,56 @@
+// Form14 by keyboard: from the task that the module's answers chose, Tab
+// reaches the buttons as they stand, 进入 before 取消, so that Tab and Space
+// enter the task.
+#include "preamble_fixture.h"
+#include "harness/case_names.h"
+#include "harness/keys.h"
+#include <QApplication>
+
+struct TabRow {
+    const char* name;
+    quint8 net_mode, logged_on, link_mode;
+    // The task the answers choose, 1 to 5, and the window it opens.
+    int task;
+    const char* window;
+    // The controls Tab reaches from the task, up to 进入.
+    const char* tab_path;
+};
+void PrintTo(const TabRow& r, std::ostream* os) { *os << r.name; }
+
+class TabFromTheChosenTask : public PreambleTest, public ::testing::WithParamInterface<TabRow> {};
+
+TEST_P(TabFromTheChosenTask, ReachesEnterBeforeCancel)
+{
+    const TabRow& r = GetParam();
+    plug_module(r.net_mode, r.logged_on, r.link_mode);
+    with_dialog([&](PreambleModeDialog& d) {
+        connect_and_finish(d);
+        ASSERT_EQ(d.selected_task(), r.task);
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(harness::tab_to(d.options()[size_t(r.task - 1)]));
+
+        // Tab until one of the two buttons has the focus.
+        QWidget* const enter = d.Command1[PreambleModeDialog::enter_button];
+        QWidget* const cancel = d.Command1[PreambleModeDialog::cancel_button];
+        QStringList reached;
+        for (int i = 0; i < 10 && QApplication::focusWidget() != enter && QApplication::focusWidget() != cancel; ++i) {
+            harness::press_key(Qt::Key_Tab);
+            ASSERT_NE(QApplication::focusWidget(), nullptr);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        ASSERT_EQ(reached.join(QLatin1Char(' ')).toStdString(), r.tab_path);
+        harness::press_key(Qt::Key_Space);
+        EXPECT_TRUE(d.isUnloaded());
+        EXPECT_NE(form(QLatin1String(r.window)), nullptr);
+        EXPECT_TRUE(line.is_open());
+    });
+}
+
+// A module on the network leaves only the tasks and the two buttons usable;
+// one not yet on it also the port, the rate and 连接, which Tab passes first.
+INSTANTIATE_TEST_SUITE_P(Module, TabFromTheChosenTask,
+                         ::testing::Values(TabRow{"GprsLoggedOn", 1, 1, 0x80, 2, "Form16", "Command1(2)"},
+                                           TabRow{"GprsNotLoggedOn", 1, 0, 0x80, 3, "Form15",
+                                                  "Combo1 Combo2 Command1(0) Command1(2)"}),
+                         harness::row_name);
