@@ -173,8 +173,9 @@ QString list_fault(QComboBox* list)
 
 } // namespace
 
-// Every list that changes only by picking an item, in every window: the
-// work-mode and rate lists of Form1 and Form15, the lists of Form2 and Form12.
+// Every list that changes only by picking an item, in every window, reached
+// by Tab: the work-mode and rate lists of Form1 and Form15, the lists of Form2
+// and Form12.
 TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
 {
     start_to_welcome();
@@ -186,9 +187,8 @@ TEST_F(Keyboard, ListsThatTakeNoTypedKeyOpenByKeyboard)
             if (!list->isVisibleTo(f) || !list->isEnabled() || list->count() < 2)
                 continue;
             const QString where = name + QLatin1Char('.') + list->objectName();
-            list->setFocus(Qt::TabFocusReason);
-            if (QApplication::focusWidget() != list) {
-                faults << where + QStringLiteral(": takes no focus");
+            if (!harness::tab_to(list)) {
+                faults << where + QStringLiteral(": Tab never reaches it");
                 continue;
             }
             checked << where;
