@@ -9,6 +9,7 @@
 #include "classic/profile.h"
 #include "classic/wiring.h"
 #include "legacy_connect/tq52_dialog.h"
+#include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/welcome_page.h"
 #include "tq52_settings/work_mode_keys.h"
 #include <QApplication>
@@ -130,6 +131,38 @@ TEST_F(KeyboardRoad, WorkModeWriteByKeyboardAlone)
         return driver.finished() && module_sent(QStringLiteral("D7F80080")) && module_sent(QStringLiteral("D7F90080"));
     })) << driver.waiting_for().toStdString();
     EXPECT_TRUE(main()->MSComm1.PortOpen());
+}
+
+// The power-saving modules' dialog by keyboard, a real modal window over a
+// simulated TQ52E: Tab to 连接 and Space, Enter to the notice; once the
+// handshake has chosen the communication task, Tab from it reaches 进入 (which
+// stands between 连接 and 取消) and Space opens the task's window.
+TEST_F(KeyboardRoad, Form14TabFromTheChosenTaskReachesEnter)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    const auto dialog = [] { return form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14")); };
+    script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"), [dialog] {
+        ASSERT_TRUE(harness::tab_to(dialog()->Command1[0]));
+        press_key(Qt::Key_Space);
+    });
+    script_answer(QStringLiteral("请确认您的模块信号指示灯"));
+    QString after_task;
+    driver.then(
+        QStringLiteral("the communication task chosen, the dialog active"),
+        [dialog] {
+            return dialog() && dialog()->Option2->isChecked() && dialog()->Command1[2]->isEnabled() &&
+                   dialog()->isActiveWindow() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        },
+        [dialog, &after_task] {
+            dialog()->Option2->setFocus(Qt::TabFocusReason);
+            press_key(Qt::Key_Tab);
+            after_task = QApplication::focusWidget()->objectName();
+            press_key(Qt::Key_Space);
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && form(QStringLiteral("Form16")); }))
+        << driver.waiting_for().toStdString();
+    EXPECT_EQ(after_task, QStringLiteral("Command1(2)"));
 }
 
 class ClassicKeyboardRoad : public KeyboardRoad {
