@@ -19,9 +19,12 @@ Tq52Dialog::Tq52Dialog(shell::DialogStyle style)
 {
     Frame1 =
         place(new QGroupBox(this), {120, 60, 2835, 2460}, QStringLiteral("Frame1"), QStringLiteral("工作方式选择"));
-    Option2 = place(new QRadioButton(QStringLiteral("模块通信方式"), Frame1), {240, 180, 2400, 300});
-    Option1 = place(new QRadioButton(QStringLiteral("身份地址设置"), Frame1), {240, 510, 2400, 300});
-    Option3 = place(new QRadioButton(QStringLiteral("其他参数设置"), Frame1), {240, 840, 2400, 300});
+    Option2 = place(new QRadioButton(QStringLiteral("模块通信方式"), Frame1), {240, 180, 2400, 300},
+                    QStringLiteral("Option2"));
+    Option1 = place(new QRadioButton(QStringLiteral("身份地址设置"), Frame1), {240, 510, 2400, 300},
+                    QStringLiteral("Option1"));
+    Option3 = place(new QRadioButton(QStringLiteral("其他参数设置"), Frame1), {240, 840, 2400, 300},
+                    QStringLiteral("Option3"));
     Option2->setChecked(true);
     add_port_lists(Frame1, 1320, {.caption_left = 240, .list_left = 960, .list_width = 1680, .list_height = 330});
 

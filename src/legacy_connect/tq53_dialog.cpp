@@ -17,9 +17,12 @@ Tq53Dialog::Tq53Dialog(shell::DialogStyle style)
     : shell::PortListsDialog(QStringLiteral("Form4"), QStringLiteral("TQ53工作方式选择"), style.tq53_width, 3645, style)
 {
     const int left = style.tq53_left;
-    Option1 = place(new QRadioButton(QStringLiteral("服务器端测试"), this), {left, 480, 1815, 255});
-    Option3 = place(new QRadioButton(QStringLiteral("客户端测试"), this), {left, 840, 1815, 255});
-    Option2 = place(new QRadioButton(QStringLiteral("客户端设置"), this), {left, 1200, 1815, 255});
+    Option1 = place(new QRadioButton(QStringLiteral("服务器端测试"), this), {left, 480, 1815, 255},
+                    QStringLiteral("Option1"));
+    Option3 =
+        place(new QRadioButton(QStringLiteral("客户端测试"), this), {left, 840, 1815, 255}, QStringLiteral("Option3"));
+    Option2 =
+        place(new QRadioButton(QStringLiteral("客户端设置"), this), {left, 1200, 1815, 255}, QStringLiteral("Option2"));
 
     Frame1 = place(new QGroupBox(QStringLiteral("串口设置"), this), {left, 1680, 2895, 1335}, QStringLiteral("Frame1"));
     add_port_lists(Frame1, 360, {.caption_left = 240, .list_left = 960, .list_width = 1575, .list_height = 330});

@@ -8,7 +8,9 @@
 #include "platform/accessibility.h"
 #include "platform/button_keys.h"
 #include "platform/dialogs.h"
+#include "platform/focus_mark.h"
 #include "platform/geometry.h"
+#include "platform/option_tab_stop.h"
 #include "platform/readable_colours.h"
 #include <QGuiApplication>
 #include <QIcon>
@@ -43,6 +45,8 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     instance = this;
     platform::installAccessibility();
     platform::installButtonKeys();
+    platform::installOptionTabStops();
+    platform::installFocusMark();
     platform::installReadableHighlight();
     platform::setDialogOwner(this);
     setObjectName(QStringLiteral("main"));

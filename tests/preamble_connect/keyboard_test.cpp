@@ -54,3 +54,45 @@ INSTANTIATE_TEST_SUITE_P(Module, TabFromTheChosenTask,
                                            TabRow{"GprsNotLoggedOn", 1, 0, 0x80, 3, "Form15",
                                                   "Combo1 Combo2 Command1(0) Command1(2)"}),
                          harness::row_name);
+
+// Tab into the tasks, forward from 取消 or back from 进入, lands on the task
+// the module's answers chose, not on the one that last had the focus, so that
+// Space there keeps the choice.
+struct ChosenTaskRow {
+    const char* name;
+    quint8 net_mode, logged_on, link_mode;
+    int task;
+};
+void PrintTo(const ChosenTaskRow& r, std::ostream* os) { *os << r.name; }
+
+class TabIntoTheTasks : public PreambleTest, public ::testing::WithParamInterface<ChosenTaskRow> {};
+
+TEST_P(TabIntoTheTasks, LandsOnTheChosenTaskFromEitherSide)
+{
+    const ChosenTaskRow& r = GetParam();
+    plug_module(r.net_mode, r.logged_on, r.link_mode);
+    with_dialog([&](PreambleModeDialog& d) {
+        connect_and_finish(d);
+        d.activateWindow();
+        QApplication::setActiveWindow(&d);
+        ASSERT_EQ(d.selected_task(), r.task);
+        QWidget* const chosen = d.options()[size_t(r.task - 1)];
+
+        d.Command1[PreambleModeDialog::cancel_button]->setFocus(Qt::TabFocusReason);
+        harness::press_key(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), chosen) << "Tab from 取消";
+
+        d.Command1[PreambleModeDialog::enter_button]->setFocus(Qt::TabFocusReason);
+        harness::press_key(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), chosen) << "Shift+Tab from 进入";
+
+        harness::press_key(Qt::Key_Space);
+        EXPECT_EQ(d.selected_task(), r.task);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Module, TabIntoTheTasks,
+                         ::testing::Values(ChosenTaskRow{"SettingMode", 1, 1, 0, 1},
+                                           ChosenTaskRow{"CommunicationMode", 1, 1, 0x80, 2},
+                                           ChosenTaskRow{"ShortMessageMode", 2, 1, 0x80, 4}),
+                         harness::row_name);

@@ -133,36 +133,79 @@ TEST_F(KeyboardRoad, WorkModeWriteByKeyboardAlone)
     EXPECT_TRUE(main()->MSComm1.PortOpen());
 }
 
-// The power-saving modules' dialog by keyboard, a real modal window over a
-// simulated TQ52E: Tab to 连接 and Space, Enter to the notice; once the
-// handshake has chosen the communication task, Tab from it reaches 进入 (which
-// stands between 连接 and 取消) and Space opens the task's window.
-TEST_F(KeyboardRoad, Form14TabFromTheChosenTaskReachesEnter)
+namespace {
+
+preamble_connect::PreambleModeDialog* form14()
+{
+    return platform::findForm<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14"));
+}
+
+} // namespace
+
+// Form14 by keyboard, a real modal window over a simulated TQ52E.
+class Form14Road : public KeyboardRoad {
+protected:
+    // Script: Tab to 连接 and Space, the notice answered; once the handshake
+    // has chosen the task and the dialog is active again, act runs.
+    void script_connect_by_keyboard(preamble_connect::OptionButton* preamble_connect::PreambleModeDialog::*task,
+                                    const QString& chosen, std::function<void()> act)
+    {
+        script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"), [] {
+            ASSERT_TRUE(harness::tab_to(form14()->Command1[0]));
+            press_key(Qt::Key_Space);
+        });
+        script_answer(QStringLiteral("请确认您的模块信号指示灯"));
+        driver.then(
+            chosen + QStringLiteral(" chosen, the dialog active"),
+            [task] {
+                return form14() && (form14()->*task)->isChecked() && form14()->Command1[2]->isEnabled() &&
+                       form14()->isActiveWindow() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            },
+            std::move(act));
+    }
+};
+
+// Once the handshake has chosen the communication task, Tab from it reaches
+// 进入 (which stands between 连接 and 取消) and Space opens the task's window.
+TEST_F(Form14Road, TabFromTheChosenTaskReachesEnter)
 {
     start_module({QStringLiteral("--tq52e")});
     start_program();
-    const auto dialog = [] { return form<preamble_connect::PreambleModeDialog>(QStringLiteral("Form14")); };
-    script_open_dialog(&shell::WelcomePage::Label6, QStringLiteral("Form14"), [dialog] {
-        ASSERT_TRUE(harness::tab_to(dialog()->Command1[0]));
-        press_key(Qt::Key_Space);
-    });
-    script_answer(QStringLiteral("请确认您的模块信号指示灯"));
     QString after_task;
-    driver.then(
-        QStringLiteral("the communication task chosen, the dialog active"),
-        [dialog] {
-            return dialog() && dialog()->Option2->isChecked() && dialog()->Command1[2]->isEnabled() &&
-                   dialog()->isActiveWindow() && !qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        },
-        [dialog, &after_task] {
-            dialog()->Option2->setFocus(Qt::TabFocusReason);
-            press_key(Qt::Key_Tab);
-            after_task = QApplication::focusWidget()->objectName();
-            press_key(Qt::Key_Space);
-        });
+    script_connect_by_keyboard(&preamble_connect::PreambleModeDialog::Option2, QStringLiteral("the communication task"),
+                               [&after_task] {
+                                   form14()->Option2->setFocus(Qt::TabFocusReason);
+                                   press_key(Qt::Key_Tab);
+                                   after_task = QApplication::focusWidget()->objectName();
+                                   press_key(Qt::Key_Space);
+                               });
     ASSERT_TRUE(wait_until([&] { return driver.finished() && form(QStringLiteral("Form16")); }))
         << driver.waiting_for().toStdString();
     EXPECT_EQ(after_task, QStringLiteral("Command1(2)"));
+}
+
+// A module in setting mode: the handshake chooses the identity-address task,
+// and Tab from 取消 and Shift+Tab from 进入 both land on it, not on the first
+// task; Tab then reaches 进入, whose Space opens the settings window.
+TEST_F(Form14Road, TabIntoTheTasksLandsOnTheChosenOne)
+{
+    start_module({QStringLiteral("--tq52e"), QStringLiteral("--setting-mode")});
+    start_program();
+    QStringList landed;
+    script_connect_by_keyboard(&preamble_connect::PreambleModeDialog::Option1,
+                               QStringLiteral("the identity-address task"), [&landed] {
+                                   form14()->Command1[1]->setFocus(Qt::TabFocusReason);
+                                   press_key(Qt::Key_Tab);
+                                   landed << QApplication::focusWidget()->objectName();
+                                   form14()->Command1[2]->setFocus(Qt::TabFocusReason);
+                                   press_key(Qt::Key_Backtab);
+                                   landed << QApplication::focusWidget()->objectName();
+                                   ASSERT_TRUE(harness::tab_to(form14()->Command1[2]));
+                                   press_key(Qt::Key_Space);
+                               });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && form(QStringLiteral("Form15")); }))
+        << driver.waiting_for().toStdString();
+    EXPECT_EQ(landed, (QStringList{QStringLiteral("Option1"), QStringLiteral("Option1")}));
 }
 
 class ClassicKeyboardRoad : public KeyboardRoad {
