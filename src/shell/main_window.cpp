@@ -53,6 +53,9 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     setWindowTitle(profile_.caption);
     mdi_ = new QMdiArea(this);
     mdi_->setBackground(palette().brush(QPalette::Dark));
+    // A window that closes gives back the one the user was in before it, as
+    // a desktop does, not the one made after it.
+    mdi_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     // A child window larger than the workspace can be scrolled into view.
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

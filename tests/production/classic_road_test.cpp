@@ -61,3 +61,18 @@ TEST_F(ClassicRoadTest, WelcomePageToForm8AndAFormatSend)
     EXPECT_EQ(panel(1), QStringLiteral("串口：未使用"));
     EXPECT_NE(f8(), nullptr);
 }
+
+// The calculator opened over the communication window and left by keyboard
+// gives the window back, active, with the focus in its send area.
+TEST_F(ClassicRoadTest, LeavingTheCalculatorGivesForm8Back)
+{
+    start_module({QStringLiteral("--one-byte-lengths")});
+    start_program();
+    script_connect(&legacy_connect::Tq52Dialog::Option2);
+    script_answer(works);
+    const auto send_area = [] { return f8()->send_area(); };
+    script_calculator_over(QStringLiteral("Form8"), send_area);
+    EXPECT_TRUE(window_given_back(QStringLiteral("Form8"), send_area))
+        << driver.waiting_for().toStdString() << ", the focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
+}

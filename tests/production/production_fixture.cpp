@@ -1,5 +1,9 @@
 #include "production_fixture.h"
+#include "harness/keys.h"
+#include "shell/address_calculator.h"
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTest>
 
@@ -96,6 +100,40 @@ void ProductionTest::script_answer(const QString& words, QMessageBox::StandardBu
         [words, button] {
             if (QMessageBox* box = open_box(words))
                 press(box, button);
+        });
+}
+
+bool ProductionTest::window_given_back(const QString& window, const std::function<QWidget*()>& control)
+{
+    return wait_until([&] {
+        platform::Form* f = form(window);
+        return driver.finished() && !form(QStringLiteral("Form9")) && f && QApplication::focusWidget() == control() &&
+               main()->workspace()->activeSubWindow() == f->parentWidget();
+    });
+}
+
+void ProductionTest::script_calculator_over(const QString& window, std::function<QWidget*()> control)
+{
+    driver.then(
+        window + QStringLiteral(", active"),
+        [this, window] {
+            auto* f = form(window);
+            return f && f->isVisible() && main()->isActiveWindow() && !QApplication::activeModalWidget();
+        },
+        [this, control] {
+            control()->setFocus(Qt::TabFocusReason);
+            main()->calc_address->trigger();
+        });
+    driver.then(
+        QStringLiteral("the calculator, active"),
+        [this] {
+            platform::Form* calculator = form(QStringLiteral("Form9"));
+            return calculator && main()->workspace()->activeSubWindow() == calculator->parentWidget();
+        },
+        [] {
+            auto* calculator = form<shell::AddressCalculator>(QStringLiteral("Form9"));
+            ASSERT_TRUE(harness::tab_to(calculator->Command1[shell::AddressCalculator::exit_button]));
+            harness::press_key(Qt::Key_Space);
         });
 }
 

@@ -1,7 +1,8 @@
 // The TQ52E communication window on the real back ends: from the welcome page
 // through the work-mode dialog of the power-saving modules to Form16, a format
 // send written after its pause and answered D7 FA by termbench-modsim on a
-// pseudo-terminal, and a line that hangs up under the open window.
+// pseudo-terminal, a line that hangs up under the open window, and the
+// window given back when the calculator over it is left.
 #include "production_fixture.h"
 #include "texts.h"
 #include "preamble_connect/preamble_mode_dialog.h"
@@ -168,4 +169,18 @@ TEST_F(Tq52eCommProduction, RefreshReadsTheModulesParametersIntoTheLabels)
     EXPECT_EQ(label(4), QStringLiteral("主动方式"));
     EXPECT_EQ(label(5), QStringLiteral("格式传输"));
     EXPECT_TRUE(comm_window()->Command1[Tq52eCommWindow::refresh_button]->isEnabled());
+}
+
+// The calculator opened over the window and left by keyboard (Tab to 退出,
+// Space) gives the window back, active, with the focus in its send area.
+TEST_F(Tq52eCommProduction, LeavingTheCalculatorGivesTheWindowBack)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    script_open_form16();
+    const auto send_area = [] { return comm_window()->send_area(); };
+    script_calculator_over(QStringLiteral("Form16"), send_area);
+    EXPECT_TRUE(window_given_back(QStringLiteral("Form16"), send_area))
+        << driver.waiting_for().toStdString() << ", the focus on "
+        << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }

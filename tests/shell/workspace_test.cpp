@@ -1,8 +1,14 @@
-// The main window's workspace scrolls to a child window that does not fit.
+// The main window's workspace: it scrolls to a child window that does not
+// fit, and gives back the window the user was in when one closes.
+#include "classic/classic_fixture.h"
+#include "harness/case_names.h"
 #include "harness/program.h"
+#include "shell/address_calculator.h"
 #include "shell/windows.h"
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScrollBar>
 
 using namespace harness;
@@ -29,3 +35,57 @@ TEST_F(Workspace, ScrollBarsWhileAChildDoesNotFit)
     settle();
     EXPECT_EQ(bars(), std::make_pair(false, false));
 }
+
+// Leaving a window gives back the one the user was in before it, with the
+// focus where it was, not the window made next after it (the welcome page).
+struct ReturnRow {
+    const char* name;
+    harness::Edition (*edition)();
+    const char* window;
+    int height, width;
+    // The control of the window that has the focus when the user opens the
+    // calculator.
+    const char* control;
+};
+void PrintTo(const ReturnRow& r, std::ostream* os) { *os << r.name; }
+
+class WindowReturn : public ProgramTest, public ::testing::WithParamInterface<ReturnRow> {
+protected:
+    WindowReturn() : ProgramTest(GetParam().edition()) {}
+};
+
+TEST_P(WindowReturn, LeavingTheCalculatorGivesBackTheWindowTheUserWasIn)
+{
+    const ReturnRow& r = GetParam();
+    start_to_welcome();
+    main()->MSComm1.setPortOpen(true);
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    platform::Form* window = shell::show_child(QLatin1String(r.window), 0, 0, r.height, r.width);
+    ASSERT_NE(window, nullptr);
+    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    ASSERT_NE(frame, nullptr);
+    main()->workspace()->setActiveSubWindow(frame);
+    auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
+    ASSERT_NE(control, nullptr);
+    control->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+
+    main()->calc_address->trigger();
+    platform::Form* calculator = form(QStringLiteral("Form9"));
+    ASSERT_NE(calculator, nullptr);
+    ASSERT_EQ(static_cast<QWidget*>(main()->workspace()->activeSubWindow()), calculator->parentWidget());
+    click(static_cast<shell::AddressCalculator*>(calculator)->Command1[1]);
+    settle();
+
+    ASSERT_EQ(form(QStringLiteral("Form9")), nullptr);
+    EXPECT_EQ(main()->workspace()->activeSubWindow(), frame);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, WindowReturn,
+    ::testing::Values(ReturnRow{"Form16", harness::termbench_edition, "Form16", 8205, 11820, "Text1(2)"},
+                      ReturnRow{"Form8", harness::termbench_edition, "Form8", 8280, 11820, "Text1(2)"},
+                      ReturnRow{"ClassicForm8", classic_edition, "Form8", 8280, 11820, "Text1(2)"}),
+    harness::row_name);
