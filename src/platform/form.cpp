@@ -2,6 +2,7 @@
 #include "geometry.h"
 #include "nested_loops.h"
 #include "timer.h"
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -57,6 +58,11 @@ void Form::closeEvent(QCloseEvent* event)
         unloaded_ = true;
         stopTimersOf(this);
         onUnload();
+        // Hiding the control that has the focus would hand it on as Tab
+        // does, to the first control of the next window; let go of it, so
+        // that the window given back gets the focus where the user left it.
+        if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+            focus->clearFocus();
         hide();
         emit unloaded();
         // The workspace frame goes with the window, and not before it: its

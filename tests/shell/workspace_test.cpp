@@ -2,6 +2,7 @@
 // fit, and gives back the window the user was in when one closes.
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
+#include "harness/keys.h"
 #include "harness/program.h"
 #include "shell/address_calculator.h"
 #include "shell/windows.h"
@@ -71,11 +72,13 @@ TEST_P(WindowReturn, LeavingTheCalculatorGivesBackTheWindowTheUserWasIn)
     control->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control);
 
-    main()->calc_address->trigger();
+    harness::press_key(Qt::Key_T, Qt::AltModifier);
+    harness::press_key(Qt::Key_Return);
     platform::Form* calculator = form(QStringLiteral("Form9"));
     ASSERT_NE(calculator, nullptr);
     ASSERT_EQ(static_cast<QWidget*>(main()->workspace()->activeSubWindow()), calculator->parentWidget());
-    click(static_cast<shell::AddressCalculator*>(calculator)->Command1[1]);
+    ASSERT_TRUE(harness::tab_to(static_cast<shell::AddressCalculator*>(calculator)->Command1[1]));
+    harness::press_key(Qt::Key_Space);
     settle();
 
     ASSERT_EQ(form(QStringLiteral("Form9")), nullptr);
