@@ -101,6 +101,9 @@ void Tq31eParamWindow::build_phone_frame()
     Grid->verticalHeader()->setDefaultSectionSize(platform::twips(255));
     Grid->verticalHeader()->setFixedWidth(platform::twips(255));
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // The arrows walk the cells; Tab and Shift+Tab move on to the next
+    // control, as from any other (a table view takes them for its cells).
+    Grid->setTabKeyNavigation(false);
     connect(grid_model, &PhoneGridModel::formatChanged, this, [this] {
         // Each column as wide as its header with its trailing blanks.
         const QFontMetrics m = Grid->horizontalHeader()->fontMetrics();

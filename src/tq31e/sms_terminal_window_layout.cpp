@@ -113,19 +113,19 @@ void SmsTerminalWindow::build_layout()
         Text1[size_t(item)] = b;
     };
     one_line(sender_box, new widgets::DisplayBox(this), {4080, 1200, 1635, 270}, 4);
-    one_line(receiver_box, new QLineEdit(this), {3840, 4440, 1665, 285}, 5);
-    box(receiver_box)->setMaxLength(11);
-    // Under 十六进制 the message is typed as hexadecimal text. Made after the
-    // receiver's box above it, so that Tab reaches the box first.
-    auto* send = new widgets::HexArea(this);
-    send->setFiltering([] { return checked_manner() == Manner::hex; });
-    multi_line(send_text, send, {120, 4800, 5415, 3015}, 3);
-
+    // Below the receive area, made from the top as Tab walks the column: the
+    // module address, the receiver's box, the send area.
     auto* address = new widgets::FilteredKeyBox(widgets::filter_hex_key, 32767, this);
     address->setColonAfterPairs(true);
     Text2 = place(address, {3840, 4080, 1665, 285}, QStringLiteral("Text2"));
     Text2->setAlignment(Qt::AlignCenter);
     platform::nameAfterCaption(Text2, Label11);
+    one_line(receiver_box, new QLineEdit(this), {3840, 4440, 1665, 285}, 5);
+    box(receiver_box)->setMaxLength(11);
+    // Under 十六进制 the message is typed as hexadecimal text.
+    auto* send = new widgets::HexArea(this);
+    send->setFiltering([] { return checked_manner() == Manner::hex; });
+    multi_line(send_text, send, {120, 4800, 5415, 3015}, 3);
 
     const QString buttons[] = {QStringLiteral("读取短信"), QStringLiteral("发送状态"), QStringLiteral("发送短信"),
                                QStringLiteral("复位"), QStringLiteral("退出")};

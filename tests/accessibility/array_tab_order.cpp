@@ -1,5 +1,5 @@
 #include "array_tab_order.h"
-#include "harness/control_tree.h"
+#include "tab_stops.h"
 #include <QMap>
 #include <QRegularExpression>
 #include <QWidget>
@@ -26,21 +26,11 @@ bool stands_before(const QRect& a, const QRect& b)
     return a.left() < b.left();
 }
 
-// Whether Tab reaching a before b goes against the screen. Controls in
-// different frames stand as their frames do (Tab goes through one frame
-// before the next): a and b are compared by what holds each just below the
-// innermost control that holds both. (Two pages of a tab control stand in
-// the same place: neither stands before the other.)
+// Whether Tab reaching a before b goes against the screen, a and b standing
+// as their frames do.
 bool out_of_screen_order(const QWidget* a, const QWidget* b)
 {
-    QList<const QWidget*> above_a;
-    for (const QWidget* p = a; p; p = p->parentWidget())
-        above_a << p;
-    const QWidget* side_b = b;
-    while (!above_a.contains(side_b->parentWidget()))
-        side_b = side_b->parentWidget();
-    const QWidget* holder = side_b->parentWidget();
-    const QWidget* side_a = above_a.at(above_a.indexOf(holder) - 1);
+    const auto [side_a, side_b] = standing_for(a, b);
     return stands_before(side_b->geometry(), side_a->geometry());
 }
 
@@ -50,10 +40,9 @@ ArrayTabOrder array_tab_order(QWidget* window)
 {
     // Each array's items as Tab reaches them.
     QMap<QString, QList<QWidget*>> arrays;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain())
-        if ((w->focusPolicy() & Qt::TabFocus) && harness::own_control(w, window))
-            if (const QString array = array_of(w); !array.isEmpty())
-                arrays[array] << w;
+    for (QWidget* w : tab_stops(window))
+        if (const QString array = array_of(w); !array.isEmpty())
+            arrays[array] << w;
 
     ArrayTabOrder found;
     for (auto it = arrays.cbegin(); it != arrays.cend(); ++it) {

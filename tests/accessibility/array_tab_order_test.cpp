@@ -3,28 +3,12 @@
 // both editions: a user who presses Tab on a button gets the one beside it,
 // whatever the items' numbers.
 #include "array_tab_order.h"
+#include "edition_test.h"
 #include "every_window.h"
-#include "classic/classic_fixture.h"
-#include "harness/case_names.h"
-#include "harness/program.h"
-#include <vector>
 
-namespace {
+using accessibility::EditionRow;
 
-struct EditionRow {
-    const char* name;
-    harness::Edition (*edition)();
-    // Arrays laid out apart from their numbers, which the check must see.
-    std::vector<const char*> must_check;
-};
-void PrintTo(const EditionRow& r, std::ostream* os) { *os << r.name; }
-
-} // namespace
-
-class ControlArrayTabOrder : public harness::ProgramTest, public ::testing::WithParamInterface<EditionRow> {
-protected:
-    ControlArrayTabOrder() : harness::ProgramTest(GetParam().edition()) {}
-};
+class ControlArrayTabOrder : public accessibility::EditionTest {};
 
 TEST_P(ControlArrayTabOrder, TabGoesThroughEveryControlArrayAsItStandsOnScreen)
 {
@@ -38,16 +22,9 @@ TEST_P(ControlArrayTabOrder, TabGoesThroughEveryControlArrayAsItStandsOnScreen)
         for (const QString& fault : found.faults)
             faults << name + QStringLiteral(": ") + fault;
     };
-    check(QStringLiteral("main"), main());
-    accessibility::for_every_window([&](const QString& name, platform::Form* f) { check(name, f); });
-    main()->calc_address->trigger();
-    platform::Form* calculator = form(QStringLiteral("Form9"));
-    ASSERT_NE(calculator, nullptr);
-    check(QStringLiteral("Form9"), calculator);
+    accessibility::for_main_and_every_window(main(), check);
 
-    for (const char* must : GetParam().must_check)
-        EXPECT_TRUE(checked.contains(QLatin1String(must)))
-            << must << " not checked: " << checked.join(' ').toStdString();
+    expect_checked(checked);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 

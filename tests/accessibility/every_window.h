@@ -51,14 +51,25 @@ inline void for_every_window(const WindowCheck& check, const std::function<void(
     for_each_window(windows, check, also_as_opened);
 }
 
-inline void expect_every_control_named(shell::MainWindow* main, const std::function<void()>& also_as_opened = {})
+// The same for the main window, every window the edition registers and the
+// address calculator that the tool menu opens.
+inline void for_main_and_every_window(shell::MainWindow* main,
+                                      const std::function<void(const QString&, QWidget*)>& check,
+                                      const std::function<void()>& also_as_opened = {})
 {
-    QStringList unnamed = unnamed_controls(main);
-    for_every_window([&](const QString&, platform::Form* f) { unnamed += unnamed_controls(f); }, also_as_opened);
+    check(QStringLiteral("main"), main);
+    for_every_window([&](const QString& name, platform::Form* f) { check(name, f); }, also_as_opened);
     main->calc_address->trigger();
     platform::Form* calculator = platform::findForm(QStringLiteral("Form9"));
     ASSERT_NE(calculator, nullptr);
-    unnamed += unnamed_controls(calculator);
+    check(QStringLiteral("Form9"), calculator);
+}
+
+inline void expect_every_control_named(shell::MainWindow* main, const std::function<void()>& also_as_opened = {})
+{
+    QStringList unnamed;
+    for_main_and_every_window(
+        main, [&](const QString&, QWidget* w) { unnamed += unnamed_controls(w); }, also_as_opened);
     EXPECT_TRUE(unnamed.isEmpty()) << unnamed.size() << " controls without a name:\n"
                                    << unnamed.join(QLatin1Char('\n')).toStdString();
 }
