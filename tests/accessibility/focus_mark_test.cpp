@@ -3,12 +3,10 @@
 // otherwise while it has the focus. At least half of its outline changes by
 // 3:1 against its look without the focus, as the highlight stands out from
 // the window's ground.
+#include "edition_test.h"
 #include "every_window.h"
-#include "classic/classic_fixture.h"
-#include "harness/case_names.h"
 #include "harness/focus_mark.h"
 #include "harness/keys.h"
-#include "harness/program.h"
 #include <QApplication>
 #include <QTabBar>
 
@@ -72,45 +70,31 @@ void walk(const QString& window_name, QWidget* window, QStringList& faint, QStri
     ADD_FAILURE() << window_name.toStdString() << ": Tab never came round";
 }
 
-struct EditionRow {
-    const char* name;
-    harness::Edition (*edition)();
-    // Controls of each kind that the walk must measure.
-    std::vector<const char*> must_see;
-};
-void PrintTo(const EditionRow& r, std::ostream* os) { *os << r.name; }
-
 } // namespace
 
-class FocusMark : public harness::ProgramTest, public ::testing::WithParamInterface<EditionRow> {
-protected:
-    FocusMark() : harness::ProgramTest(GetParam().edition()) {}
-};
+using FocusMark = accessibility::EditionTest;
 
 TEST_P(FocusMark, EveryControlTabReachesShowsTheFocusClearly)
 {
     start_to_welcome();
     QStringList faint;
     QStringList seen;
-    accessibility::for_every_window([&](const QString& name, platform::Form* f) { walk(name, f, faint, seen); });
-    main()->calc_address->trigger();
-    platform::Form* calculator = form(QStringLiteral("Form9"));
-    ASSERT_NE(calculator, nullptr);
-    calculator->activateWindow();
-    QApplication::setActiveWindow(calculator);
-    walk(QStringLiteral("Form9"), calculator, faint, seen);
-
-    for (const char* must : GetParam().must_see)
-        EXPECT_TRUE(seen.filter(QLatin1String(must)).size() > 0) << must << " not measured";
+    accessibility::for_main_and_every_window(main(), [&](const QString& name, QWidget* w) {
+        QApplication::setActiveWindow(w->window());
+        walk(name, w, faint, seen);
+    });
+    for (const char* must : GetParam().must_check)
+        EXPECT_FALSE(seen.filter(QLatin1String(must)).isEmpty()) << must << " not measured";
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " of " << seen.size() << " controls show the focus faintly:\n"
                                  << faint.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, FocusMark,
-    ::testing::Values(EditionRow{"Termbench",
-                                 harness::termbench_edition,
-                                 {"Form9.VScroll3 ", "Form14.Command1(0) ", "Form17.Option1 ", "Form1.Combo1 ",
-                                  "Form3.Label1 "}},
-                      EditionRow{"Classic", classic_edition, {"Form9.VScroll3 ", "Form5.Command1", "Form8.Text1(0) "}}),
+    ::testing::Values(accessibility::EditionRow{"Termbench",
+                                                harness::termbench_edition,
+                                                {"Form9.VScroll3 ", "Form14.Command1(0) ", "Form17.Option1 ",
+                                                 "Form17.Grid ", "Form1.Combo1 ", "Form3.Label1 "}},
+                      accessibility::EditionRow{
+                          "Classic", classic_edition, {"Form9.VScroll3 ", "Form5.Command1", "Form8.Text1(0) "}}),
     harness::row_name);

@@ -2,11 +2,9 @@
 // in every window of both editions: whichever option the window or the
 // program chose (at load, after a handshake, after a read-back), and the
 // first option when none is chosen, whatever option had the focus before.
+#include "edition_test.h"
 #include "every_window.h"
-#include "classic/classic_fixture.h"
-#include "harness/case_names.h"
 #include "harness/keys.h"
-#include "harness/program.h"
 #include "platform/option_tab_stop.h"
 #include <QAbstractButton>
 #include <QApplication>
@@ -109,19 +107,9 @@ QStringList landing_faults(const QString& window_name, QWidget* window, QStringL
     return faults;
 }
 
-struct EditionRow {
-    const char* name;
-    harness::Edition (*edition)();
-    std::vector<const char*> must_check;
-};
-void PrintTo(const EditionRow& r, std::ostream* os) { *os << r.name; }
-
 } // namespace
 
-class OptionGroupTab : public harness::ProgramTest, public ::testing::WithParamInterface<EditionRow> {
-protected:
-    OptionGroupTab() : harness::ProgramTest(GetParam().edition()) {}
-};
+using OptionGroupTab = accessibility::EditionTest;
 
 TEST_P(OptionGroupTab, TabIntoEveryGroupLandsOnTheChosenOption)
 {
@@ -132,16 +120,16 @@ TEST_P(OptionGroupTab, TabIntoEveryGroupLandsOnTheChosenOption)
     accessibility::for_every_window(check);
     // The TQ53 window on its network tab, as the server test opens it.
     accessibility::for_each_window({QStringLiteral("Form2")}, check, [] { shell::shared.tq53_work_mode = 0; });
-    for (const char* must : GetParam().must_check)
-        EXPECT_TRUE(groups.contains(QLatin1String(must))) << must << " not checked: " << groups.join(' ').toStdString();
+    expect_checked(groups);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, OptionGroupTab,
-    ::testing::Values(EditionRow{"Termbench",
-                                 harness::termbench_edition,
-                                 {"Form14.Option2", "Form5.Option2", "Form4.Option1", "Form15.Option3",
-                                  "Form17.Option1", "Form2.Option4(0)"}},
-                      EditionRow{"Classic", classic_edition, {"Form5.Option2", "Form4.Option1", "Form2.Option4(0)"}}),
+    ::testing::Values(accessibility::EditionRow{"Termbench",
+                                                harness::termbench_edition,
+                                                {"Form14.Option2", "Form5.Option2", "Form4.Option1", "Form15.Option3",
+                                                 "Form17.Option1", "Form2.Option4(0)"}},
+                      accessibility::EditionRow{
+                          "Classic", classic_edition, {"Form5.Option2", "Form4.Option1", "Form2.Option4(0)"}}),
     harness::row_name);
