@@ -58,9 +58,11 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
     Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     platform::nameAfterCaption(Text2, list);
 
-    Command1[convert_button] = place(new QPushButton(QStringLiteral("转换"), this), {480, 2400, 1095, 495});
+    Command1[convert_button] = place(new QPushButton(QStringLiteral("转换"), this), {480, 2400, 1095, 495},
+                                     platform::itemName(QStringLiteral("Command1"), convert_button));
     setDefaultButton(Command1[convert_button]);
-    Command1[exit_button] = place(new QPushButton(QStringLiteral("退出"), this), {1920, 2400, 1095, 495});
+    Command1[exit_button] = place(new QPushButton(QStringLiteral("退出"), this), {1920, 2400, 1095, 495},
+                                  platform::itemName(QStringLiteral("Command1"), exit_button));
 
     connect(VScroll3, &Spin::numberChanged, this,
             [this](int n) { Text1[group_size_box]->setText(QString::number(n)); });

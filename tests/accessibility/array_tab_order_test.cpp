@@ -30,9 +30,10 @@ TEST_P(ControlArrayTabOrder, TabGoesThroughEveryControlArrayAsItStandsOnScreen)
 
 INSTANTIATE_TEST_SUITE_P(
     BothEditions, ControlArrayTabOrder,
-    ::testing::Values(EditionRow{"Termbench",
-                                 harness::termbench_edition,
-                                 {"Form14.Command1", "Form8.Command1", "Form8.Text1", "Form16.Text1", "TQ31E.Text1",
-                                  "Form2.Command3"}},
-                      EditionRow{"Classic", classic_edition, {"Form8.Command1", "Form8.Text1", "Form2.Command3"}}),
+    ::testing::Values(
+        EditionRow{"Termbench",
+                   harness::termbench_edition,
+                   {"Form14.Command1", "Form8.Command1", "Form8.Text1", "Form16.Text1", "TQ31E.Text1", "Form2.Command3",
+                    "Form9.Command1"}},
+        EditionRow{"Classic", classic_edition, {"Form8.Command1", "Form8.Text1", "Form2.Command3", "Form9.Command1"}}),
     harness::row_name);
