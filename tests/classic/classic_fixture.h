@@ -4,7 +4,6 @@
 #include "classic/profile.h"
 #include "classic/wiring.h"
 #include "harness/program.h"
-#include "harness/qstring_print.h"
 #include "modsim/tq52.h"
 #include "shell/receive_mode.h"
 #include "shell/windows.h"

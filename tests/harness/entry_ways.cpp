@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QTest>
 
 namespace harness {
@@ -91,6 +92,29 @@ void drop(QWidget* box, const QString& text)
     QCoreApplication::sendEvent(target, &dropped);
 }
 
+// Undo, after edits the user could have made: the box's whole text replaced
+// by `text` and then put back, two steps of its undo history (made from code,
+// so that a read-only box has them too). A value set from code empties that
+// history, so without them undo would have nothing to take back even on a box
+// the user types into. An editable box undoes the second step and shows
+// `text`; a read-only one refuses the key.
+void undo_last_edit(QWidget* box, const QString& text)
+{
+    const QString shown = box_text(box);
+    for (const QString& edit : {text, shown}) {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->selectAll();
+            line->insert(edit);
+        } else if (auto* area = qobject_cast<QPlainTextEdit*>(box)) {
+            QTextCursor whole(area->document());
+            whole.select(QTextCursor::Document);
+            whole.insertText(edit);
+        }
+    }
+    select_all(box);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+}
+
 // An input method composes first and then commits.
 void commit(QWidget* box, const QString& text)
 {
@@ -127,7 +151,7 @@ const std::vector<EntryWay>& entry_ways()
         {"Backspace", keys(Qt::Key_Backspace)},
         {"context menu", every_menu_entry},
         {"drop", drop},
-        {"Ctrl+Z", keys(Qt::Key_Z, Qt::ControlModifier)},
+        {"Ctrl+Z", undo_last_edit},
         {"input method", commit},
     };
     return ways;

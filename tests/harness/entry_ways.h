@@ -2,7 +2,8 @@
 // Every way a user can put text into a box or take it out: typed keys, the
 // clipboard's keys, the deleting keys, each entry of the box's context menu, a
 // drop, undo and an input method's commit. Each way starts with the focus in
-// the box and its whole text selected, so that a way that works changes it.
+// the box and its whole text selected, so that a way that works changes it;
+// tests/value_boxes checks that each changes a box the user types into.
 #include <QString>
 #include <functional>
 #include <vector>

@@ -105,7 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
     harness::row_name);
 
 // Each of the four notices shows whole in the restart window as it is sized,
-// clear of both its edges.
+// clear of both its edges: it fits its label, whose edges its ink does not
+// reach (a notice the label cuts runs into both), and the label keeps clear of
+// the window's edges.
 TEST_F(PreambleTest, RestartWindowShowsEachNoticeInsideItsEdges)
 {
     start_to_welcome();
@@ -114,7 +116,16 @@ TEST_F(PreambleTest, RestartWindowShowsEachNoticeInsideItsEdges)
         dialogs.on_modal(QStringLiteral("Form19"), [&](platform::Form* f) {
             auto* w = static_cast<preamble_connect::RestartWindow*>(f);
             EXPECT_EQ(w->Label1->text(), QString::fromUtf8(notice));
+            EXPECT_LE(QFontMetrics(w->Label1->font()).horizontalAdvance(w->Label1->text()),
+                      w->Label1->contentsRect().width())
+                << "wider than its label: " << notice;
             const QImage shot = w->grab().toImage();
+            // The label's rows, a column of the window beyond each edge.
+            const QRect label = w->Label1->geometry().adjusted(-1, 0, 1, 0);
+            const auto label_ink = harness::ink_columns(shot.copy(label));
+            ASSERT_FALSE(label_ink.empty()) << notice;
+            EXPECT_GT(label_ink.front().first, 1) << "ink on the label's left edge: " << notice;
+            EXPECT_LT(label_ink.back().second, label.width() - 2) << "ink on the label's right edge: " << notice;
             const QRect rows(0, w->Label1->y(), shot.width(), w->Label1->height());
             const auto ink = harness::ink_columns(shot.copy(rows));
             ASSERT_FALSE(ink.empty()) << notice;

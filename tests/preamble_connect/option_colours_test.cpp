@@ -4,7 +4,6 @@
 #include "preamble_fixture.h"
 #include "harness/case_names.h"
 #include "harness/contrast.h"
-#include "harness/qstring_print.h"
 #include <QRadioButton>
 #include <QStyle>
 

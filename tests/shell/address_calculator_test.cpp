@@ -177,8 +177,10 @@ TEST_F(Calculator, ConvertListsWhatTheSpinsSayWhateverIsTriedOnTheirBoxes)
     fill(QStringLiteral("0005"), 3, 2);
     harness::try_every_entry(calc->Text1[2], QStringLiteral("4000000000"));
     harness::try_every_entry(calc->Text1[3], QStringLiteral("BCD码"));
-    EXPECT_EQ(calc->Text1[2]->text(), QStringLiteral("3"));
-    EXPECT_EQ(calc->Text1[3]->text(), QStringLiteral("十六进制"));
+    // Stop at a box that took what was tried: a group read from it would have
+    // 转换 list four billion lines.
+    ASSERT_EQ(calc->Text1[2]->text(), QStringLiteral("3"));
+    ASSERT_EQ(calc->Text1[3]->text(), QStringLiteral("十六进制"));
     click(calc->Command1[0]);
     EXPECT_EQ(list(), (QStringList{"00:0F:", "00:0E:", "00:0D:"}));
     EXPECT_TRUE(dialogs.boxes().empty());

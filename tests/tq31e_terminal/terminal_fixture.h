@@ -3,7 +3,6 @@
 // on the line, the port open, the module's work mode and transmission as the
 // connect handshake found them, the window shown at its place.
 #include "harness/program.h"
-#include "harness/qstring_print.h"
 #include "modsim/preamble_module.h"
 #include "modsim/sms_terminal.h"
 #include "shell/windows.h"

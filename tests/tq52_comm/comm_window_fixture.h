@@ -2,7 +2,6 @@
 // The communication window opened as the connect handshake opens it: the
 // port open, the work mode's receive mode set, the window shown at its place.
 #include "harness/program.h"
-#include "harness/qstring_print.h"
 #include "modsim/tq52.h"
 #include "shell/receive_mode.h"
 #include "shell/windows.h"

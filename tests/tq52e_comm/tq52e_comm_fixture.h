@@ -3,7 +3,6 @@
 // port open, the module's work mode as the connect handshake found it, the
 // window shown at its place, with a simulated TQ52E on the line.
 #include "harness/program.h"
-#include "harness/qstring_print.h"
 #include "modsim/preamble_module.h"
 #include "protocol/hex_text.h"
 #include "shell/windows.h"

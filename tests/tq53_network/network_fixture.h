@@ -7,7 +7,6 @@
 // run on the virtual clock.
 #include "harness/free_port.h"
 #include "harness/program.h"
-#include "harness/qstring_print.h"
 #include "shell/shared.h"
 #include "shell/windows.h"
 #include "widgets/hex_box.h"

@@ -2,7 +2,6 @@
 // The TQ54 test window opened as its work-mode dialog opens it: a TQ54 at the
 // far end, the port open with DTR high, receive mode 13, the window shown.
 #include "harness/program.h"
-#include "harness/qstring_print.h"
 #include "modsim/tq54.h"
 #include "tq54/tq54_dialog.h"
 #include "tq54/tq54_test_window.h"

@@ -1,7 +1,8 @@
 // The boxes that only show a value (a spin's number, a value the module
 // reported, the calculator's list) take nothing from the user, in either
 // edition: no typed key, paste, cut, delete, context-menu entry, drop, undo or
-// input method changes what their spin or their window set.
+// input method changes what their spin or their window set, and they tell an
+// input method that they take nothing.
 #include "accessibility/every_window.h"
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
@@ -65,6 +66,9 @@ protected:
         set();
         const QString shown = harness::box_text(box);
         ASSERT_FALSE(shown.isEmpty());
+        // An input method asks the box before it composes in it; the box
+        // says no.
+        EXPECT_FALSE(box->inputMethodQuery(Qt::ImEnabled).toBool());
         QStringList faults;
         for (const harness::EntryWay& way : harness::entry_ways()) {
             way.enter(box, QStringLiteral("300"));
