@@ -8,6 +8,7 @@
 #include "shell/windows.h"
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
@@ -50,6 +51,23 @@ struct ReturnRow {
 };
 void PrintTo(const ReturnRow& r, std::ostream* os) { *os << r.name; }
 
+// The controls that take the focus as Tab hands it on, while it lives.
+class TabFocusSpy : public QObject {
+public:
+    TabFocusSpy() { qApp->installEventFilter(this); }
+    ~TabFocusSpy() override { qApp->removeEventFilter(this); }
+    QStringList taken_by;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn && static_cast<QFocusEvent*>(event)->reason() == Qt::TabFocusReason)
+            taken_by << QStringLiteral("%1 (%2)").arg(watched->objectName(),
+                                                      QLatin1String(watched->metaObject()->className()));
+        return false;
+    }
+};
+
 class WindowReturn : public ProgramTest, public ::testing::WithParamInterface<ReturnRow> {
 protected:
     WindowReturn() : ProgramTest(GetParam().edition()) {}
@@ -78,12 +96,17 @@ TEST_P(WindowReturn, LeavingTheCalculatorGivesBackTheWindowTheUserWasIn)
     ASSERT_NE(calculator, nullptr);
     ASSERT_EQ(static_cast<QWidget*>(main()->workspace()->activeSubWindow()), calculator->parentWidget());
     ASSERT_TRUE(harness::tab_to(static_cast<shell::AddressCalculator*>(calculator)->Command1[1]));
+    TabFocusSpy handed_on;
     harness::press_key(Qt::Key_Space);
     settle();
 
     ASSERT_EQ(form(QStringLiteral("Form9")), nullptr);
     EXPECT_EQ(main()->workspace()->activeSubWindow(), frame);
     EXPECT_EQ(QApplication::focusWidget(), control);
+    // The closing window handed its focus on to nothing as Tab does (a
+    // window system then gives the next window the focus on its first
+    // control instead of where the user left it).
+    EXPECT_TRUE(handed_on.taken_by.isEmpty()) << handed_on.taken_by.join(' ').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
