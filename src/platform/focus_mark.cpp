@@ -2,6 +2,8 @@
 #include "platform/readable_colours.h"
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QImage>
+#include <QLineEdit>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
@@ -15,6 +17,9 @@ constexpr int mark_width = 2;
 // A focus mark must stand out by 3:1 from what it covers; the margin keeps
 // it there where it blends into a grey edge at a corner.
 constexpr double mark_contrast = 3.5;
+// The clear pixels between the mark and an option's or a check box's
+// indicator.
+constexpr int mark_gap = 1;
 
 // Whether the control drawn with this option shows the focus: it has it, and
 // the keyboard has moved it, as the style's own mark shows only then.
@@ -34,30 +39,76 @@ QColor mark_colour(const QPalette& palette)
     return mark;
 }
 
-void draw_mark(const QStyleOption* option, QPainter* painter)
+// The ring of pixels along the inside of r, `width` wide.
+QRegion ring(const QRect& r, int width) { return QRegion(r) - QRegion(r.adjusted(width, width, -width, -width)); }
+
+void fill(const QRegion& region, const QBrush& brush, QPainter* painter)
 {
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing, false);
     painter->setPen(Qt::NoPen);
-    painter->setBrush(mark_colour(option->palette));
-    const QRect r = option->rect;
-    const QRegion frame = QRegion(r) - QRegion(r.adjusted(mark_width, mark_width, -mark_width, -mark_width));
-    for (const QRect& part : frame)
+    painter->setBrush(brush);
+    for (const QRect& part : region)
         painter->drawRect(part);
     painter->restore();
 }
 
-// Controls whose style marks the focus around their caption, or only in the
-// shade of their edge: the mark frames the whole control instead.
+void draw_mark(const QStyleOption* option, QPainter* painter)
+{
+    fill(ring(option->rect, mark_width), mark_colour(option->palette), painter);
+}
+
+// Controls whose style marks the focus only in the shade of their edge: the
+// mark frames the whole control instead.
 bool framed_whole(QStyle::ControlElement element)
 {
-    return element == QStyle::CE_RadioButton || element == QStyle::CE_CheckBox || element == QStyle::CE_PushButton ||
-           element == QStyle::CE_TabBarTab;
+    return element == QStyle::CE_PushButton || element == QStyle::CE_TabBarTab;
+}
+
+// Options and check boxes: the mark frames their caption, clear of it and of
+// the indicator.
+bool framed_caption(QStyle::ControlElement element)
+{
+    return element == QStyle::CE_RadioButton || element == QStyle::CE_CheckBox;
+}
+
+// Text areas, lists and grids: their frame is as wide as the mark, so that
+// their viewport leaves it whole.
+const QAbstractScrollArea* framed_area(const QWidget* widget)
+{
+    auto* area = qobject_cast<const QAbstractScrollArea*>(widget);
+    return area && (area->focusPolicy() & Qt::TabFocus) ? area : nullptr;
+}
+
+// The box around what the painting did in an image that was transparent,
+// in the coordinates of `at`'s top left corner.
+QRect drawn_box(const QImage& drawing, QPoint at)
+{
+    QRect box;
+    for (int y = 0; y < drawing.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(drawing.constScanLine(y));
+        for (int x = 0; x < drawing.width(); ++x)
+            if (qAlpha(line[x]) != 0)
+                box |= QRect(x, y, 1, 1);
+    }
+    const qreal ratio = drawing.devicePixelRatio();
+    return QRectF(box.x() / ratio, box.y() / ratio, box.width() / ratio, box.height() / ratio)
+        .toAlignedRect()
+        .translated(at);
 }
 
 class FocusMarkStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // A one-line box is framed by its panel; its text stays inside the
+        // mark.
+        if (metric == PM_DefaultFrameWidth && (framed_area(widget) || qobject_cast<const QLineEdit*>(widget)))
+            return mark_width;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                        const QWidget* widget) const override
@@ -68,24 +119,64 @@ public:
                 draw_mark(option, painter);
             return;
         }
+        if (element == PE_PanelLineEdit && shows_focus(option)) {
+            // The panel as without the focus (whose outline is one faint
+            // pixel), then the mark over its edge.
+            auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
+            if (panel && panel->lineWidth > 0) {
+                QStyleOptionFrame plain(*panel);
+                plain.state &= ~State_HasFocus;
+                QProxyStyle::drawPrimitive(element, &plain, painter, widget);
+                draw_mark(option, painter);
+                return;
+            }
+        }
         QProxyStyle::drawPrimitive(element, option, painter, widget);
-        // A text area's or a grid's frame is drawn alike with the focus and
-        // without: the mark takes its place.
-        if (element == PE_Frame && shows_focus(option) && qobject_cast<const QAbstractScrollArea*>(widget))
-            draw_mark(option, painter);
+        if (element != PE_Frame)
+            return;
+        if (const QAbstractScrollArea* area = framed_area(widget)) {
+            // The style's one-pixel edge, then the area's ground out to it;
+            // the frame is drawn alike with the focus and without, so the
+            // mark takes its place.
+            const QWidget* viewport = area->viewport();
+            fill(ring(option->rect.adjusted(1, 1, -1, -1), mark_width - 1),
+                 viewport->palette().brush(viewport->backgroundRole()), painter);
+            if (shows_focus(option))
+                draw_mark(option, painter);
+        }
     }
 
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (!framed_whole(element) || !shows_focus(option)) {
+        if (!(framed_whole(element) || framed_caption(element)) || !shows_focus(option)) {
             QProxyStyle::drawControl(element, option, painter, widget);
             return;
         }
-        // Drawn as without the focus, then framed.
+        // Drawn as without the focus, then marked.
         std::unique_ptr<QStyleOption> plain(clone(option));
         plain->state &= ~State_HasFocus;
         QProxyStyle::drawControl(element, plain.get(), painter, widget);
+        if (framed_whole(element))
+            draw_mark(option, painter);
+        else
+            fill(caption_mark(element, *qstyleoption_cast<const QStyleOptionButton*>(plain.get()), painter, widget),
+                 mark_colour(option->palette), painter);
+    }
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
+                            const QWidget* widget) const override
+    {
+        // A list's box shows the focus in a faint outline of its own: drawn
+        // as without the focus, then framed.
+        auto* box = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+        if (control != CC_ComboBox || !box || !shows_focus(option)) {
+            QProxyStyle::drawComplexControl(control, option, painter, widget);
+            return;
+        }
+        QStyleOptionComboBox plain(*box);
+        plain.state &= ~State_HasFocus;
+        QProxyStyle::drawComplexControl(control, &plain, painter, widget);
         draw_mark(option, painter);
     }
 
@@ -97,6 +188,39 @@ private:
         if (auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
             return new QStyleOptionTab(*tab);
         return new QStyleOption(*option);
+    }
+
+    // Where an option or a check box shows the mark: a frame around its
+    // caption, from beside the indicator, one pixel clear of it, to the
+    // control's edges. It gives way to the caption's ink where a control is
+    // too small to hold both (it is then as wide as the room there is), so
+    // that it never covers the indicator or the caption.
+    QRegion caption_mark(ControlElement element, const QStyleOptionButton& plain, QPainter* painter,
+                         const QWidget* widget) const
+    {
+        const bool radio = element == CE_RadioButton;
+        const QRect indicator =
+            proxy()->subElementRect(radio ? SE_RadioButtonIndicator : SE_CheckBoxIndicator, &plain, widget);
+        QStyleOptionButton label = plain;
+        label.rect = proxy()->subElementRect(radio ? SE_RadioButtonContents : SE_CheckBoxContents, &plain, widget);
+        QRect beside = plain.rect;
+        if (plain.direction == Qt::RightToLeft)
+            beside.setRight(indicator.left() - 1 - mark_gap);
+        else
+            beside.setLeft(indicator.right() + 1 + mark_gap);
+
+        // The caption drawn alone shows where its ink lies.
+        const qreal ratio = painter->device()->devicePixelRatio();
+        QImage drawing((plain.rect.size() * ratio), QImage::Format_ARGB32_Premultiplied);
+        drawing.setDevicePixelRatio(ratio);
+        drawing.fill(Qt::transparent);
+        QPainter canvas(&drawing);
+        canvas.setFont(painter->font());
+        canvas.translate(-plain.rect.topLeft());
+        proxy()->drawControl(radio ? CE_RadioButtonLabel : CE_CheckBoxLabel, &label, &canvas, widget);
+        canvas.end();
+        const QRect ink = drawn_box(drawing, plain.rect.topLeft());
+        return ring(beside, mark_width) - ink;
     }
 };
 

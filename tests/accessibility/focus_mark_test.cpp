@@ -2,18 +2,30 @@
 // every window of both editions and the address calculator, looks clearly
 // otherwise while it has the focus. At least half of its outline changes by
 // 3:1 against its look without the focus, as the highlight stands out from
-// the window's ground.
+// the window's ground; the mark is two pixels wide on every kind of control;
+// and on an option or a check box it leaves the indicator and the caption as
+// they are.
 #include "edition_test.h"
 #include "every_window.h"
 #include "harness/focus_mark.h"
 #include "harness/keys.h"
+#include "platform/focus_mark.h"
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTabBar>
+#include <functional>
 
 namespace {
 
 constexpr double focus_contrast = 3.0;
 constexpr double marked_share = 0.5;
+// The mark is two pixels wide all along its frame, give or take a corner.
+constexpr double two_pixel_share = 0.9;
 
 // The part of the control the user sees in its window, over what lies behind
 // it (a model label is transparent) and within what holds it; a tab control's
@@ -29,16 +41,38 @@ QImage rendering(QWidget* control)
     return window->grab(area.translated(control->mapTo(window, QPoint()))).toImage();
 }
 
+// The whole control on its own, also where its window cuts it, over the
+// window's ground where it draws nothing (a model label); a tab control's bar
+// on its current tab.
+QImage whole_rendering(QWidget* control)
+{
+    QRect area = control->rect();
+    if (auto* bar = qobject_cast<QTabBar*>(control))
+        area = bar->tabRect(bar->currentIndex());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(control->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, control->grab(area));
+    return image;
+}
+
 QString control_name(QWidget* w)
 {
     return QStringLiteral("%1 (%2)").arg(w->objectName(), QLatin1String(w->metaObject()->className()));
 }
 
-// Goes once round the window by Tab: each control is rendered as Tab brings
-// the focus to it and again once the next Tab has taken the focus on.
-// Returns the controls whose mark is too faint, with the share of their
-// outline that it changes, and the controls it went through.
-void walk(const QString& window_name, QWidget* window, QStringList& faint, QStringList& seen)
+// What a check finds of one control: its renderings as Tab brings the focus
+// to it and once the next Tab has taken the focus on. It adds what it finds
+// wrong to `found`.
+using Look = std::function<QImage(QWidget*)>;
+using Check = std::function<void(const QString& name, QWidget* control, const QImage& focused, const QImage& unfocused,
+                                 QStringList& found)>;
+
+// Goes once round the window by Tab, rendering each control as Tab brings the
+// focus to it and again once the next Tab has taken the focus on, and checks
+// each. Adds the controls it went through to `seen`.
+void walk(const QString& window_name, QWidget* window, const Look& look, const Check& check, QStringList& found,
+          QStringList& seen)
 {
     harness::press_key(Qt::Key_Tab);
     QWidget* first = QApplication::focusWidget();
@@ -48,21 +82,17 @@ void walk(const QString& window_name, QWidget* window, QStringList& faint, QStri
     QWidget* current = first;
     for (int i = 0; i < 300; ++i) {
         ASSERT_TRUE(window->isAncestorOf(current)) << window_name.toStdString();
-        const QImage focused = rendering(current);
+        const QImage focused = look(current);
         harness::press_key(Qt::Key_Tab);
         QWidget* next = QApplication::focusWidget();
-        const QImage unfocused = rendering(current);
+        const QImage unfocused = look(current);
         const QString name = window_name + QLatin1Char('.') + control_name(current);
         seen << name;
         if (next == current) {
-            faint << name + QStringLiteral(": keeps the focus on Tab");
+            found << name + QStringLiteral(": keeps the focus on Tab");
             return;
         }
-        const double share = harness::outline_change(focused, unfocused, focus_contrast);
-        // A control wholly outside its window (Form11's second query
-        // button, for the keyboard alone) has nothing to show.
-        if (!focused.isNull() && share < marked_share)
-            faint << QStringLiteral("%1: %2% of its outline").arg(name).arg(qRound(share * 100));
+        check(name, current, focused, unfocused, found);
         if (next == first)
             return;
         current = next;
@@ -70,23 +100,131 @@ void walk(const QString& window_name, QWidget* window, QStringList& faint, QStri
     ADD_FAILURE() << window_name.toStdString() << ": Tab never came round";
 }
 
+// Walks every window of the edition with the check; returns what it found
+// and the controls it went through.
+std::pair<QStringList, QStringList> walk_every_window(shell::MainWindow* main, const Look& look, const Check& check)
+{
+    QStringList found;
+    QStringList seen;
+    const auto walk_window = [&](const QString& name, QWidget* w) {
+        QApplication::setActiveWindow(w->window());
+        walk(name, w, look, check, found, seen);
+    };
+    accessibility::for_main_and_every_window(main, walk_window);
+    // The TQ53 window on its network and serial tabs, as the server and the
+    // client test open it.
+    for (const qint16 task : {0, 2})
+        accessibility::for_each_window({QStringLiteral("Form2")}, walk_window,
+                                       [task] { shell::shared.tq53_work_mode = task; });
+    return {found, seen};
+}
+
+// The places an option or a check box draws on of its own: its indicator
+// (as the style places it) and the ink of its caption, drawn alone on
+// nothing.
+QRegion own_drawing(QAbstractButton* button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    const bool radio = qobject_cast<QRadioButton*>(button);
+    QRegion drawing = button->style()->subElementRect(
+        radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator, &option, button);
+    QImage alone(button->size(), QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::transparent);
+    button->render(&alone, QPoint(), QRegion(), QWidget::DrawChildren);
+    for (int y = 0; y < alone.height(); ++y)
+        for (int x = 0; x < alone.width(); ++x)
+            if (qAlpha(alone.pixel(x, y)) != 0)
+                drawing += QRect(x, y, 1, 1);
+    return drawing & button->rect();
+}
+
+// How many of the pixels the option or check box draws of its own differ
+// between its renderings with the focus and without.
+int changed_own_pixels(QAbstractButton* button, const QImage& focused, const QImage& unfocused)
+{
+    int changed = 0;
+    for (const QRect& part : own_drawing(button))
+        for (int y = part.top(); y <= part.bottom(); ++y)
+            for (int x = part.left(); x <= part.right(); ++x)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                    ++changed;
+    return changed;
+}
+
 } // namespace
 
-using FocusMark = accessibility::EditionTest;
+class FocusMark : public accessibility::EditionTest {
+protected:
+    // Fails for each of the row's must_check that the walk did not measure.
+    static void expect_measured(const QStringList& seen)
+    {
+        for (const char* must : GetParam().must_check)
+            EXPECT_FALSE(seen.filter(QLatin1String(must)).isEmpty()) << must << " not measured";
+    }
+};
 
 TEST_P(FocusMark, EveryControlTabReachesShowsTheFocusClearly)
 {
     start_to_welcome();
-    QStringList faint;
-    QStringList seen;
-    accessibility::for_main_and_every_window(main(), [&](const QString& name, QWidget* w) {
-        QApplication::setActiveWindow(w->window());
-        walk(name, w, faint, seen);
-    });
-    for (const char* must : GetParam().must_check)
-        EXPECT_FALSE(seen.filter(QLatin1String(must)).isEmpty()) << must << " not measured";
+    const auto [faint, seen] = walk_every_window(
+        main(), rendering,
+        [](const QString& name, QWidget*, const QImage& focused, const QImage& unfocused, QStringList& found) {
+            const double share = harness::outline_change(focused, unfocused, focus_contrast);
+            // A control wholly outside its window (Form11's second query
+            // button, for the keyboard alone) has nothing to show.
+            if (!focused.isNull() && share < marked_share)
+                found << QStringLiteral("%1: %2% of its outline").arg(name).arg(qRound(share * 100));
+        });
+    expect_measured(seen);
     EXPECT_TRUE(faint.isEmpty()) << faint.size() << " of " << seen.size() << " controls show the focus faintly:\n"
                                  << faint.join(QLatin1Char('\n')).toStdString();
+}
+
+// The mark covers not a pixel of what an option or a check box draws itself:
+// its circle or square and its caption look the same with the focus.
+TEST_P(FocusMark, LeavesTheIndicatorAndCaptionOfEveryOptionWhole)
+{
+    start_to_welcome();
+    QStringList checked;
+    const auto [covered, seen] = walk_every_window(
+        main(), whole_rendering,
+        [&](const QString& name, QWidget* control, const QImage& focused, const QImage& unfocused, QStringList& found) {
+            auto* button = qobject_cast<QAbstractButton*>(control);
+            if (!qobject_cast<QRadioButton*>(control) && !qobject_cast<QCheckBox*>(control))
+                return;
+            checked << name;
+            if (const int changed = changed_own_pixels(button, focused, unfocused))
+                found << QStringLiteral("%1 %2x%3: %4 pixels")
+                             .arg(name)
+                             .arg(control->width())
+                             .arg(control->height())
+                             .arg(changed);
+        });
+    EXPECT_FALSE(checked.isEmpty()) << "no option measured";
+    EXPECT_TRUE(covered.isEmpty()) << covered.size() << " of " << checked.size()
+                                   << " options and check boxes change their own drawing with the focus:\n"
+                                   << covered.join(QLatin1Char('\n')).toStdString();
+}
+
+// Every kind of control shows the mark two pixels wide all round, text
+// areas, lists, the grid and one-line boxes as well as spins, options and
+// buttons.
+TEST_P(FocusMark, IsTwoPixelsWideOnEveryControl)
+{
+    start_to_welcome();
+    const auto [thin, seen] = walk_every_window(
+        main(), whole_rendering,
+        [](const QString& name, QWidget*, const QImage& focused, const QImage& unfocused, QStringList& found) {
+            const double share = harness::two_pixel_share(focused, unfocused, focus_contrast);
+            if (share < two_pixel_share)
+                found << QStringLiteral("%1: %2% of its mark").arg(name).arg(qRound(share * 100));
+        });
+    expect_measured(seen);
+    EXPECT_TRUE(thin.isEmpty()) << thin.size() << " of " << seen.size()
+                                << " controls show a mark less than two pixels wide:\n"
+                                << thin.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -94,7 +232,52 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(accessibility::EditionRow{"Termbench",
                                                 harness::termbench_edition,
                                                 {"Form9.VScroll3 ", "Form14.Command1(0) ", "Form17.Option1 ",
-                                                 "Form17.Grid ", "Form1.Combo1 ", "Form3.Label1 "}},
-                      accessibility::EditionRow{
-                          "Classic", classic_edition, {"Form9.VScroll3 ", "Form5.Command1", "Form8.Text1(0) "}}),
+                                                 "Form17.Grid ", "Form1.Combo1 ", "Form3.Label1 ", "Form16.Text1(2) ",
+                                                 "Form16.Text1(5) ", "Form2.List1 ", "Form2.Option4(0) "}},
+                      accessibility::EditionRow{"Classic",
+                                                classic_edition,
+                                                {"Form9.VScroll3 ", "Form5.Command1", "Form8.Text1(0) ",
+                                                 "Form8.Text1(5) ", "Form5.Option2 "}}),
     harness::row_name);
+
+// No window has a check box: the mark on one, and on an option, as small as
+// a window's smallest option and as large as a usual one, with a caption
+// that fills it.
+struct ButtonRow {
+    const char* name;
+    bool check_box;
+    QSize size;
+};
+void PrintTo(const ButtonRow& r, std::ostream* os) { *os << r.name; }
+
+class FocusMarkOnButton : public ::testing::TestWithParam<ButtonRow> {};
+
+TEST_P(FocusMarkOnButton, FramesTheCaptionTwoPixelsWideAndLeavesTheButtonWhole)
+{
+    platform::installFocusMark();
+    QWidget window;
+    window.resize(GetParam().size + QSize(20, 20));
+    QAbstractButton* button =
+        GetParam().check_box ? static_cast<QAbstractButton*>(new QCheckBox(&window)) : new QRadioButton(&window);
+    button->setText(QStringLiteral("服务器端测试"));
+    button->setGeometry(QRect(QPoint(10, 10), GetParam().size));
+    QPushButton next(QStringLiteral("确定"), &window);
+    next.move(10, GetParam().size.height() + 15);
+    window.resize(window.size() + QSize(0, next.sizeHint().height()));
+    window.show();
+    QApplication::setActiveWindow(&window);
+    next.setFocus();
+    ASSERT_TRUE(harness::tab_to(button));
+    const QImage focused = whole_rendering(button);
+    harness::press_key(Qt::Key_Tab);
+    const QImage unfocused = whole_rendering(button);
+    EXPECT_EQ(changed_own_pixels(button, focused, unfocused), 0);
+    EXPECT_GE(harness::two_pixel_share(focused, unfocused, focus_contrast), two_pixel_share);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, FocusMarkOnButton,
+                         ::testing::Values(ButtonRow{"CheckBoxSmall", true, {121, 17}},
+                                           ButtonRow{"CheckBoxUsual", true, {168, 21}},
+                                           ButtonRow{"OptionSmall", false, {121, 17}},
+                                           ButtonRow{"OptionUsual", false, {168, 21}}),
+                         harness::row_name);

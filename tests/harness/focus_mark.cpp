@@ -1,43 +1,83 @@
 #include "focus_mark.h"
 #include "platform/readable_colours.h"
 #include <QColor>
+#include <QHash>
+#include <QRect>
+#include <algorithm>
+#include <functional>
 
 namespace harness {
+
+namespace {
+
+// Whether the pixel's colour changed by at least `ratio`.
+auto changed(const QImage& focused, const QImage& unfocused, double ratio)
+{
+    return [&focused, &unfocused, ratio](int x, int y) {
+        return platform::contrast_ratio(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))) >= ratio;
+    };
+}
+
+// The share of the places along the edge of r that `marked` accepts, given
+// each place and the direction that leads inward.
+double share_of_edge(const QRect& r, const std::function<bool(int x, int y, int dx, int dy)>& marked)
+{
+    int places = 0;
+    int count = 0;
+    auto place = [&](int x, int y, int dx, int dy) {
+        ++places;
+        if (marked(x, y, dx, dy))
+            ++count;
+    };
+    for (int x = r.left(); x <= r.right(); ++x) {
+        place(x, r.top(), 0, 1);
+        place(x, r.bottom(), 0, -1);
+    }
+    for (int y = r.top() + 1; y < r.bottom(); ++y) {
+        place(r.left(), y, 1, 0);
+        place(r.right(), y, -1, 0);
+    }
+    return places ? double(count) / places : 0;
+}
+
+} // namespace
 
 double outline_change(const QImage& focused, const QImage& unfocused, double ratio, int depth)
 {
     if (focused.size() != unfocused.size() || focused.isNull())
         return 0;
-    const int w = focused.width();
-    const int h = focused.height();
-    auto changed = [&](int x, int y) {
-        return platform::contrast_ratio(QColor(focused.pixel(x, y)), QColor(unfocused.pixel(x, y))) >= ratio;
-    };
-    // Each place of the outline with the direction that leads inward.
-    int places = 0;
-    int marked = 0;
-    auto place = [&](int x, int y, int dx, int dy) {
-        ++places;
-        for (int d = 0; d < depth; ++d) {
-            const int px = x + d * dx;
-            const int py = y + d * dy;
-            if (px < 0 || py < 0 || px >= w || py >= h)
-                break;
-            if (changed(px, py)) {
-                ++marked;
-                return;
-            }
-        }
-    };
-    for (int x = 0; x < w; ++x) {
-        place(x, 0, 0, 1);
-        place(x, h - 1, 0, -1);
-    }
-    for (int y = 1; y < h - 1; ++y) {
-        place(0, y, 1, 0);
-        place(w - 1, y, -1, 0);
-    }
-    return places ? double(marked) / places : 0;
+    const QRect whole = focused.rect();
+    const auto differs = changed(focused, unfocused, ratio);
+    return share_of_edge(whole, [&](int x, int y, int dx, int dy) {
+        for (int d = 0; d < depth && whole.contains(x + d * dx, y + d * dy); ++d)
+            if (differs(x + d * dx, y + d * dy))
+                return true;
+        return false;
+    });
+}
+
+double two_pixel_share(const QImage& focused, const QImage& unfocused, double ratio)
+{
+    if (focused.size() != unfocused.size() || focused.isNull())
+        return 0;
+    const auto differs = changed(focused, unfocused, ratio);
+    QHash<QRgb, int> colours;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (differs(x, y))
+                ++colours[focused.pixel(x, y)];
+    if (colours.isEmpty())
+        return 0;
+    const QRgb colour = std::max_element(colours.cbegin(), colours.cend()).key();
+    const auto in_mark = [&](int x, int y) { return focused.pixel(x, y) == colour; };
+    QRect mark;
+    for (int y = 0; y < focused.height(); ++y)
+        for (int x = 0; x < focused.width(); ++x)
+            if (in_mark(x, y))
+                mark |= QRect(x, y, 1, 1);
+    if (mark.width() < 2 || mark.height() < 2)
+        return 0;
+    return share_of_edge(mark, [&](int x, int y, int dx, int dy) { return in_mark(x, y) && in_mark(x + dx, y + dy); });
 }
 
 } // namespace harness

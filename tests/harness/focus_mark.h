@@ -12,4 +12,12 @@ namespace harness {
 // edge or just inside it.
 double outline_change(const QImage& focused, const QImage& unfocused, double ratio, int depth = 4);
 
+// The share (0 to 1) of the mark's outline where the mark is two pixels
+// wide. The mark is solid: its colour is the one most of the pixels that
+// change by at least `ratio` between the two renderings take with the focus,
+// and its outline the edge of the box around the pixels of that colour; a
+// place counts when the pixel on the edge and the one inward of it both have
+// it.
+double two_pixel_share(const QImage& focused, const QImage& unfocused, double ratio);
+
 } // namespace harness
