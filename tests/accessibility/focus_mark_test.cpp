@@ -8,6 +8,7 @@
 #include "edition_test.h"
 #include "every_window.h"
 #include "harness/focus_mark.h"
+#include "harness/control_tree.h"
 #include "harness/keys.h"
 #include "platform/focus_mark.h"
 #include <QAbstractButton>
@@ -100,22 +101,28 @@ void walk(const QString& window_name, QWidget* window, const Look& look, const C
     ADD_FAILURE() << window_name.toStdString() << ": Tab never came round";
 }
 
+// Runs `visit` on every window of the edition, each made the active window,
+// and on the TQ53 window on its network and serial tabs too, as the server
+// and the client test open it.
+void every_window(shell::MainWindow* main, const std::function<void(const QString& name, QWidget* window)>& visit)
+{
+    const auto active = [&](const QString& name, QWidget* w) {
+        QApplication::setActiveWindow(w->window());
+        visit(name, w);
+    };
+    accessibility::for_main_and_every_window(main, active);
+    for (const qint16 task : {0, 2})
+        accessibility::for_each_window({QStringLiteral("Form2")}, active,
+                                       [task] { shell::shared.tq53_work_mode = task; });
+}
+
 // Walks every window of the edition with the check; returns what it found
 // and the controls it went through.
 std::pair<QStringList, QStringList> walk_every_window(shell::MainWindow* main, const Look& look, const Check& check)
 {
     QStringList found;
     QStringList seen;
-    const auto walk_window = [&](const QString& name, QWidget* w) {
-        QApplication::setActiveWindow(w->window());
-        walk(name, w, look, check, found, seen);
-    };
-    accessibility::for_main_and_every_window(main, walk_window);
-    // The TQ53 window on its network and serial tabs, as the server and the
-    // client test open it.
-    for (const qint16 task : {0, 2})
-        accessibility::for_each_window({QStringLiteral("Form2")}, walk_window,
-                                       [task] { shell::shared.tq53_work_mode = task; });
+    every_window(main, [&](const QString& name, QWidget* w) { walk(name, w, look, check, found, seen); });
     return {found, seen};
 }
 
@@ -183,26 +190,48 @@ TEST_P(FocusMark, EveryControlTabReachesShowsTheFocusClearly)
 }
 
 // The mark covers not a pixel of what an option or a check box draws itself:
-// its circle or square and its caption look the same with the focus.
+// its circle or square and its caption look the same with the focus. Every
+// option that can take the focus is given it (Tab reaches only the chosen one
+// of a group, the arrows the others), once a Tab has shown the window that the
+// keyboard is in use.
 TEST_P(FocusMark, LeavesTheIndicatorAndCaptionOfEveryOptionWhole)
 {
     start_to_welcome();
     QStringList checked;
-    const auto [covered, seen] = walk_every_window(
-        main(), whole_rendering,
-        [&](const QString& name, QWidget* control, const QImage& focused, const QImage& unfocused, QStringList& found) {
-            auto* button = qobject_cast<QAbstractButton*>(control);
-            if (!qobject_cast<QRadioButton*>(control) && !qobject_cast<QCheckBox*>(control))
-                return;
+    QStringList covered;
+    every_window(main(), [&](const QString& window_name, QWidget* window) {
+        harness::press_key(Qt::Key_Tab);
+        for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+            if ((!qobject_cast<QRadioButton*>(button) && !qobject_cast<QCheckBox*>(button)) ||
+                !harness::own_control(button, window) || !button->isVisible())
+                continue;
+            // Options the window enables later (Form14's tasks, once the
+            // module has answered) look then as they do here enabled.
+            const bool enabled_later = button->testAttribute(Qt::WA_ForceDisabled);
+            button->setEnabled(true);
+            if (!button->isEnabled())
+                continue;
+            const QString name = window_name + QLatin1Char('.') + control_name(button);
             checked << name;
-            if (const int changed = changed_own_pixels(button, focused, unfocused))
-                found << QStringLiteral("%1 %2x%3: %4 pixels")
-                             .arg(name)
-                             .arg(control->width())
-                             .arg(control->height())
-                             .arg(changed);
-        });
-    EXPECT_FALSE(checked.isEmpty()) << "no option measured";
+            button->setFocus();
+            const QImage focused = whole_rendering(button);
+            button->clearFocus();
+            const QImage unfocused = whole_rendering(button);
+            const int changed = changed_own_pixels(button, focused, unfocused);
+            button->setEnabled(!enabled_later);
+            if (changed)
+                covered << QStringLiteral("%1 %2x%3: %4 pixels")
+                               .arg(name)
+                               .arg(button->width())
+                               .arg(button->height())
+                               .arg(changed);
+        }
+    });
+    for (const char* must : GetParam().must_check) {
+        if (QLatin1String(must).contains(QLatin1String(".Option"))) {
+            EXPECT_FALSE(checked.filter(QLatin1String(must)).isEmpty()) << must << " not measured";
+        }
+    }
     EXPECT_TRUE(covered.isEmpty()) << covered.size() << " of " << checked.size()
                                    << " options and check boxes change their own drawing with the focus:\n"
                                    << covered.join(QLatin1Char('\n')).toStdString();
