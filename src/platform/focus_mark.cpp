@@ -103,8 +103,9 @@ public:
 
     int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
     {
-        // A one-line box is framed by its panel; its text stays inside the
-        // mark.
+        // Text areas, lists, grids and one-line boxes have a frame as wide
+        // as the mark, so that neither their viewport nor their text and its
+        // selection paints over it.
         if (metric == PM_DefaultFrameWidth && (framed_area(widget) || qobject_cast<const QLineEdit*>(widget)))
             return mark_width;
         return QProxyStyle::pixelMetric(metric, option, widget);

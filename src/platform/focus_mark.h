@@ -4,14 +4,15 @@
 // highlight is dark enough for light text on it (installReadableHighlight),
 // so the frame stands out from the window's ground and from a control's grey
 // edges. The style draws its own mark faintly (a pale blue-grey on the
-// options, check boxes and spins, a one-pixel outline on the one-line boxes),
-// around the caption alone, or not at all (text areas, grids); the frame
-// takes the place of its focus rectangle, for every control that asks for
-// one. It runs along the outline of a button, a tab, a one-line box and a
-// text area, list or grid, whose frame is as wide as the mark so that their
-// text and viewport leave it whole. On an option or a check box it frames the
-// caption beside the indicator, clear of both; where the control has no room
-// for it on a side, it is as wide there as the room there is.
+// options, check boxes and spins, a one-pixel outline on the boxes), around
+// the caption alone, or not at all (text areas, grids); the frame takes the
+// place of its focus rectangle, for every control that asks for one. It runs
+// along the outline of a button, a tab, a list box, a one-line box and a text
+// area, list or grid, whose frame is as wide as the mark so that their text
+// and viewport leave it whole. On an option or a check box it frames the
+// caption, from beside the indicator to the control's edges, and covers
+// neither: where a control lacks the room, it is as wide there as the room
+// there is.
 namespace platform {
 
 // Installs the mark over the application's style; call once at start, before
