@@ -68,10 +68,11 @@ void Workspace::present(QWidget* form, const std::function<void()>& place)
     if (place)
         place();
     frame->raise();
-    if (activeSubWindow() == frame)
-        giveFocus(frame);
-    else
-        setActiveSubWindow(frame);
+    setActiveSubWindow(frame);
+    // Again once the frame is active: while a modal window is still over the
+    // main window, the frame's own activation moves the focus on as Tab
+    // does when Tab last brought the focus to the frame itself.
+    giveFocus(frame);
 }
 
 QMdiSubWindow* Workspace::add(QWidget* form)

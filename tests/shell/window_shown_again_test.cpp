@@ -2,10 +2,12 @@
 // comes to the front as the active window with the focus where the user left
 // it, and keeps its state: it is not loaded again, and Form2 stays on the tab
 // it was opened on. Each row opens its window through its dialog from the
-// welcome page, as the user does, then brings the welcome page forward and
-// goes through the dialog again.
+// welcome page, as the user does, walks once round it by Tab, then brings the
+// welcome page forward and goes through the dialog again; each dialog is the
+// active window while it is up.
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
+#include "harness/keys.h"
 #include "harness/program.h"
 #include "legacy_connect/tq52_dialog.h"
 #include "legacy_connect/tq53_dialog.h"
@@ -66,6 +68,7 @@ public:
     void through_form5(QRadioButton* legacy_connect::Tq52Dialog::*task)
     {
         dialogs.on_modal(QStringLiteral("Form5"), [task](platform::Form* f) {
+            make_active(f);
             auto* d = static_cast<legacy_connect::Tq52Dialog*>(f);
             (d->*task)->setChecked(true);
             click(d->Command1[0]);
@@ -79,6 +82,7 @@ public:
     void through_form4(QRadioButton* legacy_connect::Tq53Dialog::*task)
     {
         dialogs.on_modal(QStringLiteral("Form4"), [task](platform::Form* f) {
+            make_active(f);
             auto* d = static_cast<legacy_connect::Tq53Dialog*>(f);
             click(d->*task);
             click(d->Command1);
@@ -91,8 +95,10 @@ public:
     // TQ54: 确定.
     void through_form13()
     {
-        dialogs.on_modal(QStringLiteral("Form13"),
-                         [](platform::Form* f) { click(static_cast<tq54::Tq54Dialog*>(f)->Command1); });
+        dialogs.on_modal(QStringLiteral("Form13"), [](platform::Form* f) {
+            make_active(f);
+            click(static_cast<tq54::Tq54Dialog*>(f)->Command1);
+        });
         open_from_welcome_page(&shell::WelcomePage::Label4);
     }
 
@@ -100,6 +106,7 @@ public:
     void through_form14(int task)
     {
         dialogs.on_modal(QStringLiteral("Form14"), [this, task](platform::Form* f) {
+            make_active(f);
             auto* d = static_cast<preamble_connect::PreambleModeDialog*>(f);
             click(d->Command1[preamble_connect::PreambleModeDialog::connect_button]);
             advance(6000);
@@ -114,10 +121,19 @@ public:
     void form14_sms_terminal() { through_form14(5); }
 
 protected:
+    // As a desktop does: the window that shows is the active one, and the
+    // main window is again once the dialog has gone.
+    static void make_active(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+    }
+
     void open_from_welcome_page(shell::ModelLabel* shell::WelcomePage::*label)
     {
         QTest::mouseClick(form<shell::WelcomePage>(QStringLiteral("Form3"))->*label, Qt::LeftButton);
         settle();
+        make_active(main());
     }
 
     static QMdiSubWindow* frame_of(const platform::Form* f)
@@ -142,6 +158,11 @@ TEST_P(WindowShownAgain, ComesToTheFrontActiveWithTheFocusInIt)
     const int tab = tq53 ? tq53->SSTab1->currentIndex() : -1;
     QWidget* left = QApplication::focusWidget();
     ASSERT_TRUE(left && frame->isAncestorOf(left)) << "the focus on " << harness::widget_text(left);
+    // The user walks once round the window by Tab.
+    harness::press_key(Qt::Key_Tab);
+    for (int i = 0; i < 200 && QApplication::focusWidget() != left; ++i)
+        harness::press_key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), left);
 
     QMdiSubWindow* welcome = frame_of(form(QStringLiteral("Form3")));
     main()->workspace()->setActiveSubWindow(welcome);

@@ -43,6 +43,21 @@ TEST_F(Workspace, ScrollBarsWhileAChildDoesNotFit)
     EXPECT_EQ(bars(), std::make_pair(false, false));
 }
 
+// With the port open and the main window active, shows the window at its
+// opener's size and makes it the active one; returns its frame.
+QMdiSubWindow* show_active(shell::MainWindow* main, const char* name, int height, int width)
+{
+    main->MSComm1.setPortOpen(true);
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    platform::Form* window = shell::show_child(QLatin1String(name), 0, 0, height, width);
+    auto* frame = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    if (frame)
+        main->workspace()->setActiveSubWindow(frame);
+    settle();
+    return frame;
+}
+
 // Leaving a window gives back the one the user was in before it, with the
 // focus where it was, not the window made next after it (the welcome page).
 struct ReturnRow {
@@ -82,14 +97,9 @@ TEST_P(WindowReturn, LeavingTheCalculatorGivesBackTheWindowTheUserWasIn)
 {
     const ReturnRow& r = GetParam();
     start_to_welcome();
-    main()->MSComm1.setPortOpen(true);
-    main()->activateWindow();
-    QApplication::setActiveWindow(main());
-    platform::Form* window = shell::show_child(QLatin1String(r.window), 0, 0, r.height, r.width);
-    ASSERT_NE(window, nullptr);
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QMdiSubWindow* frame = show_active(main(), r.window, r.height, r.width);
     ASSERT_NE(frame, nullptr);
-    main()->workspace()->setActiveSubWindow(frame);
+    QWidget* window = frame->widget();
     auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
     ASSERT_NE(control, nullptr);
     control->setFocus(Qt::TabFocusReason);
@@ -178,7 +188,7 @@ protected:
         ADD_FAILURE() << "no item " << title.toStdString() << " in 窗口";
     }
 
-    void leave_and_come_back(WayBack way, platform::Form* window)
+    void leave_and_come_back(WayBack way, QWidget* window)
     {
         switch (way) {
         case WayBack::calculator: {
@@ -210,15 +220,9 @@ TEST_P(WindowReturnAfterARound, TheControlLeftHasTheFocusAgain)
 {
     const RoundRow& r = GetParam();
     start_to_welcome();
-    main()->MSComm1.setPortOpen(true);
-    main()->activateWindow();
-    QApplication::setActiveWindow(main());
-    platform::Form* window = shell::show_child(QLatin1String(r.window), 0, 0, r.height, r.width);
-    ASSERT_NE(window, nullptr);
-    QMdiSubWindow* frame = frame_of(QLatin1String(r.window));
+    QMdiSubWindow* frame = show_active(main(), r.window, r.height, r.width);
     ASSERT_NE(frame, nullptr);
-    main()->workspace()->setActiveSubWindow(frame);
-    settle();
+    QWidget* window = frame->widget();
     auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
     ASSERT_NE(control, nullptr);
     ASSERT_TRUE(control->isEnabled());
