@@ -180,6 +180,31 @@ TEST_P(WindowShownAgain, ComesToTheFrontActiveWithTheFocusInIt)
     }
 }
 
+// A window the user has minimised comes back normal, at its place and size.
+TEST_P(WindowShownAgain, AMinimisedWindowShowsNormalAgain)
+{
+    const ShownAgainRow& r = GetParam();
+    (this->*r.plug)();
+    start_to_welcome();
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    (this->*r.first)();
+    QMdiSubWindow* frame = frame_of(form(QLatin1String(r.window)));
+    ASSERT_NE(frame, nullptr);
+    const QRect place = frame->geometry();
+    frame->showMinimized();
+    settle();
+    ASSERT_TRUE(frame->isMinimized());
+
+    (this->*r.again)();
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(frame->geometry(), place);
+    EXPECT_EQ(main()->workspace()->activeSubWindow(), frame);
+    QWidget* focus = QApplication::focusWidget();
+    EXPECT_TRUE(focus && focus != frame && frame->isAncestorOf(focus))
+        << "the focus on " << harness::widget_text(focus);
+}
+
 using W = WindowShownAgain;
 
 INSTANTIATE_TEST_SUITE_P(
