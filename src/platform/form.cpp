@@ -60,7 +60,8 @@ void Form::closeEvent(QCloseEvent* event)
         onUnload();
         // Hiding the control that has the focus would hand it on as Tab
         // does, to the first control of the next window; let go of it, so
-        // that the window given back gets the focus where the user left it.
+        // that the workspace gives the window it makes active the focus
+        // where the user left it.
         if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
             focus->clearFocus();
         hide();

@@ -9,8 +9,6 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -78,20 +76,19 @@ AddressCalculator::AddressCalculator() : platform::Form(QStringLiteral("Form9"))
 AddressCalculator* AddressCalculator::open(const CalculatorVariant& variant)
 {
     auto* f = platform::findForm<AddressCalculator>(QStringLiteral("Form9"));
-    if (!f) {
+    if (!f)
         f = new AddressCalculator;
-        mainWin()->addChild(f);
-    }
     f->encodings_ = variant.encodings;
-    f->setTwipsSize(7260, 4650);
-    // The workspace places a new window beside the ones it holds, where at
-    // this size it would reach past the workspace's edges.
-    mainWin()->showWhole(f);
     if (!variant.caption.isEmpty())
         f->setWindowTitle(variant.caption);
     shared.address_calc_k = variant.three_digit_station;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(f->parentWidget()))
-        mainWin()->workspace()->setActiveSubWindow(sub);
+    Workspace* workspace = mainWin()->workspace();
+    workspace->present(f, [f, workspace] {
+        f->setTwipsSize(7260, 4650);
+        // The workspace places a new window beside the ones it holds, where
+        // at this size it would reach past the workspace's edges.
+        workspace->showWhole(f);
+    });
     return f;
 }
 

@@ -13,9 +13,6 @@
 #include "platform/option_tab_stop.h"
 #include "platform/readable_colours.h"
 #include <QGuiApplication>
-#include <QIcon>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -51,7 +48,7 @@ MainWindow::MainWindow(platform::SerialBackend& serial, const QStringList& datab
     platform::setDialogOwner(this);
     setObjectName(QStringLiteral("main"));
     setWindowTitle(profile_.caption);
-    mdi_ = new QMdiArea(this);
+    mdi_ = new Workspace(this);
     mdi_->setBackground(palette().brush(QPalette::Dark));
     // A window that closes gives back the one the user was in before it, as
     // a desktop does, not the one made after it.
@@ -157,37 +154,6 @@ void MainWindow::startUp(const QStringList& databaseFolders)
     show_port_unused();
     show_module_state(QStringLiteral("未使用"));
     show_send_count(0);
-}
-
-void MainWindow::addChild(QWidget* form)
-{
-    if (form->parentWidget())
-        return;
-    auto* f = qobject_cast<platform::Form*>(form);
-    QMdiSubWindow* sub = mdi_->addSubWindow(form);
-    if (f && !f->controlBox()) {
-        sub->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    } else {
-        // A close box comes with the system menu's icon; the program has
-        // none, so it stays blank, as the title bars of the other windows
-        // show no icon.
-        QPixmap blank(16, 16);
-        blank.fill(Qt::transparent);
-        sub->setWindowIcon(QIcon(blank));
-    }
-    form->show();
-}
-
-void MainWindow::showWhole(QWidget* form)
-{
-    auto* sub = qobject_cast<QMdiSubWindow*>(form->parentWidget());
-    if (!sub)
-        return;
-    const QSize room = mdi_->viewport()->size();
-    QRect frame = sub->geometry();
-    frame.moveLeft(qBound(0, frame.left(), qMax(0, room.width() - frame.width())));
-    frame.moveTop(qBound(0, frame.top(), qMax(0, room.height() - frame.height())));
-    sub->move(frame.topLeft());
 }
 
 void MainWindow::onComm() { dispatcher_.on_comm(MSComm1.CommEvent(), shared.receive_mode); }

@@ -3,6 +3,7 @@
 // the status bar, the link timers, the menus and the database connection.
 #include "dispatcher.h"
 #include "main_window_profile.h"
+#include "workspace.h"
 #include "platform/comm_port.h"
 #include "platform/database.h"
 #include "platform/status_bar.h"
@@ -12,7 +13,6 @@
 #include <functional>
 #include <vector>
 
-class QMdiArea;
 class QMenu;
 class QAction;
 
@@ -25,12 +25,8 @@ public:
                MainWindowProfile profile = termbench_main_window());
     ~MainWindow() override;
 
-    void addChild(QWidget* form);
-    // Moves a child window's frame the least way that shows it whole in the
-    // workspace's visible part; one larger than that part goes to its top
-    // left.
-    void showWhole(QWidget* form);
-    QMdiArea* workspace() const { return mdi_; }
+    // The workspace that holds the child windows.
+    Workspace* workspace() const { return mdi_; }
 
     platform::CommPort MSComm1;
     platform::StatusBar* StatusBar1;
@@ -71,7 +67,7 @@ private:
     void onComm();
 
     MainWindowProfile profile_;
-    QMdiArea* mdi_;
+    Workspace* mdi_;
     Dispatcher dispatcher_;
 };
 

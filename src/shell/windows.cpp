@@ -32,8 +32,7 @@ platform::Form* show_child(const QString& name, int top, int left, int height, i
     platform::Form* f = load_window(name);
     if (!f)
         return nullptr;
-    mainWin()->addChild(f);
-    f->setTwipsGeometry(left, top, width, height);
+    mainWin()->workspace()->present(f, [&] { f->setTwipsGeometry(left, top, width, height); });
     return f;
 }
 

@@ -109,16 +109,15 @@ QStringList faults_of(QWidget* window, const QList<Placed>& allowed)
 
 } // namespace
 
-QStringList faults_of_every_window(const QList<Placed>& allowed)
+void for_every_window_as_opened(const WindowVisit& visit)
 {
-    QStringList found;
     QStringList windows = shell::registered_windows();
     windows.sort();
     for (const QString& name : windows) {
         // A window that is open for the whole run (the welcome page) is
-        // checked as it stands.
+        // visited as it stands.
         if (platform::Form* open = platform::findForm(name)) {
-            found += headed(name, faults_of(open, allowed));
+            visit(name, open);
             continue;
         }
         for (const State& state : states_of(name)) {
@@ -128,20 +127,26 @@ QStringList faults_of_every_window(const QList<Placed>& allowed)
             platform::Form* f = size == child_sizes().constEnd()
                                     ? shell::load_window(name)
                                     : shell::show_child(name, 0, 0, size->first, size->second);
-            if (!f) {
-                found << name + QStringLiteral(": does not open");
-                continue;
+            visit(QStringLiteral("%1 (%2)").arg(name, state.as), f);
+            if (f) {
+                f->unload();
+                harness::settle();
             }
-            found += headed(QStringLiteral("%1 (%2)").arg(name, state.as), faults_of(f, allowed));
-            f->unload();
-            harness::settle();
         }
     }
     shell::mainWin()->calc_address->trigger();
-    if (platform::Form* calculator = platform::findForm(QStringLiteral("Form9")))
-        found += headed(QStringLiteral("Form9"), faults_of(calculator, allowed));
-    else
-        found << QStringLiteral("Form9: does not open");
+    visit(QStringLiteral("Form9"), platform::findForm(QStringLiteral("Form9")));
+}
+
+QStringList faults_of_every_window(const QList<Placed>& allowed)
+{
+    QStringList found;
+    for_every_window_as_opened([&](const QString& head, QWidget* window) {
+        if (window)
+            found += headed(head, faults_of(window, allowed));
+        else
+            found << head + QStringLiteral(": does not open");
+    });
     return found;
 }
 

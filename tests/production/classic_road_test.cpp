@@ -76,3 +76,17 @@ TEST_F(ClassicRoadTest, LeavingTheCalculatorGivesForm8Back)
         << driver.waiting_for().toStdString() << ", the focus on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
+
+// The same after the user has walked once round the window by Shift+Tab: the
+// focus comes back in the send area, not on the window's last control.
+TEST_F(ClassicRoadTest, LeavingTheCalculatorAfterAShiftTabRoundGivesTheSendAreaBack)
+{
+    start_module({QStringLiteral("--one-byte-lengths")});
+    start_program();
+    script_connect(&legacy_connect::Tq52Dialog::Option2);
+    script_answer(works);
+    const auto send_area = [] { return f8()->send_area(); };
+    script_calculator_over(QStringLiteral("Form8"), send_area, Qt::Key_Backtab);
+    EXPECT_TRUE(window_given_back(QStringLiteral("Form8"), send_area))
+        << driver.waiting_for().toStdString() << ", the focus on " << harness::widget_text(QApplication::focusWidget());
+}

@@ -112,7 +112,7 @@ bool ProductionTest::window_given_back(const QString& window, const std::functio
     });
 }
 
-void ProductionTest::script_calculator_over(const QString& window, std::function<QWidget*()> control)
+void ProductionTest::script_calculator_over(const QString& window, std::function<QWidget*()> control, Qt::Key round)
 {
     driver.then(
         window + QStringLiteral(", active"),
@@ -120,8 +120,14 @@ void ProductionTest::script_calculator_over(const QString& window, std::function
             auto* f = form(window);
             return f && f->isVisible() && main()->isActiveWindow() && !QApplication::activeModalWidget();
         },
-        [this, control] {
+        [this, control, round] {
             control()->setFocus(Qt::TabFocusReason);
+            if (round != Qt::Key_unknown) {
+                harness::press_key(round);
+                for (int i = 0; i < 200 && QApplication::focusWidget() != control(); ++i)
+                    harness::press_key(round);
+                ASSERT_EQ(QApplication::focusWidget(), control());
+            }
             main()->calc_address->trigger();
         });
     driver.then(

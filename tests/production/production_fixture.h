@@ -56,9 +56,12 @@ protected:
     // task is chosen and "确定" pressed, which opens the test window Form2.
     void script_open_tq53(QRadioButton* legacy_connect::Tq53Dialog::*task);
     // Script: once the window shows, active, with no box over it, the control
-    // takes the focus and the tool menu opens the calculator over it; once
-    // that is the active window, Tab to its 退出 and Space.
-    void script_calculator_over(const QString& window, std::function<QWidget*()> control);
+    // takes the focus (and, with a round key, Tab or Shift+Tab, the user
+    // walks once round the window back to it) and the tool menu opens the
+    // calculator over it; once that is the active window, Tab to its 退出
+    // and Space.
+    void script_calculator_over(const QString& window, std::function<QWidget*()> control,
+                                Qt::Key round = Qt::Key_unknown);
     // Whether the calculator has gone and the window is the active one again
     // with the control focused, within the wait's bound.
     bool window_given_back(const QString& window, const std::function<QWidget*()>& control);

@@ -184,3 +184,16 @@ TEST_F(Tq52eCommProduction, LeavingTheCalculatorGivesTheWindowBack)
         << driver.waiting_for().toStdString() << ", the focus on "
         << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "nothing");
 }
+
+// The same after the user has walked once round the window by Tab: the focus
+// comes back in the send area, not on the window's first control.
+TEST_F(Tq52eCommProduction, LeavingTheCalculatorAfterATabRoundGivesTheSendAreaBack)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    script_open_form16();
+    const auto send_area = [] { return comm_window()->send_area(); };
+    script_calculator_over(QStringLiteral("Form16"), send_area, Qt::Key_Tab);
+    EXPECT_TRUE(window_given_back(QStringLiteral("Form16"), send_area))
+        << driver.waiting_for().toStdString() << ", the focus on " << harness::widget_text(QApplication::focusWidget());
+}

@@ -11,6 +11,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 
 using namespace production;
@@ -108,4 +111,41 @@ TEST_F(Tq54Production, ModuleUnpluggedUnderTheOpenWindow)
     EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
     EXPECT_EQ(watcher.boxes().back().text, port_closed);
     EXPECT_FALSE(shell::shared.param_read_active);
+}
+
+// Form13 used again while Form12 is open behind the welcome page: Form12
+// comes to the front as the active window, with the focus where the user
+// left it, and is not loaded again.
+TEST_F(Tq54Production, Form13UsedAgainBringsForm12Forward)
+{
+    start_module({QStringLiteral("--tq54")});
+    start_program();
+    const auto confirm = [] { form<tq54::Tq54Dialog>(QStringLiteral("Form13"))->Command1->click(); };
+    script_open_dialog(&shell::WelcomePage::Label4, QStringLiteral("Form13"), confirm);
+    QPointer<tq54::Tq54TestWindow> first;
+    QPointer<QWidget> left;
+    const auto frame = [] { return form12() ? form12()->parentWidget() : nullptr; };
+    driver.then(
+        QStringLiteral("Form12, active"),
+        [this, frame] {
+            return form12() && !QApplication::activeModalWidget() && main()->isActiveWindow() &&
+                   main()->workspace()->activeSubWindow() == frame();
+        },
+        [this, &first, &left] {
+            first = form12();
+            left = form12()->Combo1;
+            left->setFocus(Qt::TabFocusReason);
+            main()->workspace()->setActiveSubWindow(
+                qobject_cast<QMdiSubWindow*>(form(QStringLiteral("Form3"))->parentWidget()));
+        });
+    script_open_dialog(&shell::WelcomePage::Label4, QStringLiteral("Form13"), confirm);
+    ASSERT_TRUE(wait_until([&] {
+        return driver.finished() && !form(QStringLiteral("Form13")) && !QApplication::activeModalWidget() &&
+               main()->isActiveWindow() && main()->workspace()->activeSubWindow() == frame();
+    })) << driver.waiting_for().toStdString()
+        << ", the active window " << harness::widget_text(main()->workspace()->activeSubWindow());
+    EXPECT_EQ(form12(), first);
+    EXPECT_EQ(static_cast<QWidget*>(main()->workspace()->subWindowList(QMdiArea::StackingOrder).last()), frame());
+    EXPECT_EQ(QApplication::focusWidget(), left.data());
+    EXPECT_TRUE(main()->MSComm1.PortOpen());
 }

@@ -1,17 +1,22 @@
 // The main window's workspace: it scrolls to a child window that does not
-// fit, and gives back the window the user was in when one closes.
+// fit, and gives back the window the user was in when one closes, with the
+// focus on the control the user left, whichever way the focus got there and
+// whichever way the user comes back.
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
 #include "harness/keys.h"
 #include "harness/program.h"
 #include "shell/address_calculator.h"
 #include "shell/windows.h"
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFocusEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace harness;
 
@@ -36,6 +41,21 @@ TEST_F(Workspace, ScrollBarsWhileAChildDoesNotFit)
     f->unload();
     settle();
     EXPECT_EQ(bars(), std::make_pair(false, false));
+}
+
+// With the port open and the main window active, shows the window at its
+// opener's size and makes it the active one; returns its frame.
+QMdiSubWindow* show_active(shell::MainWindow* main, const char* name, int height, int width)
+{
+    main->MSComm1.setPortOpen(true);
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    platform::Form* window = shell::show_child(QLatin1String(name), 0, 0, height, width);
+    auto* frame = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
+    if (frame)
+        main->workspace()->setActiveSubWindow(frame);
+    settle();
+    return frame;
 }
 
 // Leaving a window gives back the one the user was in before it, with the
@@ -77,14 +97,9 @@ TEST_P(WindowReturn, LeavingTheCalculatorGivesBackTheWindowTheUserWasIn)
 {
     const ReturnRow& r = GetParam();
     start_to_welcome();
-    main()->MSComm1.setPortOpen(true);
-    main()->activateWindow();
-    QApplication::setActiveWindow(main());
-    platform::Form* window = shell::show_child(QLatin1String(r.window), 0, 0, r.height, r.width);
-    ASSERT_NE(window, nullptr);
-    auto* frame = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QMdiSubWindow* frame = show_active(main(), r.window, r.height, r.width);
     ASSERT_NE(frame, nullptr);
-    main()->workspace()->setActiveSubWindow(frame);
+    QWidget* window = frame->widget();
     auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
     ASSERT_NE(control, nullptr);
     control->setFocus(Qt::TabFocusReason);
@@ -115,3 +130,187 @@ INSTANTIATE_TEST_SUITE_P(
                       ReturnRow{"Form8", harness::termbench_edition, "Form8", 8280, 11820, "Text1(2)"},
                       ReturnRow{"ClassicForm8", classic_edition, "Form8", 8280, 11820, "Text1(2)"}),
     harness::row_name);
+
+// After the user has walked once round the window (Tab goes through every
+// control and back to the one left), or then clicked the control, leaving the
+// window and coming back gives the focus back on that control.
+enum class Round { tab, shift_tab, tab_then_click };
+enum class WayBack { calculator, ctrl_tab, window_menu };
+
+struct RoundRow {
+    const char* name;
+    harness::Edition (*edition)();
+    const char* window;
+    int height, width;
+    const char* control;
+    Round round;
+    WayBack way_back;
+};
+void PrintTo(const RoundRow& r, std::ostream* os) { *os << r.name; }
+
+class WindowReturnAfterARound : public ProgramTest, public ::testing::WithParamInterface<RoundRow> {
+protected:
+    WindowReturnAfterARound() : ProgramTest(GetParam().edition()) {}
+
+    static QMdiSubWindow* frame_of(const QString& name)
+    {
+        platform::Form* f = platform::findForm(name);
+        return f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
+    }
+
+    // Presses the key until the control has the focus again.
+    static void walk_round(QWidget* control, Qt::Key key)
+    {
+        harness::press_key(key);
+        for (int i = 0; i < 200 && QApplication::focusWidget() != control; ++i)
+            harness::press_key(key);
+    }
+
+    // Ctrl+Tab as the user presses it: the workspace goes to the next window
+    // once Ctrl is let go.
+    static void ctrl_tab()
+    {
+        harness::press_key(Qt::Key_Tab, Qt::ControlModifier);
+        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+        QTest::keyRelease(target, Qt::Key_Control);
+        settle();
+    }
+
+    void choose_in_window_menu(const QString& title)
+    {
+        emit main()->windows->aboutToShow();
+        for (QAction* a : main()->windows->actions())
+            if (a->text() == title) {
+                a->trigger();
+                settle();
+                return;
+            }
+        ADD_FAILURE() << "no item " << title.toStdString() << " in 窗口";
+    }
+
+    void leave_and_come_back(WayBack way, QWidget* window)
+    {
+        switch (way) {
+        case WayBack::calculator: {
+            harness::press_key(Qt::Key_T, Qt::AltModifier);
+            harness::press_key(Qt::Key_Return);
+            auto* calculator = form<shell::AddressCalculator>(QStringLiteral("Form9"));
+            ASSERT_NE(calculator, nullptr);
+            ASSERT_TRUE(harness::tab_to(calculator->Command1[shell::AddressCalculator::exit_button]));
+            harness::press_key(Qt::Key_Space);
+            settle();
+            ASSERT_EQ(form(QStringLiteral("Form9")), nullptr);
+            break;
+        }
+        case WayBack::ctrl_tab:
+            ctrl_tab();
+            ASSERT_EQ(main()->workspace()->activeSubWindow(), frame_of(QStringLiteral("Form3")));
+            ctrl_tab();
+            break;
+        case WayBack::window_menu:
+            choose_in_window_menu(form(QStringLiteral("Form3"))->windowTitle());
+            ASSERT_EQ(main()->workspace()->activeSubWindow(), frame_of(QStringLiteral("Form3")));
+            choose_in_window_menu(window->windowTitle());
+            break;
+        }
+    }
+};
+
+TEST_P(WindowReturnAfterARound, TheControlLeftHasTheFocusAgain)
+{
+    const RoundRow& r = GetParam();
+    start_to_welcome();
+    QMdiSubWindow* frame = show_active(main(), r.window, r.height, r.width);
+    ASSERT_NE(frame, nullptr);
+    QWidget* window = frame->widget();
+    auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
+    ASSERT_NE(control, nullptr);
+    ASSERT_TRUE(control->isEnabled());
+    QTest::mouseClick(control, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), control);
+
+    walk_round(control, r.round == Round::shift_tab ? Qt::Key_Backtab : Qt::Key_Tab);
+    if (r.round == Round::tab_then_click) {
+        harness::press_key(Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), control);
+        QTest::mouseClick(control, Qt::LeftButton);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    ASSERT_EQ(main()->workspace()->activeSubWindow(), frame);
+
+    leave_and_come_back(r.way_back, window);
+
+    EXPECT_EQ(main()->workspace()->activeSubWindow(), frame);
+    EXPECT_EQ(QApplication::focusWidget(), control);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowReturnAfterARound,
+                         ::testing::Values(RoundRow{"Form16TabCalculator", harness::termbench_edition, "Form16", 8205,
+                                                    11820, "Text1(2)", Round::tab, WayBack::calculator},
+                                           RoundRow{"Form16ShiftTabCalculator", harness::termbench_edition, "Form16",
+                                                    8205, 11820, "Text1(2)", Round::shift_tab, WayBack::calculator},
+                                           RoundRow{"Form16ClickCalculator", harness::termbench_edition, "Form16", 8205,
+                                                    11820, "Text1(2)", Round::tab_then_click, WayBack::calculator},
+                                           RoundRow{"Form16TabCtrlTab", harness::termbench_edition, "Form16", 8205,
+                                                    11820, "Text1(2)", Round::tab, WayBack::ctrl_tab},
+                                           RoundRow{"Form16ShiftTabWindowMenu", harness::termbench_edition, "Form16",
+                                                    8205, 11820, "Text1(2)", Round::shift_tab, WayBack::window_menu},
+                                           RoundRow{"Form15TabCalculator", harness::termbench_edition, "Form15", 8130,
+                                                    11355, "Text1", Round::tab, WayBack::calculator},
+                                           RoundRow{"Form15ShiftTabCalculator", harness::termbench_edition, "Form15",
+                                                    8130, 11355, "Text1", Round::shift_tab, WayBack::calculator},
+                                           RoundRow{"Form15ShiftTabCtrlTab", harness::termbench_edition, "Form15", 8130,
+                                                    11355, "Text1", Round::shift_tab, WayBack::ctrl_tab},
+                                           RoundRow{"ClassicForm8TabCalculator", classic_edition, "Form8", 8280, 11820,
+                                                    "Text1(2)", Round::tab, WayBack::calculator},
+                                           RoundRow{"ClassicForm8ShiftTabCalculator", classic_edition, "Form8", 8280,
+                                                    11820, "Text1(2)", Round::shift_tab, WayBack::calculator},
+                                           RoundRow{"ClassicForm8ClickCalculator", classic_edition, "Form8", 8280,
+                                                    11820, "Text1(2)", Round::tab_then_click, WayBack::calculator},
+                                           RoundRow{"ClassicForm8TabCtrlTab", classic_edition, "Form8", 8280, 11820,
+                                                    "Text1(2)", Round::tab, WayBack::ctrl_tab}),
+                         harness::row_name);
+
+// Keys that the grid leaves unused at its edges leave the workspace where it
+// is: Form17, taller than the workspace at the program's first size, stays
+// put under Up on the grid's first row and Down on its last.
+struct EdgeKeyRow {
+    const char* name;
+    Qt::Key key;
+    // Where the workspace stands: scrolled to its top, or to its bottom.
+    bool scrolled_down;
+};
+void PrintTo(const EdgeKeyRow& r, std::ostream* os) { *os << r.name; }
+
+class GridEdge : public ProgramTest, public ::testing::WithParamInterface<EdgeKeyRow> {};
+
+TEST_P(GridEdge, ArrowsAtTheGridsEdgeLeaveTheWorkspaceWhereItIs)
+{
+    const EdgeKeyRow& r = GetParam();
+    start_to_welcome();
+    main()->activateWindow();
+    QApplication::setActiveWindow(main());
+    platform::Form* f = shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
+    ASSERT_NE(f, nullptr);
+    main()->workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
+    settle();
+    auto* grid = f->findChild<QAbstractItemView*>(QStringLiteral("Grid"));
+    ASSERT_NE(grid, nullptr);
+    const int row = r.key == Qt::Key_Up ? 0 : grid->model()->rowCount() - 1;
+    grid->setCurrentIndex(grid->model()->index(row, 0));
+    grid->setFocus(Qt::TabFocusReason);
+    QScrollBar* bar = main()->workspace()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    bar->setValue(r.scrolled_down ? bar->maximum() : 0);
+    const int before = bar->value();
+
+    harness::press_key(r.key);
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(grid->currentIndex().row(), row);
+    EXPECT_EQ(bar->value(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, GridEdge,
+                         ::testing::Values(EdgeKeyRow{"UpOnTheFirstRow", Qt::Key_Up, true},
+                                           EdgeKeyRow{"DownOnTheLastRow", Qt::Key_Down, false}),
+                         harness::row_name);
