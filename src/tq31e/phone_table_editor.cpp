@@ -85,12 +85,13 @@ void Tq31eParamWindow::build_phone_frame()
 
     Text10 = place(new QLineEdit(QStringLiteral("1"), g), {960, 1680, 1695, 270}, QStringLiteral("Text10"));
     platform::nameAfterCaption(Text10, label(2, QStringLiteral("开始位置"), 1680));
-    // Starts 15 twips before the group's right edge: almost all of it lies
-    // outside what the group shows.
-    Command12 =
-        place(new QPushButton(QStringLiteral("读电话号码"), g), {3240, 1920, 1575, 375}, QStringLiteral("Command12"));
     Text12 = place(new QLineEdit(QStringLiteral("10"), g), {960, 2040, 1695, 270}, QStringLiteral("Text12"));
     platform::nameAfterCaption(Text12, label(3, QStringLiteral("停止位置"), 2040));
+    // Beside 停止位置's box, so Tab reaches it after that box. Starts 15
+    // twips before the group's right edge: almost all of it lies outside
+    // what the group shows.
+    Command12 =
+        place(new QPushButton(QStringLiteral("读电话号码"), g), {3240, 1920, 1575, 375}, QStringLiteral("Command12"));
     Label28 = place(new QLabel(g), {120, 2400, 855, 255}, QStringLiteral("Label28"), QStringLiteral("读取进度"));
     Label28->setAlignment(Qt::AlignCenter);
     Command13 = place(new QPushButton(start_caption, g), {1080, 2400, 1575, 375}, QStringLiteral("Command13"));

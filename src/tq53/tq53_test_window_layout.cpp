@@ -51,43 +51,36 @@ void Tq53TestWindow::build_setting_frames(QWidget* tab)
         Command1[index] =
             button(parent, QStringLiteral("Command1"), index, QStringLiteral("确定"), {left, top, 855, 375});
     };
-    // A frame with one input, its "确定" and the hint below, which names the
-    // input.
+    // A frame's "确定" beside its input and the hint below, which names the
+    // input. They are made after the input, so that Tab goes through the
+    // frame as it reads: the input, then the button that sends it.
     const platform::Place input_place{240, 400, 1900, 315};
-    auto input_frame = [&](const char* name, const QString& title, const platform::Place& at, int button_index,
-                           int hint, const QString& hint_text) {
-        QGroupBox* f = frame(tab, name, title, at);
+    auto finish_input_frame = [&](QGroupBox* f, QWidget* input, int button_index, int hint, const QString& hint_text) {
         ok_button(f, button_index, 2520, 370);
-        label(f, hint, hint_text, 240, 960);
-        return f;
+        platform::nameAfterCaption(input, label(f, hint, hint_text, 240, 960));
     };
-    auto named_by_hint = [this](QWidget* input, int hint) { platform::nameAfterCaption(input, Label1[hint]); };
 
-    Frame1 = input_frame("Frame1", QStringLiteral("短信密码设置"), {120, 120, 3600, 1500}, password_button, 11,
-                         QStringLiteral("请输入数据按“确定”"));
+    Frame1 = frame(tab, "Frame1", QStringLiteral("短信密码设置"), {120, 120, 3600, 1500});
     Text1 = place(new PasswordBox(Frame1), input_place, QStringLiteral("Text1"));
-    named_by_hint(Text1, 11);
     Text1->setText(QStringLiteral("**:**:**:**:"));
+    finish_input_frame(Frame1, Text1, password_button, 11, QStringLiteral("请输入数据按“确定”"));
 
-    Frame2 = input_frame("Frame2", QStringLiteral("波特率"), {3840, 120, 3600, 1500}, baud_button, 12,
-                         QStringLiteral("请选择波特率后按“确定”"));
+    Frame2 = frame(tab, "Frame2", QStringLiteral("波特率"), {3840, 120, 3600, 1500});
     Combo1 = place(new widgets::KeylessCombo(Frame2), input_place, QStringLiteral("Combo1"));
-    named_by_hint(Combo1, 12);
     Combo1->addItems(shell::legacy_rate_entries());
     Combo1->setCurrentText(QStringLiteral("9600bps"));
+    finish_input_frame(Frame2, Combo1, baud_button, 12, QStringLiteral("请选择波特率后按“确定”"));
 
-    Frame3 = input_frame("Frame3", QStringLiteral("通信协议"), {7560, 120, 3600, 1500}, protocol_button, 20,
-                         QStringLiteral("请选择通信协议后按“确定”"));
+    Frame3 = frame(tab, "Frame3", QStringLiteral("通信协议"), {7560, 120, 3600, 1500});
     Combo2 = place(new widgets::KeylessCombo(Frame3), input_place, QStringLiteral("Combo2"));
-    named_by_hint(Combo2, 20);
     Combo2->addItems({QStringLiteral("TCP协议"), QStringLiteral("UDP协议")});
+    finish_input_frame(Frame3, Combo2, protocol_button, 20, QStringLiteral("请选择通信协议后按“确定”"));
 
-    Frame4 = input_frame("Frame4", QStringLiteral("通信端口"), {120, 1740, 3600, 1500}, port_button, 21,
-                         QStringLiteral("请输入1-65536，按“确定”"));
+    Frame4 = frame(tab, "Frame4", QStringLiteral("通信端口"), {120, 1740, 3600, 1500});
     Text2 =
         place(new widgets::FilteredKeyBox(widgets::filter_digit_key, 5, Frame4), input_place, QStringLiteral("Text2"));
-    named_by_hint(Text2, 21);
     Text2->setText(QStringLiteral("2020"));
+    finish_input_frame(Frame4, Text2, port_button, 21, QStringLiteral("请输入1-65536，按“确定”"));
 
     Frame5 = frame(tab, "Frame5", QStringLiteral("通信IP地址"), {3840, 1740, 7320, 1500});
     // A preset server address, one octet per box.

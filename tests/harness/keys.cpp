@@ -31,4 +31,18 @@ bool tab_to(QWidget* control)
     return QApplication::focusWidget() == control;
 }
 
+QStringList walk(QWidget* window, Qt::Key key)
+{
+    QWidget* first = QApplication::focusWidget();
+    QStringList reached{first->objectName()};
+    for (int i = 0; i < 40; ++i) {
+        press_key(key);
+        QWidget* now = QApplication::focusWidget();
+        if (!now || now == first || !window->isAncestorOf(now))
+            break;
+        reached << now->objectName();
+    }
+    return reached;
+}
+
 } // namespace harness

@@ -57,7 +57,9 @@ INSTANTIATE_TEST_SUITE_P(Module, TabFromTheChosenTask,
 
 // Tab into the tasks, forward from 取消 or back from 进入, lands on the task
 // the module's answers chose, not on the one that last had the focus, so that
-// Space there keeps the choice.
+// Space there keeps the choice. Another task has had the focus before each
+// key, as when the user looked at it with the arrows, so that Qt's own memory
+// of the group's Tab stop points away from the chosen one.
 struct ChosenTaskRow {
     const char* name;
     quint8 net_mode, logged_on, link_mode;
@@ -77,11 +79,19 @@ TEST_P(TabIntoTheTasks, LandsOnTheChosenTaskFromEitherSide)
         QApplication::setActiveWindow(&d);
         ASSERT_EQ(d.selected_task(), r.task);
         QWidget* const chosen = d.options()[size_t(r.task - 1)];
+        QWidget* other = nullptr;
+        for (QWidget* o : d.options())
+            if (o != chosen && o->isEnabled())
+                other = o;
+        ASSERT_NE(other, nullptr);
 
+        other->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), other);
         d.Command1[PreambleModeDialog::cancel_button]->setFocus(Qt::TabFocusReason);
         harness::press_key(Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), chosen) << "Tab from 取消";
 
+        other->setFocus(Qt::TabFocusReason);
         d.Command1[PreambleModeDialog::enter_button]->setFocus(Qt::TabFocusReason);
         harness::press_key(Qt::Key_Backtab);
         EXPECT_EQ(QApplication::focusWidget(), chosen) << "Shift+Tab from 进入";

@@ -7,27 +7,6 @@
 #include "harness/keys.h"
 #include <QApplication>
 
-namespace {
-
-// The controls of the window that have the focus in turn as the key is
-// pressed, from the one that has it, until the focus comes back to it or
-// leaves the window.
-QStringList walk(QWidget* window, Qt::Key key)
-{
-    QWidget* first = QApplication::focusWidget();
-    QStringList reached{first->objectName()};
-    for (int i = 0; i < 40; ++i) {
-        harness::press_key(key);
-        QWidget* now = QApplication::focusWidget();
-        if (!now || now == first || !window->isAncestorOf(now))
-            break;
-        reached << now->objectName();
-    }
-    return reached;
-}
-
-} // namespace
-
 TEST_F(TerminalTest, TabWalksEachColumnFromTheTop)
 {
     open_terminal(false, true);
@@ -41,10 +20,10 @@ TEST_F(TerminalTest, TabWalksEachColumnFromTheTop)
                             QStringLiteral("Text1(4)"),    QStringLiteral("Text1(1)"),    QStringLiteral("Command1(0)"),
                             QStringLiteral("Command1(1)"), QStringLiteral("Command1(2)"), QStringLiteral("Command1(3)"),
                             QStringLiteral("Command1(4)"), QStringLiteral("Command2")};
-    EXPECT_EQ(walk(w, Qt::Key_Tab), stops);
+    EXPECT_EQ(harness::walk(w, Qt::Key_Tab), stops);
 
     w->Command2->setFocus(Qt::OtherFocusReason);
     QStringList back = stops;
     std::reverse(back.begin(), back.end());
-    EXPECT_EQ(walk(w, Qt::Key_Backtab), back);
+    EXPECT_EQ(harness::walk(w, Qt::Key_Backtab), back);
 }
