@@ -136,6 +136,18 @@ protected:
         make_active(main());
     }
 
+    // The module plugged, the program started and the row's window opened
+    // from its dialog with the main window active.
+    platform::Form* open_the_first_time()
+    {
+        const ShownAgainRow& r = GetParam();
+        (this->*r.plug)();
+        start_to_welcome();
+        make_active(main());
+        (this->*r.first)();
+        return form(QLatin1String(r.window));
+    }
+
     static QMdiSubWindow* frame_of(const platform::Form* f)
     {
         return f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
@@ -145,12 +157,7 @@ protected:
 TEST_P(WindowShownAgain, ComesToTheFrontActiveWithTheFocusInIt)
 {
     const ShownAgainRow& r = GetParam();
-    (this->*r.plug)();
-    start_to_welcome();
-    main()->activateWindow();
-    QApplication::setActiveWindow(main());
-    (this->*r.first)();
-    platform::Form* window = form(QLatin1String(r.window));
+    platform::Form* window = open_the_first_time();
     ASSERT_NE(window, nullptr) << "the first time";
     QMdiSubWindow* frame = frame_of(window);
     ASSERT_NE(frame, nullptr);
@@ -184,12 +191,7 @@ TEST_P(WindowShownAgain, ComesToTheFrontActiveWithTheFocusInIt)
 TEST_P(WindowShownAgain, AMinimisedWindowShowsNormalAgain)
 {
     const ShownAgainRow& r = GetParam();
-    (this->*r.plug)();
-    start_to_welcome();
-    main()->activateWindow();
-    QApplication::setActiveWindow(main());
-    (this->*r.first)();
-    QMdiSubWindow* frame = frame_of(form(QLatin1String(r.window)));
+    QMdiSubWindow* frame = frame_of(open_the_first_time());
     ASSERT_NE(frame, nullptr);
     const QRect place = frame->geometry();
     frame->showMinimized();
