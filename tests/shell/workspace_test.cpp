@@ -58,6 +58,26 @@ QMdiSubWindow* show_active(shell::MainWindow* main, const char* name, int height
     return frame;
 }
 
+// A test of one row's window: the window shown as the active one over the
+// welcome page, and the control in it that the user works in.
+template <class Row> class ShownWindowTest : public ProgramTest, public ::testing::WithParamInterface<Row> {
+protected:
+    ShownWindowTest() : ProgramTest(this->GetParam().edition()) {}
+
+    void show_row_window()
+    {
+        const Row& r = this->GetParam();
+        start_to_welcome();
+        frame = show_active(main(), r.window, r.height, r.width);
+        ASSERT_NE(frame, nullptr);
+        control = frame->widget()->findChild<QWidget*>(QLatin1String(r.control));
+        ASSERT_NE(control, nullptr);
+    }
+
+    QMdiSubWindow* frame = nullptr;
+    QWidget* control = nullptr;
+};
+
 // Leaving a window gives back the one the user was in before it, with the
 // focus where it was, not the window made next after it (the welcome page).
 struct ReturnRow {
@@ -88,20 +108,11 @@ protected:
     }
 };
 
-class WindowReturn : public ProgramTest, public ::testing::WithParamInterface<ReturnRow> {
-protected:
-    WindowReturn() : ProgramTest(GetParam().edition()) {}
-};
+class WindowReturn : public ShownWindowTest<ReturnRow> {};
 
 TEST_P(WindowReturn, LeavingTheCalculatorGivesBackTheWindowTheUserWasIn)
 {
-    const ReturnRow& r = GetParam();
-    start_to_welcome();
-    QMdiSubWindow* frame = show_active(main(), r.window, r.height, r.width);
-    ASSERT_NE(frame, nullptr);
-    QWidget* window = frame->widget();
-    auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
-    ASSERT_NE(control, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show_row_window());
     control->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(QApplication::focusWidget(), control);
 
@@ -148,10 +159,8 @@ struct RoundRow {
 };
 void PrintTo(const RoundRow& r, std::ostream* os) { *os << r.name; }
 
-class WindowReturnAfterARound : public ProgramTest, public ::testing::WithParamInterface<RoundRow> {
+class WindowReturnAfterARound : public ShownWindowTest<RoundRow> {
 protected:
-    WindowReturnAfterARound() : ProgramTest(GetParam().edition()) {}
-
     static QMdiSubWindow* frame_of(const QString& name)
     {
         platform::Form* f = platform::findForm(name);
@@ -219,12 +228,7 @@ protected:
 TEST_P(WindowReturnAfterARound, TheControlLeftHasTheFocusAgain)
 {
     const RoundRow& r = GetParam();
-    start_to_welcome();
-    QMdiSubWindow* frame = show_active(main(), r.window, r.height, r.width);
-    ASSERT_NE(frame, nullptr);
-    QWidget* window = frame->widget();
-    auto* control = window->findChild<QWidget*>(QLatin1String(r.control));
-    ASSERT_NE(control, nullptr);
+    ASSERT_NO_FATAL_FAILURE(show_row_window());
     ASSERT_TRUE(control->isEnabled());
     QTest::mouseClick(control, Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), control);
@@ -238,7 +242,7 @@ TEST_P(WindowReturnAfterARound, TheControlLeftHasTheFocusAgain)
     ASSERT_EQ(QApplication::focusWidget(), control);
     ASSERT_EQ(main()->workspace()->activeSubWindow(), frame);
 
-    leave_and_come_back(r.way_back, window);
+    leave_and_come_back(r.way_back, frame->widget());
 
     EXPECT_EQ(main()->workspace()->activeSubWindow(), frame);
     EXPECT_EQ(QApplication::focusWidget(), control);
@@ -288,13 +292,9 @@ TEST_P(GridEdge, ArrowsAtTheGridsEdgeLeaveTheWorkspaceWhereItIs)
 {
     const EdgeKeyRow& r = GetParam();
     start_to_welcome();
-    main()->activateWindow();
-    QApplication::setActiveWindow(main());
-    platform::Form* f = shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11745);
-    ASSERT_NE(f, nullptr);
-    main()->workspace()->setActiveSubWindow(qobject_cast<QMdiSubWindow*>(f->parentWidget()));
-    settle();
-    auto* grid = f->findChild<QAbstractItemView*>(QStringLiteral("Grid"));
+    QMdiSubWindow* frame = show_active(main(), "Form17", 9000, 11745);
+    ASSERT_NE(frame, nullptr);
+    auto* grid = frame->widget()->findChild<QAbstractItemView*>(QStringLiteral("Grid"));
     ASSERT_NE(grid, nullptr);
     const int row = r.key == Qt::Key_Up ? 0 : grid->model()->rowCount() - 1;
     grid->setCurrentIndex(grid->model()->index(row, 0));
