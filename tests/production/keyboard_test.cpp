@@ -185,8 +185,11 @@ TEST_F(Form14Road, TabFromTheChosenTaskReachesEnter)
 }
 
 // A module in setting mode: the handshake chooses the identity-address task,
-// and Tab from 取消 and Shift+Tab from 进入 both land on it, not on the first
-// task; Tab then reaches 进入, whose Space opens the settings window.
+// and Tab from 取消 and Shift+Tab from 进入 both land on it, not on another
+// task; Tab then reaches 进入, whose Space opens the settings window. Another
+// usable task has had the focus before each key, as when the user looked at
+// it with the arrows, so that Qt's own memory of the group's Tab stop points
+// away from the chosen one.
 TEST_F(Form14Road, TabIntoTheTasksLandsOnTheChosenOne)
 {
     start_module({QStringLiteral("--tq52e"), QStringLiteral("--setting-mode")});
@@ -194,9 +197,17 @@ TEST_F(Form14Road, TabIntoTheTasksLandsOnTheChosenOne)
     QStringList landed;
     script_connect_by_keyboard(&preamble_connect::PreambleModeDialog::Option1,
                                QStringLiteral("the identity-address task"), [&landed] {
+                                   QWidget* other = nullptr;
+                                   for (QWidget* o : form14()->options())
+                                       if (o != form14()->Option1 && o->isEnabled())
+                                           other = o;
+                                   ASSERT_NE(other, nullptr);
+                                   other->setFocus(Qt::TabFocusReason);
+                                   ASSERT_EQ(QApplication::focusWidget(), other);
                                    form14()->Command1[1]->setFocus(Qt::TabFocusReason);
                                    press_key(Qt::Key_Tab);
                                    landed << QApplication::focusWidget()->objectName();
+                                   other->setFocus(Qt::TabFocusReason);
                                    form14()->Command1[2]->setFocus(Qt::TabFocusReason);
                                    press_key(Qt::Key_Backtab);
                                    landed << QApplication::focusWidget()->objectName();
