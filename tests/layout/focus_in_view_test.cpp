@@ -1,7 +1,10 @@
 // The workspace shows the control that has the focus: walked by Tab at the
 // program's first size, every Tab stop of every window in the workspace, in
-// both editions, lies wholly in the workspace's visible part once it has the
-// focus (as far as what holds it lets it show).
+// both editions, shows whole once it has the focus, as far as what holds it
+// lets it show. Both are Qt's own account of what shows, clipped by every
+// widget that holds the control: once as the workspace has scrolled, once
+// with the workspace scrolled by the test's own hand to put the control at
+// its top left, where no edge of the workspace's visible part cuts it.
 #include "window_layout.h"
 #include "accessibility/edition_test.h"
 #include "accessibility/tab_stops.h"
@@ -10,18 +13,41 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScrollBar>
 
 namespace {
 
-// The part of the control that the widgets holding it let show, in the
-// coordinates of the workspace's visible part.
-QRect shown_part(const QWidget* control, const QWidget* viewport)
+// The part of the control that shows, in its coordinates: its visible region
+// and those of its inner parts, which Qt takes out of it where they cover it.
+QRegion shown_part(QWidget* control)
 {
-    QRect shown = control->rect();
-    for (const QWidget* w = control; w != viewport; w = w->parentWidget())
-        shown = (shown & w->rect()).translated(w->pos());
+    QRegion shown;
+    QList<QWidget*> parts = control->findChildren<QWidget*>();
+    parts.prepend(control);
+    for (QWidget* w : parts)
+        if (w->isVisible() && w->window() == control->window())
+            shown += w->visibleRegion().translated(w->mapTo(control, QPoint(0, 0)));
     return shown;
 }
+
+// The part of the control that shows with the workspace scrolled as far as
+// it goes towards putting the control at the top left of its visible part;
+// the workspace then goes back to where it was.
+QRegion showable_part(QWidget* control, QMdiArea* workspace)
+{
+    QScrollBar* across = workspace->horizontalScrollBar();
+    QScrollBar* down = workspace->verticalScrollBar();
+    const QPoint scrolled(across->value(), down->value());
+    const QPoint at = control->mapTo(workspace->viewport(), QPoint(0, 0));
+    across->setValue(scrolled.x() + at.x());
+    down->setValue(scrolled.y() + at.y());
+    const QRegion showable = shown_part(control);
+    across->setValue(scrolled.x());
+    down->setValue(scrolled.y());
+    return showable;
+}
+
+QString printed(const QRect& r) { return QString::fromStdString(testing::PrintToString(r)); }
 
 } // namespace
 
@@ -53,23 +79,24 @@ TEST_P(FocusInView, EveryTabStopShowsWholeWhenItHasTheFocus)
         for (qsizetype i = 0; i <= stops.size(); ++i) {
             QWidget* focus = QApplication::focusWidget();
             if (focus && window->isAncestorOf(focus)) {
-                const QString where = window->objectName() + QLatin1Char('.') + focus->objectName();
-                checked << where;
-                const QRect shown = shown_part(focus, workspace->viewport());
-                if (!workspace->viewport()->rect().contains(shown))
-                    out_of_view << QStringLiteral("%1: %2 at %3,%4 %5x%6")
-                                       .arg(head, focus->objectName())
-                                       .arg(shown.x())
-                                       .arg(shown.y())
-                                       .arg(shown.width())
-                                       .arg(shown.height());
+                const QRegion shown = shown_part(focus);
+                const QRegion showable = showable_part(focus, workspace);
+                // A stop that nothing of shows anywhere has not been checked.
+                if (!showable.isEmpty())
+                    checked << window->objectName() + QLatin1Char('.') + focus->objectName();
+                if (!(showable - shown).isEmpty())
+                    out_of_view << QStringLiteral("%1: %2 at %3 shows %4 of %5, in its own coordinates")
+                                       .arg(head, focus->objectName(),
+                                            printed(QRect(focus->mapTo(workspace->viewport(), QPoint(0, 0)),
+                                                          focus->size())),
+                                            printed(shown.boundingRect()), printed(showable.boundingRect()));
             }
             harness::press_key(Qt::Key_Tab);
         }
     });
     expect_checked(checked);
-    EXPECT_TRUE(out_of_view.isEmpty()) << "in a workspace of " << workspace->viewport()->width() << "x"
-                                       << workspace->viewport()->height() << ":\n"
+    EXPECT_TRUE(out_of_view.isEmpty()) << "in a workspace of " << testing::PrintToString(workspace->viewport()->size())
+                                       << ":\n"
                                        << out_of_view.join(QLatin1Char('\n')).toStdString();
 }
 
