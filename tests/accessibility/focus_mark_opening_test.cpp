@@ -82,7 +82,7 @@ protected:
         const auto look = [&](platform::Form* f) {
             QApplication::setActiveWindow(f->window());
             QWidget* focused = QApplication::focusWidget();
-            EXPECT_TRUE(focused && f->isAncestorOf(focused)) << focused;
+            EXPECT_TRUE(focused && f->isAncestorOf(focused)) << harness::widget_text(focused);
             if (focused && f->isAncestorOf(focused))
                 check(focused);
             looked = true;
