@@ -255,11 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // No window has a check box: the mark on one, and on an option, as small as
 // a window's smallest option and as large as a usual one, with a caption
-// that fills it.
+// that fills it; and on one too narrow for its caption, as a control placed
+// in twips becomes where the PC's font is wider than the one it was placed
+// for. There the caption's ink runs out to the control's edge, and the mark
+// gives way to it: it leaves the caption whole and shows beside it.
 struct ButtonRow {
     const char* name;
     bool check_box;
     QSize size;
+    // Whether the caption leaves room for the mark all round it.
+    bool room = true;
 };
 void PrintTo(const ButtonRow& r, std::ostream* os) { *os << r.name; }
 
@@ -285,12 +290,17 @@ TEST_P(FocusMarkOnButton, FramesTheCaptionTwoPixelsWideAndLeavesTheButtonWhole)
     harness::press_key(Qt::Key_Tab);
     const QImage unfocused = whole_rendering(button);
     EXPECT_EQ(changed_own_pixels(button, focused, unfocused), 0);
-    EXPECT_GE(harness::two_pixel_share(focused, unfocused, focus_contrast), two_pixel_least);
+    if (GetParam().room)
+        EXPECT_GE(harness::two_pixel_share(focused, unfocused, focus_contrast), two_pixel_least);
+    else
+        EXPECT_GE(harness::outline_change(focused, unfocused, focus_contrast), marked_share);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FocusMarkOnButton,
                          ::testing::Values(ButtonRow{"CheckBoxSmall", true, {121, 17}},
                                            ButtonRow{"CheckBoxUsual", true, {168, 21}},
                                            ButtonRow{"OptionSmall", false, {121, 17}},
-                                           ButtonRow{"OptionUsual", false, {168, 21}}),
+                                           ButtonRow{"OptionUsual", false, {168, 21}},
+                                           ButtonRow{"CheckBoxNarrow", true, {72, 17}, false},
+                                           ButtonRow{"OptionNarrow", false, {72, 17}, false}),
                          harness::row_name);
