@@ -1,4 +1,5 @@
 #include "platform/focus_mark.h"
+#include "platform/opened_by_key.h"
 #include "platform/readable_colours.h"
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -234,6 +235,7 @@ void installFocusMark()
         return;
     installed = true;
     QApplication::setStyle(new FocusMarkStyle(QApplication::style()->name()));
+    installOpenedByKeyMark();
 }
 
 } // namespace platform

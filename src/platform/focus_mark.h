@@ -1,6 +1,7 @@
 #pragma once
-// The focus mark: once the keyboard has moved the focus, the control that has
-// it shows a solid frame in the highlight colour, two pixels wide. The
+// The focus mark: once the keyboard has moved the focus in a window, or in a
+// window opened from the keyboard (opened_by_key.h), the control that has it
+// shows a solid frame in the highlight colour, two pixels wide. The
 // highlight is dark enough for light text on it (installReadableHighlight),
 // so the frame stands out from the window's ground and from a control's grey
 // edges. The style draws its own mark faintly (a pale blue-grey on the

@@ -14,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyleOptionButton>
@@ -23,10 +22,10 @@
 
 namespace {
 
-constexpr double focus_contrast = 3.0;
-constexpr double marked_share = 0.5;
-// The mark is two pixels wide all along its frame, give or take a corner.
-constexpr double two_pixel_share = 0.9;
+using harness::focus_contrast;
+using harness::marked_share;
+using harness::two_pixel_least;
+using harness::whole_rendering;
 
 // The part of the control the user sees in its window, over what lies behind
 // it (a model label is transparent) and within what holds it; a tab control's
@@ -40,21 +39,6 @@ QImage rendering(QWidget* control)
         return {};
     QWidget* window = control->window();
     return window->grab(area.translated(control->mapTo(window, QPoint()))).toImage();
-}
-
-// The whole control on its own, also where its window cuts it, over the
-// window's ground where it draws nothing (a model label); a tab control's bar
-// on its current tab.
-QImage whole_rendering(QWidget* control)
-{
-    QRect area = control->rect();
-    if (auto* bar = qobject_cast<QTabBar*>(control))
-        area = bar->tabRect(bar->currentIndex());
-    QImage image(area.size(), QImage::Format_RGB32);
-    image.fill(control->palette().color(QPalette::Window));
-    QPainter painter(&image);
-    painter.drawPixmap(0, 0, control->grab(area));
-    return image;
 }
 
 QString control_name(QWidget* w)
@@ -247,7 +231,7 @@ TEST_P(FocusMark, IsTwoPixelsWideOnEveryControl)
         main(), whole_rendering,
         [](const QString& name, QWidget*, const QImage& focused, const QImage& unfocused, QStringList& found) {
             const double share = harness::two_pixel_share(focused, unfocused, focus_contrast);
-            if (share < two_pixel_share)
+            if (share < two_pixel_least)
                 found << QStringLiteral("%1: %2% of its mark").arg(name).arg(qRound(share * 100));
         });
     expect_measured(seen);
@@ -271,11 +255,16 @@ INSTANTIATE_TEST_SUITE_P(
 
 // No window has a check box: the mark on one, and on an option, as small as
 // a window's smallest option and as large as a usual one, with a caption
-// that fills it.
+// that fills it; and on one too narrow for its caption, as a control placed
+// in twips becomes where the PC's font is wider than the one it was placed
+// for. There the caption's ink runs out to the control's edge, and the mark
+// gives way to it: it leaves the caption whole and shows beside it.
 struct ButtonRow {
     const char* name;
     bool check_box;
     QSize size;
+    // Whether the caption leaves room for the mark all round it.
+    bool room = true;
 };
 void PrintTo(const ButtonRow& r, std::ostream* os) { *os << r.name; }
 
@@ -301,12 +290,17 @@ TEST_P(FocusMarkOnButton, FramesTheCaptionTwoPixelsWideAndLeavesTheButtonWhole)
     harness::press_key(Qt::Key_Tab);
     const QImage unfocused = whole_rendering(button);
     EXPECT_EQ(changed_own_pixels(button, focused, unfocused), 0);
-    EXPECT_GE(harness::two_pixel_share(focused, unfocused, focus_contrast), two_pixel_share);
+    if (GetParam().room)
+        EXPECT_GE(harness::two_pixel_share(focused, unfocused, focus_contrast), two_pixel_least);
+    else
+        EXPECT_GE(harness::outline_change(focused, unfocused, focus_contrast), marked_share);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, FocusMarkOnButton,
                          ::testing::Values(ButtonRow{"CheckBoxSmall", true, {121, 17}},
                                            ButtonRow{"CheckBoxUsual", true, {168, 21}},
                                            ButtonRow{"OptionSmall", false, {121, 17}},
-                                           ButtonRow{"OptionUsual", false, {168, 21}}),
+                                           ButtonRow{"OptionUsual", false, {168, 21}},
+                                           ButtonRow{"CheckBoxNarrow", true, {72, 17}, false},
+                                           ButtonRow{"OptionNarrow", false, {72, 17}, false}),
                          harness::row_name);

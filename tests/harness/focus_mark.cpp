@@ -1,8 +1,13 @@
 #include "focus_mark.h"
+#include "widget_print.h"
 #include "platform/readable_colours.h"
+#include <QApplication>
 #include <QColor>
 #include <QHash>
+#include <QPainter>
 #include <QRect>
+#include <QTabBar>
+#include <QWidget>
 #include <algorithm>
 #include <functional>
 
@@ -78,6 +83,34 @@ double two_pixel_share(const QImage& focused, const QImage& unfocused, double ra
     if (mark.width() < 2 || mark.height() < 2)
         return 0;
     return share_of_edge(mark, [&](int x, int y, int dx, int dy) { return in_mark(x, y) && in_mark(x + dx, y + dy); });
+}
+
+QImage whole_rendering(QWidget* control)
+{
+    QRect area = control->rect();
+    if (auto* bar = qobject_cast<QTabBar*>(control))
+        area = bar->tabRect(bar->currentIndex());
+    QImage image(area.size(), QImage::Format_RGB32);
+    image.fill(control->palette().color(QPalette::Window));
+    QPainter painter(&image);
+    painter.drawPixmap(0, 0, control->grab(area));
+    return image;
+}
+
+::testing::AssertionResult shows_mark(QWidget* control)
+{
+    if (!control || QApplication::focusWidget() != control)
+        return ::testing::AssertionFailure() << widget_text(control) << " has not the focus";
+    const QImage focused = whole_rendering(control);
+    control->clearFocus();
+    const QImage unfocused = whole_rendering(control);
+    control->setFocus(Qt::OtherFocusReason);
+    const double outline = outline_change(focused, unfocused, focus_contrast);
+    const double two_pixel = two_pixel_share(focused, unfocused, focus_contrast);
+    auto result = outline >= marked_share && two_pixel >= two_pixel_least ? ::testing::AssertionSuccess()
+                                                                          : ::testing::AssertionFailure();
+    return result << widget_text(control) << ": the focus changes " << qRound(outline * 100)
+                  << "% of its outline, the mark is two pixels wide on " << qRound(two_pixel * 100) << "%";
 }
 
 } // namespace harness

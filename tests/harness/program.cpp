@@ -2,6 +2,7 @@
 #include "app/wiring.h"
 #include "shell/dispatcher.h"
 #include "shell/windows.h"
+#include "platform/opened_by_key.h"
 #include "platform/status_bar.h"
 #include <QApplication>
 #include <QPointer>
@@ -17,6 +18,7 @@ void reset_program_state()
     shell::clear_reply_handlers();
     shell::clear_windows();
     shell::clear_startup_hooks();
+    platform::forgetLastPress();
 }
 
 // Deletes every window still there: a dialog a test opened without its modal
