@@ -1,4 +1,5 @@
 #include "form.h"
+#include "focus_hold.h"
 #include "geometry.h"
 #include "nested_loops.h"
 #include "timer.h"
@@ -26,7 +27,7 @@ Form* findForm(const QString& name)
     return nullptr;
 }
 
-Form::Form(const QString& name, QWidget* parent) : QWidget(parent)
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent), focusHold_(new FocusHold(this))
 {
     setObjectName(name);
     loadedForms().append(this);
@@ -61,8 +62,9 @@ void Form::closeEvent(QCloseEvent* event)
         // Hiding the control that has the focus would hand it on as Tab
         // does, to the first control of the next window; let go of it, so
         // that the workspace gives the window it makes active the focus
-        // where the user left it.
-        if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
+        // where the user left it. The window itself may hold it for a
+        // greyed control.
+        if (QWidget* focus = QApplication::focusWidget(); focus && (focus == this || isAncestorOf(focus)))
             focus->clearFocus();
         hide();
         emit unloaded();
@@ -85,6 +87,17 @@ void Form::setDefaultButton(QPushButton* button)
 }
 
 QPushButton* Form::defaultButton() const { return defaultButton_; }
+
+bool Form::holdFocus(QWidget* control) { return focusHold_->hold(control); }
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Tab never starts from a greyed control: this is Qt handing on the focus
+    // of the control just greyed.
+    if (holdFocus(window()->focusWidget()))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
 
 QWidget* Form::frameWidget()
 {
