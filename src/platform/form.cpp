@@ -62,9 +62,8 @@ void Form::closeEvent(QCloseEvent* event)
         // Hiding the control that has the focus would hand it on as Tab
         // does, to the first control of the next window; let go of it, so
         // that the workspace gives the window it makes active the focus
-        // where the user left it. The window itself may hold it for a
-        // greyed control.
-        if (QWidget* focus = QApplication::focusWidget(); focus && (focus == this || isAncestorOf(focus)))
+        // where the user left it.
+        if (QWidget* focus = QApplication::focusWidget(); focus && isAncestorOf(focus))
             focus->clearFocus();
         hide();
         emit unloaded();
