@@ -1,4 +1,5 @@
 #include "form.h"
+#include "focus_hold.h"
 #include "geometry.h"
 #include "nested_loops.h"
 #include "timer.h"
@@ -26,7 +27,7 @@ Form* findForm(const QString& name)
     return nullptr;
 }
 
-Form::Form(const QString& name, QWidget* parent) : QWidget(parent)
+Form::Form(const QString& name, QWidget* parent) : QWidget(parent), focusHold_(new FocusHold(this))
 {
     setObjectName(name);
     loadedForms().append(this);
@@ -85,6 +86,17 @@ void Form::setDefaultButton(QPushButton* button)
 }
 
 QPushButton* Form::defaultButton() const { return defaultButton_; }
+
+bool Form::holdFocus(QWidget* control) { return focusHold_->hold(control); }
+
+bool Form::focusNextPrevChild(bool next)
+{
+    // Tab never starts from a greyed control: this is Qt handing on the focus
+    // of the control just greyed.
+    if (holdFocus(window()->focusWidget()))
+        return true;
+    return QWidget::focusNextPrevChild(next);
+}
 
 QWidget* Form::frameWidget()
 {

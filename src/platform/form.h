@@ -12,6 +12,8 @@ class QPushButton;
 
 namespace platform {
 
+class FocusHold;
+
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -47,6 +49,11 @@ public:
     void setDefaultButton(QPushButton* button);
     QPushButton* defaultButton() const;
 
+    // While one of its controls is greyed, the window itself holds the focus
+    // for it and gives it back once the control is usable (focus_hold.h).
+    // False, and nothing held, when the control is not a greyed one of its.
+    bool holdFocus(QWidget* control);
+
 signals:
     void unloaded();
 
@@ -54,11 +61,15 @@ protected:
     // Called once as the window unloads.
     virtual void onUnload() {}
     void closeEvent(QCloseEvent* event) override;
+    // Qt hands on the focus of a control greyed while it has it as Tab does;
+    // the window holds it instead.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     bool unloaded_ = false;
     bool controlBox_ = true;
     QPointer<QPushButton> defaultButton_;
+    FocusHold* focusHold_;
 };
 
 // The loaded window of that name, or nullptr.

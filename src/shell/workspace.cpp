@@ -118,8 +118,9 @@ QMdiSubWindow* Workspace::frameHolding(const QWidget* w) const
 void Workspace::focusChanged(QWidget* now)
 {
     QMdiSubWindow* frame = frameHolding(now);
-    // The frame itself takes the focus on its way to a control.
-    if (!frame || now == frame)
+    // The frame itself takes the focus on its way to a control; the window
+    // itself holds it while its control is greyed.
+    if (!frame || now == frame || now == frame->widget())
         return;
     // A window that has gone took its controls along.
     left_.removeIf([](const auto& entry) { return entry.value().isNull(); });
@@ -137,13 +138,17 @@ void Workspace::giveFocus(QMdiSubWindow* frame)
     // active: it stays there.
     if (!control || control == frame || !frame->isAncestorOf(control)) {
         control = left_.value(frame);
+        // A control left greyed gets the focus back once it is usable.
+        if (auto* form = qobject_cast<platform::Form*>(window); form && form->holdFocus(control))
+            return;
         if (!can_take_focus(control, window))
             control = first_tab_stop(window);
         if (!control)
             return;
         control->setFocus(Qt::ActiveWindowFocusReason);
     }
-    showControl(control);
+    if (control != window)
+        showControl(control);
 }
 
 void Workspace::showControl(QWidget* control)

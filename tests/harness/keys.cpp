@@ -22,6 +22,13 @@ void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers)
     QTest::keyClick(target, key, modifiers);
 }
 
+void focus_by_tab(QWidget* control)
+{
+    control->window()->activateWindow();
+    QApplication::setActiveWindow(control->window());
+    control->setFocus(Qt::TabFocusReason);
+}
+
 bool tab_to(QWidget* control)
 {
     // More than any window has controls: the focus goes round every window

@@ -1,10 +1,12 @@
 // The TQ52E communication window on the real back ends: from the welcome page
 // through the work-mode dialog of the power-saving modules to Form16, a format
 // send written after its pause and answered D7 FA by termbench-modsim on a
-// pseudo-terminal, a line that hangs up under the open window, and the
-// window given back when the calculator over it is left.
+// pseudo-terminal, a line that hangs up under the open window, the window
+// given back when the calculator over it is left, and 发送数据 pressed twice by
+// Space.
 #include "production_fixture.h"
 #include "texts.h"
+#include "harness/keys.h"
 #include "preamble_connect/preamble_mode_dialog.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
@@ -196,4 +198,37 @@ TEST_F(Tq52eCommProduction, LeavingTheCalculatorAfterATabRoundGivesTheSendAreaBa
     script_calculator_over(QStringLiteral("Form16"), send_area, Qt::Key_Tab);
     EXPECT_TRUE(window_given_back(QStringLiteral("Form16"), send_area))
         << driver.waiting_for().toStdString() << ", the focus on " << harness::widget_text(QApplication::focusWidget());
+}
+
+// 发送数据 greys itself through its pause: the window holds the focus, so that
+// Space again, with a digit typed between, sends again and leaves the window
+// open, the boxes as they were.
+TEST_F(Tq52eCommProduction, SpaceTwiceOnSendDataSendsTwiceAndLeavesTheWindowOpen)
+{
+    start_module({QStringLiteral("--tq52e")});
+    start_program();
+    script_open_form16();
+    QWidget* focus_after_first = nullptr;
+    driver.then(
+        QStringLiteral("the communication window, active"),
+        [] { return comm_window() && comm_window()->isVisible() && !QApplication::activeModalWidget(); },
+        [&focus_after_first] {
+            Tq52eCommWindow* w = comm_window();
+            w->box(Tq52eCommWindow::receiver_box)->setText(QStringLiteral("12:34:"));
+            w->send_area()->setPlainText(QStringLiteral("41:42:"));
+            harness::focus_by_tab(w->Command1[Tq52eCommWindow::send_button]);
+            harness::press_key(Qt::Key_Space);
+            focus_after_first = QApplication::focusWidget();
+            harness::press_key(Qt::Key_5);
+            harness::press_key(Qt::Key_Space);
+        });
+    const QString sent = QStringLiteral("发射  D7:01:12:34:00:02:41:42:\n");
+    const QString answered = QStringLiteral("接收  D7:FA:\n");
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && frame_log().count(answered) == 2; }))
+        << driver.waiting_for().toStdString() << " / " << frame_log().toStdString();
+    ASSERT_NE(comm_window(), nullptr);
+    EXPECT_EQ(focus_after_first, comm_window()->Command1[Tq52eCommWindow::send_button]);
+    EXPECT_EQ(frame_log().count(sent), 2);
+    EXPECT_EQ(comm_window()->box(Tq52eCommWindow::receiver_box)->text(), QStringLiteral("12:34:"));
+    EXPECT_EQ(comm_window()->send_area()->toPlainText(), QStringLiteral("41:42:"));
 }

@@ -1,0 +1,71 @@
+// Form17's buttons that grey themselves while it talks to the module,
+// pressed by Space on the real program against termbench-modsim: a digit
+// typed meanwhile and just after changes no box, and the button has the focus
+// back once usable, so that Space again presses it again: 开始读取 starts,
+// then pauses.
+#include "tq31e_window_fixture.h"
+#include "harness/keys.h"
+#include <QApplication>
+#include <QPushButton>
+
+using namespace production;
+
+TEST_F(Tq31eWindowProductionTest, SpaceTwiceOnStartReadingStartsThenPauses)
+{
+    open_form17();
+    ASSERT_NE(form17(), nullptr);
+    form17()->Text12->setText(QStringLiteral("20"));
+    driver.then(
+        QStringLiteral("the window, and the welcome page the program shows after its start"),
+        [] { return form17()->isVisible() && form(QStringLiteral("Form3")); },
+        [] {
+            harness::focus_by_tab(form17()->Command13);
+            harness::press_key(Qt::Key_Space);
+        });
+    QWidget* focus_while_reading = nullptr;
+    driver.then(
+        QStringLiteral("the second request"), [] { return form17()->Label28->text() == QStringLiteral("读2"); },
+        [&focus_while_reading] {
+            focus_while_reading = QApplication::focusWidget();
+            harness::press_key(Qt::Key_5);
+            harness::press_key(Qt::Key_Space);
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
+    EXPECT_EQ(focus_while_reading, form17()->Command13);
+    EXPECT_EQ(form17()->Command13->text(), QStringLiteral("开始读取"));
+    EXPECT_FALSE(form17()->Timer4->Enabled());
+    EXPECT_TRUE(form17()->Command8->isEnabled());
+    EXPECT_EQ(form17()->Text12->text(), QStringLiteral("20"));
+}
+
+TEST_F(Tq31eWindowProductionTest, DigitTypedDuringAndAfterRefreshChangesNoBox)
+{
+    open_form17();
+    ASSERT_NE(form17(), nullptr);
+    const QString identity = form17()->Text8->text();
+    driver.then(
+        QStringLiteral("the window, and the welcome page the program shows after its start"),
+        [] { return form17()->isVisible() && form(QStringLiteral("Form3")); },
+        [] {
+            harness::focus_by_tab(form17()->Command8);
+            harness::press_key(Qt::Key_Space);
+        });
+    QWidget* focus_while_grey = nullptr;
+    driver.then(
+        QStringLiteral("the read under way"), [] { return !form17()->Command8->isEnabled(); },
+        [&focus_while_grey] {
+            focus_while_grey = QApplication::focusWidget();
+            harness::press_key(Qt::Key_5);
+        });
+    QWidget* focus_after = nullptr;
+    driver.then(
+        QStringLiteral("the read over"), [] { return form17()->Command8->isEnabled(); },
+        [&focus_after] {
+            focus_after = QApplication::focusWidget();
+            harness::press_key(Qt::Key_5);
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); }, 15000)) << driver.waiting_for().toStdString();
+    EXPECT_EQ(focus_while_grey, form17());
+    EXPECT_EQ(focus_after, form17()->Command8);
+    EXPECT_EQ(form17()->Text8->text(), identity);
+}
