@@ -1,4 +1,5 @@
 #include "keys.h"
+#include "virtual_clock.h"
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -20,6 +21,14 @@ void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers)
         return;
     }
     QTest::keyClick(target, key, modifiers);
+}
+
+void ctrl_tab()
+{
+    press_key(Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyRelease(target, Qt::Key_Control);
+    settle();
 }
 
 bool tab_to(QWidget* control)

@@ -9,6 +9,9 @@ class QWidget;
 namespace harness {
 
 void press_key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Ctrl+Tab as the user presses it: the workspace goes to the next window once
+// Ctrl is let go.
+void ctrl_tab();
 // Presses Tab until the control has the focus; false when it never gets it.
 bool tab_to(QWidget* control);
 // The controls of the window that have the focus in turn as the key is
