@@ -1,6 +1,7 @@
 #include "workspace.h"
 #include "platform/form.h"
 #include <QApplication>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -38,6 +39,23 @@ int scroll_to_show(int start, int length, int room)
     return std::max(0, start + length - room);
 }
 
+// Tells of each widget that takes the focus, and how, as it takes it.
+class FocusIns : public QObject {
+public:
+    explicit FocusIns(std::function<void(QObject*, Qt::FocusReason)> taken) : taken_(std::move(taken)) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn)
+            taken_(watched, static_cast<QFocusEvent*>(event)->reason());
+        return false;
+    }
+
+private:
+    std::function<void(QObject*, Qt::FocusReason)> taken_;
+};
+
 } // namespace
 
 Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
@@ -48,6 +66,8 @@ Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
         if (frame)
             giveFocus(frame);
     });
+    focus_ins_ = std::make_unique<FocusIns>([this](QObject* w, Qt::FocusReason reason) { focusIn(w, reason); });
+    qApp->installEventFilter(focus_ins_.get());
 }
 
 Workspace::~Workspace()
@@ -56,6 +76,7 @@ Workspace::~Workspace()
     // after this part of it has gone.
     disconnect(focus_changes_);
     disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
+    focus_ins_.reset();
 }
 
 void Workspace::present(QWidget* form, const std::function<void()>& place)
@@ -73,6 +94,11 @@ void Workspace::present(QWidget* form, const std::function<void()>& place)
     // main window, the frame's own activation moves the focus on as Tab
     // does when Tab last brought the focus to the frame itself.
     giveFocus(frame);
+    // The program shows the window: it shows the control with the focus too,
+    // where the focus did not move; not the window itself, which holds it
+    // while its control is grey.
+    if (QWidget* control = form->focusWidget(); control && control != form)
+        showControl(control);
 }
 
 QMdiSubWindow* Workspace::add(QWidget* form)
@@ -107,6 +133,20 @@ void Workspace::showWhole(QWidget* form)
 
 void Workspace::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
+void Workspace::focusIn(QObject* widget, Qt::FocusReason reason)
+{
+    focus_reason_ = reason;
+    // A click on the title bar, or on what in the window takes no focus (a
+    // caption, a group's frame, a blank spot), gives the focus to the frame
+    // itself, which would hand it to a control it kept from an earlier
+    // departure. It goes on to the control the user was last on at once,
+    // before the frame acts on it. Tab that reaches the frame moves on to
+    // the next control by itself.
+    auto* frame = qobject_cast<QMdiSubWindow*>(widget);
+    if (frame && frame->mdiArea() == this && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+        giveFocus(frame, reason);
+}
+
 QMdiSubWindow* Workspace::frameHolding(const QWidget* w) const
 {
     for (; w; w = w->parentWidget())
@@ -125,10 +165,13 @@ void Workspace::focusChanged(QWidget* now)
     // A window that has gone took its controls along.
     left_.removeIf([](const auto& entry) { return entry.value().isNull(); });
     left_.insert(frame, now);
-    showControl(now);
+    // A press or click leaves the workspace where it is, so that what lies
+    // under the pointer stays there.
+    if (focus_reason_ != Qt::MouseFocusReason)
+        showControl(now);
 }
 
-void Workspace::giveFocus(QMdiSubWindow* frame)
+void Workspace::giveFocus(QMdiSubWindow* frame, Qt::FocusReason reason)
 {
     QWidget* window = frame->widget();
     if (!window)
@@ -145,10 +188,8 @@ void Workspace::giveFocus(QMdiSubWindow* frame)
             control = first_tab_stop(window);
         if (!control)
             return;
-        control->setFocus(Qt::ActiveWindowFocusReason);
+        control->setFocus(reason);
     }
-    if (control != window)
-        showControl(control);
 }
 
 void Workspace::showControl(QWidget* control)

@@ -2,11 +2,13 @@
 // The main window's workspace, which holds the child windows. A window that
 // is shown comes to the front as the active one; a window that becomes active
 // again, whichever way, takes the focus back on the control the user left in
-// it; and the workspace scrolls to show the control that takes the focus.
+// it, and so does a click in it off the controls; the workspace scrolls to
+// show the control that takes the focus, unless a press or click gave it.
 #include <QHash>
 #include <QMdiArea>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 namespace shell {
 
@@ -34,13 +36,19 @@ private:
     QMdiSubWindow* add(QWidget* form);
     // The frame of this workspace that holds w, or nullptr.
     QMdiSubWindow* frameHolding(const QWidget* w) const;
+    // Each widget that takes the focus, and how, before the focus change is
+    // announced.
+    void focusIn(QObject* widget, Qt::FocusReason reason);
     void focusChanged(QWidget* now);
-    void giveFocus(QMdiSubWindow* frame);
+    void giveFocus(QMdiSubWindow* frame, Qt::FocusReason reason = Qt::ActiveWindowFocusReason);
     void showControl(QWidget* control);
 
     // The control of each window that last had the focus.
     QHash<QMdiSubWindow*, QPointer<QWidget>> left_;
+    // How the focus came to the control that took it last.
+    Qt::FocusReason focus_reason_ = Qt::OtherFocusReason;
     QMetaObject::Connection focus_changes_;
+    std::unique_ptr<QObject> focus_ins_;
 };
 
 } // namespace shell

@@ -17,6 +17,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <gtest/gtest.h>
 
 namespace harness {
 
@@ -49,6 +50,18 @@ bool own_control(const QWidget* w, const QWidget* window)
             return false;
     }
     return true;
+}
+
+QWidget* reading(QWidget* window, const QString& text)
+{
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        auto* label = qobject_cast<QLabel*>(w);
+        auto* group = qobject_cast<QGroupBox*>(w);
+        if ((label && label->text() == text) || (group && group->title() == text))
+            return w;
+    }
+    ADD_FAILURE() << "nothing in " << window->objectName().toStdString() << " reads " << text.toStdString();
+    return nullptr;
 }
 
 } // namespace harness

@@ -1,6 +1,7 @@
 #pragma once
 // Which widgets of a window are its controls, as the checks that go through
 // every control of every window (names, layout) see them.
+class QString;
 class QWidget;
 
 namespace harness {
@@ -17,5 +18,9 @@ bool is_control(const QWidget* w);
 // list's edit box, an area's scroll bar, a menu bar's buttons), nor anything
 // in a workspace or another window.
 bool own_control(const QWidget* w, const QWidget* window);
+
+// The window's caption or group that shows the text; nullptr, with a failure,
+// when there is none.
+QWidget* reading(QWidget* window, const QString& text);
 
 } // namespace harness

@@ -1,4 +1,5 @@
 #include "keys.h"
+#include "virtual_clock.h"
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -27,6 +28,14 @@ void focus_by_tab(QWidget* control)
     control->window()->activateWindow();
     QApplication::setActiveWindow(control->window());
     control->setFocus(Qt::TabFocusReason);
+}
+
+void ctrl_tab()
+{
+    press_key(Qt::Key_Tab, Qt::ControlModifier);
+    QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
+    QTest::keyRelease(target, Qt::Key_Control);
+    settle();
 }
 
 bool tab_to(QWidget* control)

@@ -13,7 +13,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
-#include <QTest>
 
 using namespace harness;
 
@@ -29,13 +28,6 @@ protected:
     }
     int scrolled() const { return main()->workspace()->verticalScrollBar()->value(); }
     QMdiSubWindow* active_frame() const { return main()->workspace()->activeSubWindow(); }
-    // Ctrl+Tab: the workspace goes to the next window once Ctrl is let go.
-    static void ctrl_tab()
-    {
-        press_key(Qt::Key_Tab, Qt::ControlModifier);
-        QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Control);
-        settle();
-    }
 };
 
 TEST_F(GreyedControlWorkspace, WindowGivenBackWhileItsButtonIsGreyHoldsTheFocusForIt)

@@ -8,6 +8,7 @@
 #include "harness/program.h"
 #include "shell/address_calculator.h"
 #include "shell/windows.h"
+#include "workspace_fixture.h"
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCoreApplication>
@@ -42,41 +43,6 @@ TEST_F(Workspace, ScrollBarsWhileAChildDoesNotFit)
     settle();
     EXPECT_EQ(bars(), std::make_pair(false, false));
 }
-
-// With the port open and the main window active, shows the window at its
-// opener's size and makes it the active one; returns its frame.
-QMdiSubWindow* show_active(shell::MainWindow* main, const char* name, int height, int width)
-{
-    main->MSComm1.setPortOpen(true);
-    main->activateWindow();
-    QApplication::setActiveWindow(main);
-    platform::Form* window = shell::show_child(QLatin1String(name), 0, 0, height, width);
-    auto* frame = window ? qobject_cast<QMdiSubWindow*>(window->parentWidget()) : nullptr;
-    if (frame)
-        main->workspace()->setActiveSubWindow(frame);
-    settle();
-    return frame;
-}
-
-// A test of one row's window: the window shown as the active one over the
-// welcome page, and the control in it that the user works in.
-template <class Row> class ShownWindowTest : public ProgramTest, public ::testing::WithParamInterface<Row> {
-protected:
-    ShownWindowTest() : ProgramTest(this->GetParam().edition()) {}
-
-    void show_row_window()
-    {
-        const Row& r = this->GetParam();
-        start_to_welcome();
-        frame = show_active(main(), r.window, r.height, r.width);
-        ASSERT_NE(frame, nullptr);
-        control = frame->widget()->findChild<QWidget*>(QLatin1String(r.control));
-        ASSERT_NE(control, nullptr);
-    }
-
-    QMdiSubWindow* frame = nullptr;
-    QWidget* control = nullptr;
-};
 
 // Leaving a window gives back the one the user was in before it, with the
 // focus where it was, not the window made next after it (the welcome page).
@@ -161,30 +127,6 @@ void PrintTo(const RoundRow& r, std::ostream* os) { *os << r.name; }
 
 class WindowReturnAfterARound : public ShownWindowTest<RoundRow> {
 protected:
-    static QMdiSubWindow* frame_of(const QString& name)
-    {
-        platform::Form* f = platform::findForm(name);
-        return f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr;
-    }
-
-    // Presses the key until the control has the focus again.
-    static void walk_round(QWidget* control, Qt::Key key)
-    {
-        harness::press_key(key);
-        for (int i = 0; i < 200 && QApplication::focusWidget() != control; ++i)
-            harness::press_key(key);
-    }
-
-    // Ctrl+Tab as the user presses it: the workspace goes to the next window
-    // once Ctrl is let go.
-    static void ctrl_tab()
-    {
-        harness::press_key(Qt::Key_Tab, Qt::ControlModifier);
-        QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : QApplication::activeWindow();
-        QTest::keyRelease(target, Qt::Key_Control);
-        settle();
-    }
-
     void choose_in_window_menu(const QString& title)
     {
         emit main()->windows->aboutToShow();
