@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOption>
-#include <memory>
 
 namespace platform {
 
@@ -126,8 +125,7 @@ public:
             // pixel), then the mark over its edge.
             auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
             if (panel && panel->lineWidth > 0) {
-                QStyleOptionFrame plain(*panel);
-                plain.state &= ~State_HasFocus;
+                const QStyleOptionFrame plain = without_focus(*panel);
                 QProxyStyle::drawPrimitive(element, &plain, painter, widget);
                 draw_mark(option, painter);
                 return;
@@ -151,19 +149,27 @@ public:
     void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override
     {
-        if (!(framed_whole(element) || framed_caption(element)) || !shows_focus(option)) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
+        if ((framed_whole(element) || framed_caption(element)) && shows_focus(option)) {
+            // Drawn as without the focus, then marked. The copy keeps its
+            // own type: the options have no virtual destructor, so a copy
+            // held as a plain option would never free a button's caption.
+            if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option)) {
+                const QStyleOptionButton plain = without_focus(*button);
+                QProxyStyle::drawControl(element, &plain, painter, widget);
+                if (framed_caption(element))
+                    fill(caption_mark(element, plain, painter, widget), mark_colour(option->palette), painter);
+                else
+                    draw_mark(option, painter);
+                return;
+            }
+            if (auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option)) {
+                const QStyleOptionTab plain = without_focus(*tab);
+                QProxyStyle::drawControl(element, &plain, painter, widget);
+                draw_mark(option, painter);
+                return;
+            }
         }
-        // Drawn as without the focus, then marked.
-        std::unique_ptr<QStyleOption> plain(clone(option));
-        plain->state &= ~State_HasFocus;
-        QProxyStyle::drawControl(element, plain.get(), painter, widget);
-        if (framed_whole(element))
-            draw_mark(option, painter);
-        else
-            fill(caption_mark(element, *qstyleoption_cast<const QStyleOptionButton*>(plain.get()), painter, widget),
-                 mark_colour(option->palette), painter);
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option, QPainter* painter,
@@ -176,20 +182,17 @@ public:
             QProxyStyle::drawComplexControl(control, option, painter, widget);
             return;
         }
-        QStyleOptionComboBox plain(*box);
-        plain.state &= ~State_HasFocus;
+        const QStyleOptionComboBox plain = without_focus(*box);
         QProxyStyle::drawComplexControl(control, &plain, painter, widget);
         draw_mark(option, painter);
     }
 
 private:
-    static QStyleOption* clone(const QStyleOption* option)
+    template <class Option> static Option without_focus(const Option& option)
     {
-        if (auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
-            return new QStyleOptionButton(*button);
-        if (auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
-            return new QStyleOptionTab(*tab);
-        return new QStyleOption(*option);
+        Option plain(option);
+        plain.state &= ~State_HasFocus;
+        return plain;
     }
 
     // Where an option or a check box shows the mark: a frame around its
