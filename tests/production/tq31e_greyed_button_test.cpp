@@ -4,6 +4,7 @@
 // back once usable, so that Space again presses it again: 开始读取 starts,
 // then pauses.
 #include "tq31e_window_fixture.h"
+#include "texts.h"
 #include "harness/keys.h"
 #include <QApplication>
 #include <QPushButton>
@@ -68,4 +69,48 @@ TEST_F(Tq31eWindowProductionTest, DigitTypedDuringAndAfterRefreshChangesNoBox)
     EXPECT_EQ(focus_while_grey, form17());
     EXPECT_EQ(focus_after, form17()->Command8);
     EXPECT_EQ(form17()->Text8->text(), identity);
+}
+
+// The module pulled out while 刷新 is grey: one box names the port, the read
+// ends, and 刷新 has the focus back, so that the next key neither changes a
+// box nor goes astray; 退出 then leaves the window.
+TEST_F(Tq31eWindowProductionTest, ModulePulledOutDuringRefreshGivesTheFocusBackOnOneBox)
+{
+    open_form17();
+    ASSERT_NE(form17(), nullptr);
+    const QString identity = form17()->Text8->text();
+    driver.then(
+        QStringLiteral("the window, and the welcome page the program shows after its start"),
+        [] { return form17()->isVisible() && form(QStringLiteral("Form3")); },
+        [] {
+            harness::focus_by_tab(form17()->Command8);
+            harness::press_key(Qt::Key_Space);
+        });
+    driver.then(
+        QStringLiteral("the read under way"), [] { return !form17()->Command8->isEnabled(); },
+        [this] { command(QStringLiteral("hangup")); });
+    script_answer(port_error_title);
+    QWidget* focus_after = nullptr;
+    driver.then(
+        QStringLiteral("the read over, the box answered"),
+        [] { return form17()->Command8->isEnabled() && !QApplication::activeModalWidget(); },
+        [&focus_after] {
+            focus_after = QApplication::focusWidget();
+            harness::press_key(Qt::Key_5);
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); }, 15000)) << driver.waiting_for().toStdString();
+    EXPECT_EQ(focus_after, form17()->Command8);
+    EXPECT_EQ(form17()->Text8->text(), identity);
+    EXPECT_FALSE(main()->MSComm1.PortOpen());
+    EXPECT_EQ(watcher.boxes().size(), 1u);
+    EXPECT_EQ(watcher.boxes_titled(port_error_title), 1);
+
+    driver.then(
+        QStringLiteral("退出"), [] { return true; },
+        [] {
+            harness::focus_by_tab(form17()->Command10);
+            harness::press_key(Qt::Key_Space);
+        });
+    ASSERT_TRUE(wait_until([&] { return driver.finished() && !form17(); })) << driver.waiting_for().toStdString();
+    EXPECT_EQ(watcher.boxes().size(), 1u);
 }
