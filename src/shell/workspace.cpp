@@ -60,8 +60,6 @@ private:
 
 Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
 {
-    focus_changes_ =
-        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { focusChanged(now); });
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
         if (frame)
             giveFocus(frame);
@@ -74,7 +72,6 @@ Workspace::~Workspace()
 {
     // The windows going with the workspace move the focus and activation on
     // after this part of it has gone.
-    disconnect(focus_changes_);
     disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
     focus_ins_.reset();
 }
@@ -133,18 +130,35 @@ void Workspace::showWhole(QWidget* form)
 
 void Workspace::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
-void Workspace::focusIn(QObject* widget, Qt::FocusReason reason)
+void Workspace::focusIn(QObject* object, Qt::FocusReason reason)
 {
-    focus_reason_ = reason;
-    // A click on the title bar, or on what in the window takes no focus (a
-    // caption, a group's frame, a blank spot), gives the focus to the frame
-    // itself, which would hand it to a control it kept from an earlier
-    // departure. It goes on to the control the user was last on at once,
-    // before the frame acts on it. Tab that reaches the frame moves on to
-    // the next control by itself.
-    auto* frame = qobject_cast<QMdiSubWindow*>(widget);
-    if (frame && frame->mdiArea() == this && reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
-        giveFocus(frame, reason);
+    if (object != QApplication::focusWidget())
+        return;
+    auto* now = static_cast<QWidget*>(object);
+    QMdiSubWindow* frame = frameHolding(now);
+    if (!frame)
+        return;
+    if (now == frame) {
+        // A click on the title bar, or on what in the window takes no focus
+        // (a caption, a group's frame, a blank spot), gives the focus to the
+        // frame itself, which would hand it to a control it kept from an
+        // earlier departure. It goes on to the control the user was last on
+        // at once, before the frame acts on it. Tab that reaches the frame
+        // moves on to the next control by itself.
+        if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
+            giveFocus(frame, reason);
+        return;
+    }
+    // The window itself holds the focus while its control is greyed.
+    if (now == frame->widget())
+        return;
+    // A window that has gone took its controls along.
+    left_.removeIf([](const auto& entry) { return entry.value().isNull(); });
+    left_.insert(frame, now);
+    // A press or click leaves the workspace where it is, so that what lies
+    // under the pointer stays there.
+    if (reason != Qt::MouseFocusReason)
+        showControl(now);
 }
 
 QMdiSubWindow* Workspace::frameHolding(const QWidget* w) const
@@ -153,22 +167,6 @@ QMdiSubWindow* Workspace::frameHolding(const QWidget* w) const
         if (auto* frame = qobject_cast<QMdiSubWindow*>(const_cast<QWidget*>(w)); frame && frame->mdiArea() == this)
             return frame;
     return nullptr;
-}
-
-void Workspace::focusChanged(QWidget* now)
-{
-    QMdiSubWindow* frame = frameHolding(now);
-    // The frame itself takes the focus on its way to a control; the window
-    // itself holds it while its control is greyed.
-    if (!frame || now == frame || now == frame->widget())
-        return;
-    // A window that has gone took its controls along.
-    left_.removeIf([](const auto& entry) { return entry.value().isNull(); });
-    left_.insert(frame, now);
-    // A press or click leaves the workspace where it is, so that what lies
-    // under the pointer stays there.
-    if (focus_reason_ != Qt::MouseFocusReason)
-        showControl(now);
 }
 
 void Workspace::giveFocus(QMdiSubWindow* frame, Qt::FocusReason reason)

@@ -36,18 +36,14 @@ private:
     QMdiSubWindow* add(QWidget* form);
     // The frame of this workspace that holds w, or nullptr.
     QMdiSubWindow* frameHolding(const QWidget* w) const;
-    // Each widget that takes the focus, and how, before the focus change is
-    // announced.
-    void focusIn(QObject* widget, Qt::FocusReason reason);
-    void focusChanged(QWidget* now);
+    // Each widget that takes the focus, and how, as it takes it: the control
+    // a window's user is on is kept, and shown unless the mouse put it there.
+    void focusIn(QObject* object, Qt::FocusReason reason);
     void giveFocus(QMdiSubWindow* frame, Qt::FocusReason reason = Qt::ActiveWindowFocusReason);
     void showControl(QWidget* control);
 
     // The control of each window that last had the focus.
     QHash<QMdiSubWindow*, QPointer<QWidget>> left_;
-    // How the focus came to the control that took it last.
-    Qt::FocusReason focus_reason_ = Qt::OtherFocusReason;
-    QMetaObject::Connection focus_changes_;
     std::unique_ptr<QObject> focus_ins_;
 };
 
