@@ -3,6 +3,7 @@
 #include "clearable_text.h"
 #include "shared.h"
 #include "windows.h"
+#include "workspace.h"
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -40,7 +41,8 @@ void fill_window_list(MainWindow* w)
         QAction* a = w->windows->addAction(sub->windowTitle());
         a->setCheckable(true);
         a->setChecked(sub == w->workspace()->activeSubWindow());
-        QObject::connect(a, &QAction::triggered, w, [w, sub] { w->workspace()->setActiveSubWindow(sub); });
+        // The window chosen comes to the front, shown normal if minimised.
+        QObject::connect(a, &QAction::triggered, w, [w, sub] { w->workspace()->present(sub->widget(), {}); });
     }
 }
 

@@ -7,6 +7,8 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionTitleBar>
 #include <algorithm>
 
 namespace shell {
@@ -39,33 +41,74 @@ int scroll_to_show(int start, int length, int room)
     return std::max(0, start + length - room);
 }
 
-// Tells of each widget that takes the focus, and how, as it takes it.
-class FocusIns : public QObject {
+// Tells of each widget that takes the focus, and how, as it takes it; of
+// each key event, before it is handled; and of each window whose state
+// (minimised, maximised, normal) is about to change.
+class Watch : public QObject {
 public:
-    explicit FocusIns(std::function<void(QObject*, Qt::FocusReason)> taken) : taken_(std::move(taken)) {}
+    struct Hearers {
+        std::function<void(QObject*, Qt::FocusReason)> focus_in;
+        std::function<void(const QKeyEvent*)> key;
+        std::function<void(QObject*)> state_change;
+        // True when it has acted on the double-click.
+        std::function<bool(QObject*, const QMouseEvent*)> double_click;
+    };
+    explicit Watch(Hearers hearers) : hearers_(std::move(hearers)) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::FocusIn)
-            taken_(watched, static_cast<QFocusEvent*>(event)->reason());
+        switch (event->type()) {
+        case QEvent::FocusIn:
+            hearers_.focus_in(watched, static_cast<QFocusEvent*>(event)->reason());
+            break;
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+            hearers_.key(static_cast<QKeyEvent*>(event));
+            break;
+        case QEvent::WindowStateChange:
+            // Qt's own bookkeeping of the active state comes as overrides.
+            if (!static_cast<QWindowStateChangeEvent*>(event)->isOverride())
+                hearers_.state_change(watched);
+            break;
+        case QEvent::MouseButtonDblClick:
+            return hearers_.double_click(watched, static_cast<QMouseEvent*>(event));
+        default:
+            break;
+        }
         return false;
     }
 
 private:
-    std::function<void(QObject*, Qt::FocusReason)> taken_;
+    Hearers hearers_;
 };
+
+constexpr Qt::WindowStates shape_states = Qt::WindowMinimized | Qt::WindowMaximized;
 
 } // namespace
 
 Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
 {
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
-        if (frame)
+        if (!frame)
+            return;
+        // Ctrl+Tab brings a minimised window back as the 窗口 menu does.
+        if (ctrl_tabbing_ && frame->isMinimized())
+            frame->showNormal();
+        // A click or the program put the focus in the window as it became
+        // active: it stays there.
+        if (!focusInWindow(frame))
             giveFocus(frame);
     });
-    focus_ins_ = std::make_unique<FocusIns>([this](QObject* w, Qt::FocusReason reason) { focusIn(w, reason); });
-    qApp->installEventFilter(focus_ins_.get());
+    connect(qApp, &QApplication::focusChanged, this, [this] { clickFocusOnlyElsewhere(); });
+    watch_ = std::make_unique<Watch>(Watch::Hearers{
+        [this](QObject* w, Qt::FocusReason reason) { focusIn(w, reason); },
+        [this](const QKeyEvent* key) { heard(key); },
+        [this](QObject* w) { stateChanging(ownFrame(w)); },
+        [this](QObject* w, const QMouseEvent* click) { return doubleClicked(w, click); },
+    });
+    qApp->installEventFilter(watch_.get());
 }
 
 Workspace::~Workspace()
@@ -73,7 +116,8 @@ Workspace::~Workspace()
     // The windows going with the workspace move the focus and activation on
     // after this part of it has gone.
     disconnect(this, &QMdiArea::subWindowActivated, this, nullptr);
-    focus_ins_.reset();
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+    watch_.reset();
 }
 
 void Workspace::present(QWidget* form, const std::function<void()>& place)
@@ -90,7 +134,8 @@ void Workspace::present(QWidget* form, const std::function<void()>& place)
     // Again once the frame is active: while a modal window is still over the
     // main window, the frame's own activation moves the focus on as Tab
     // does when Tab last brought the focus to the frame itself.
-    giveFocus(frame);
+    if (!focusInWindow(frame))
+        giveFocus(frame);
     // The program shows the window: it shows the control with the focus too,
     // where the focus did not move; not the window itself, which holds it
     // while its control is grey.
@@ -112,6 +157,8 @@ QMdiSubWindow* Workspace::add(QWidget* form)
         blank.fill(Qt::transparent);
         frame->setWindowIcon(QIcon(blank));
     }
+    connect(frame, &QMdiSubWindow::windowStateChanged, this,
+            [this, frame](Qt::WindowStates was, Qt::WindowStates is) { stateChanged(frame, was, is); });
     form->show();
     return frame;
 }
@@ -130,21 +177,52 @@ void Workspace::showWhole(QWidget* form)
 
 void Workspace::keyPressEvent(QKeyEvent* event) { event->ignore(); }
 
+void Workspace::heard(const QKeyEvent* key)
+{
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (key->type() == QEvent::KeyPress && tab && (key->modifiers() & Qt::ControlModifier))
+        ctrl_tabbing_ = true;
+    // The round ends as Ctrl is let go, once the workspace has made the
+    // window it reached active.
+    const bool round_ends = key->type() == QEvent::KeyRelease && key->key() == Qt::Key_Control;
+    if (keying_ && !round_ends)
+        return;
+    keying_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this, round_ends] {
+            keying_ = false;
+            if (round_ends)
+                ctrl_tabbing_ = false;
+        },
+        Qt::QueuedConnection);
+}
+
 void Workspace::focusIn(QObject* object, Qt::FocusReason reason)
 {
     if (object != QApplication::focusWidget())
         return;
     auto* now = static_cast<QWidget*>(object);
     QMdiSubWindow* frame = frameHolding(now);
-    if (!frame)
+    // While a window is minimised, maximised or restored, Qt hands its focus
+    // about as it hides and shows the window; the workspace puts it where the
+    // user left it once the window has its new state.
+    if (!frame || frame == changing_)
         return;
+    if (frame->isMinimized()) {
+        // None of its hidden controls takes a key.
+        if (now != frame)
+            frame->setFocus(Qt::OtherFocusReason);
+        return;
+    }
     if (now == frame) {
         // A click on the title bar, or on what in the window takes no focus
-        // (a caption, a group's frame, a blank spot), gives the focus to the
-        // frame itself, which would hand it to a control it kept from an
-        // earlier departure. It goes on to the control the user was last on
-        // at once, before the frame acts on it. Tab that reaches the frame
-        // moves on to the next control by itself.
+        // (a caption, a group's frame, a blank spot), of a window that does
+        // not hold the focus gives the focus to the frame itself, which would
+        // hand it to a control it kept from an earlier departure. It goes on
+        // to the control the user was last on at once, before the frame acts
+        // on it. Tab that reaches the frame moves on to the next control by
+        // itself.
         if (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason)
             giveFocus(frame, reason);
         return;
@@ -155,18 +233,75 @@ void Workspace::focusIn(QObject* object, Qt::FocusReason reason)
     // A window that has gone took its controls along.
     left_.removeIf([](const auto& entry) { return entry.value().isNull(); });
     left_.insert(frame, now);
-    // A press or click leaves the workspace where it is, so that what lies
-    // under the pointer stays there.
-    if (reason != Qt::MouseFocusReason)
+    // Only a key moves the view: what lies under the pointer stays there, and
+    // so does what the user was looking at when the program or the desktop
+    // moved the focus.
+    if (keying_)
         showControl(now);
+}
+
+bool Workspace::doubleClicked(QObject* object, const QMouseEvent* click)
+{
+    QMdiSubWindow* frame = ownFrame(object);
+    if (!frame || !frame->isMinimized() || click->button() != Qt::LeftButton)
+        return false;
+    // The buttons of the bar keep their own double-click.
+    QStyleOptionTitleBar bar;
+    bar.initFrom(frame);
+    bar.titleBarFlags = frame->windowFlags();
+    bar.titleBarState = frame->windowState();
+    const QStyle::SubControl under =
+        frame->style()->hitTestComplexControl(QStyle::CC_TitleBar, &bar, click->position().toPoint(), frame);
+    if (under != QStyle::SC_TitleBarLabel && under != QStyle::SC_None)
+        return false;
+    frame->showNormal();
+    return true;
+}
+
+void Workspace::stateChanging(QMdiSubWindow* frame)
+{
+    if (!frame)
+        return;
+    changing_ = frame;
+    // A change that Qt makes for its own sake (under a new style) ends
+    // untold.
+    QMetaObject::invokeMethod(
+        this,
+        [this, frame] {
+            if (changing_ == frame)
+                changing_ = nullptr;
+        },
+        Qt::QueuedConnection);
+}
+
+void Workspace::stateChanged(QMdiSubWindow* frame, Qt::WindowStates was, Qt::WindowStates is)
+{
+    if ((was & shape_states) == (is & shape_states))
+        return;
+    if (changing_ == frame)
+        changing_ = nullptr;
+    if (frame == activeSubWindow())
+        giveFocus(frame);
 }
 
 QMdiSubWindow* Workspace::frameHolding(const QWidget* w) const
 {
     for (; w; w = w->parentWidget())
-        if (auto* frame = qobject_cast<QMdiSubWindow*>(const_cast<QWidget*>(w)); frame && frame->mdiArea() == this)
+        if (QMdiSubWindow* frame = ownFrame(const_cast<QWidget*>(w)))
             return frame;
     return nullptr;
+}
+
+QMdiSubWindow* Workspace::ownFrame(QObject* object) const
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(object);
+    return frame && frame->mdiArea() == this ? frame : nullptr;
+}
+
+bool Workspace::focusInWindow(const QMdiSubWindow* frame)
+{
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && focus != frame && frame->isAncestorOf(focus);
 }
 
 void Workspace::giveFocus(QMdiSubWindow* frame, Qt::FocusReason reason)
@@ -174,19 +309,30 @@ void Workspace::giveFocus(QMdiSubWindow* frame, Qt::FocusReason reason)
     QWidget* window = frame->widget();
     if (!window)
         return;
-    QWidget* control = QApplication::focusWidget();
-    // A click or the program put the focus in the window as it became
-    // active: it stays there.
-    if (!control || control == frame || !frame->isAncestorOf(control)) {
-        control = left_.value(frame);
-        // A control left greyed gets the focus back once it is usable.
-        if (auto* form = qobject_cast<platform::Form*>(window); form && form->holdFocus(control))
-            return;
-        if (!can_take_focus(control, window))
-            control = first_tab_stop(window);
-        if (!control)
-            return;
+    if (frame->isMinimized()) {
+        frame->setFocus(reason);
+        return;
+    }
+    QWidget* control = left_.value(frame);
+    // A control left greyed gets the focus back once it is usable.
+    if (auto* form = qobject_cast<platform::Form*>(window); form && form->holdFocus(control))
+        return;
+    if (!can_take_focus(control, window))
+        control = first_tab_stop(window);
+    if (control)
         control->setFocus(reason);
+}
+
+void Workspace::clickFocusOnlyElsewhere()
+{
+    // The main window's own focus, kept while another application is active.
+    const QWidget* focus = window()->focusWidget();
+    const auto frames = subWindowList();
+    for (QMdiSubWindow* frame : frames) {
+        const Qt::FocusPolicy policy =
+            focus && (focus == frame || frame->isAncestorOf(focus)) ? Qt::TabFocus : Qt::StrongFocus;
+        if (frame->focusPolicy() != policy)
+            frame->setFocusPolicy(policy);
     }
 }
 

@@ -4,6 +4,8 @@
 // module unplugged under the open window.
 #include "production_fixture.h"
 #include "texts.h"
+#include "harness/keys.h"
+#include "harness/title_bar.h"
 #include "shell/shared.h"
 #include "shell/welcome_page.h"
 #include "tq54/tq54_dialog.h"
@@ -11,10 +13,12 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QTest>
 
 using namespace production;
 
@@ -148,4 +152,43 @@ TEST_F(Tq54Production, Form13UsedAgainBringsForm12Forward)
     EXPECT_EQ(static_cast<QWidget*>(main()->workspace()->subWindowList(QMdiArea::StackingOrder).last()), frame());
     EXPECT_EQ(QApplication::focusWidget(), left.data());
     EXPECT_TRUE(main()->MSComm1.PortOpen());
+}
+
+// Form12 minimised from its title bar with the focus in 通信端口, which holds
+// a port the module does not have: Space and Enter reach none of its hidden
+// controls, so no port write reaches the module. Brought back by the bar's
+// restore button, the window has the focus in the box again, and a read-back
+// after the keys finds the module's port unchanged.
+TEST_F(Tq54Production, KeysOnTheMinimisedWindowReachNothing)
+{
+    start_module({QStringLiteral("--tq54")});
+    start_program();
+    script_to_form12();
+    const auto frame = [] { return qobject_cast<QMdiSubWindow*>(form12()->parentWidget()); };
+    driver.then(
+        QStringLiteral("another port in 通信端口, the window minimised, then Space and Enter"), [] { return true; },
+        [frame] {
+            form12()->Text4->setText(QStringLiteral("3030"));
+            QTest::mouseClick(form12()->Text4, Qt::LeftButton);
+            harness::click_title_bar(frame(), harness::title_bar_button(frame(), QStyle::SC_TitleBarMinButton));
+            harness::press_key(Qt::Key_Space);
+            harness::press_key(Qt::Key_Return);
+        });
+    QPointer<QWidget> focus_back;
+    driver.then(
+        QStringLiteral("the window restored, then a read-back"), [frame] { return frame()->isMinimized(); },
+        [frame, &focus_back] {
+            harness::click_title_bar(frame(), harness::title_bar_button(frame(), QStyle::SC_TitleBarNormalButton));
+            focus_back = QApplication::focusWidget();
+            form12()->Command5->click();
+        });
+    driver.then(QStringLiteral("the read-back's answers"),
+                [] { return read_back_done(QStringLiteral("TQ54-V1.0  ")); });
+    ASSERT_TRUE(wait_until([&] { return driver.finished(); })) << driver.waiting_for().toStdString();
+
+    EXPECT_FALSE(frame()->isMinimized());
+    EXPECT_EQ(focus_back, form12()->Text4);
+    EXPECT_FALSE(module_sent(QStringLiteral("D7F3003033303330"))) << "the port was written";
+    EXPECT_EQ(form12()->Label4->text(), QStringLiteral("2020"));
+    EXPECT_EQ(form12()->Text4->text(), QStringLiteral("3030"));
 }

@@ -23,6 +23,7 @@ protected:
         start_to_welcome();
         line.plug<modsim::Tq31e>();
         main()->MSComm1.setPortOpen(true);
+        QApplication::setActiveWindow(main());
         shell::show_child(QStringLiteral("Form17"), 0, 0, 9000, 11940);
         return form<tq31e::Tq31eParamWindow>(QStringLiteral("Form17"));
     }
@@ -35,7 +36,7 @@ TEST_F(GreyedControlWorkspace, WindowGivenBackWhileItsButtonIsGreyHoldsTheFocusF
     tq31e::Tq31eParamWindow* f17 = show_form17();
     ASSERT_NE(f17, nullptr);
     QWidget* frame = f17->parentWidget();
-    focus_by_tab(f17->Command8);
+    ASSERT_TRUE(tab_to(f17->Command8));
     const int shown = scrolled();
     ASSERT_GT(shown, 0);
 

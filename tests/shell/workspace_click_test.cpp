@@ -1,18 +1,23 @@
 // A click in a window of the workspace. On a control that takes the focus it
 // gives that control the focus; anywhere else (a caption, a group's frame, a
 // blank spot, the title bar) it leaves the focus on the control the user was
-// last on in that window, whatever the window held at an earlier visit. A
-// press or click never scrolls the workspace; Tab still brings the control it
-// reaches into view.
+// last on in that window, whatever the window held at an earlier visit, and
+// in the window the user is in it leaves the box's selection as it was. A
+// press or click never scrolls the workspace, nor does the program brought
+// back to the front or a button given back its focus; Tab still brings the
+// control it reaches into view.
 #include "classic/classic_fixture.h"
 #include "harness/case_names.h"
 #include "harness/control_tree.h"
 #include "harness/keys.h"
+#include "modsim/preamble_module.h"
 #include "shell/address_calculator.h"
 #include "workspace_fixture.h"
 #include <QAbstractItemView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QScrollBar>
 
 using namespace harness;
@@ -169,6 +174,18 @@ protected:
         return viewport->rect().contains(QRect(w->mapTo(viewport, QPoint(0, 0)), w->size()));
     }
     QWidget* control(const char* name) const { return frame->widget()->findChild<QWidget*>(QLatin1String(name)); }
+    // Whether the control lies partly in the visible workspace, partly below.
+    bool cut_at_the_foot(QWidget* w) const
+    {
+        QWidget* viewport = main()->workspace()->viewport();
+        const int top = w->mapTo(viewport, QPoint(0, 0)).y();
+        return top < viewport->height() && top + w->height() > viewport->height();
+    }
+    QPoint scrolled() const
+    {
+        QMdiArea* area = main()->workspace();
+        return {area->horizontalScrollBar()->value(), area->verticalScrollBar()->value()};
+    }
 
     QMdiSubWindow* frame = nullptr;
 };
@@ -264,4 +281,76 @@ TEST_F(Form17Click, AClickOnACaptionOfAnInactiveWindowLeavesTheWorkspaceWhereItI
     harness::press_key(Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), grid);
     EXPECT_TRUE(shown_whole(grid)) << "Tab back to the grid did not bring it into view";
+}
+
+// Another application takes the keyboard and the user comes back to the
+// program (a click on it, Alt+Tab): the grid, partly below the workspace,
+// has the focus again and the workspace stays where it was.
+TEST_F(Form17Click, TheProgramBroughtBackLeavesTheWorkspaceWhereItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(show_form17());
+    QWidget* grid = control("Grid");
+    ASSERT_NE(grid, nullptr);
+    ASSERT_TRUE(cut_at_the_foot(grid));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(grid->width() / 2, 8));
+    ASSERT_EQ(QApplication::focusWidget(), grid);
+    const QPoint before = scrolled();
+
+    QApplication::setActiveWindow(nullptr);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    QApplication::setActiveWindow(main());
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), grid);
+    EXPECT_EQ(scrolled(), before);
+}
+
+// 刷新, partly shown at the workspace's foot, clicked: it greys while it
+// reads the module, and has the focus back at the end of the read with the
+// workspace where it was, so that nothing moves under the pointer.
+TEST_F(Form17Click, TheFocusGivenBackToAClickedButtonLeavesTheWorkspaceWhereItIs)
+{
+    ASSERT_NO_FATAL_FAILURE(show_form17());
+    line.plug<modsim::Tq31e>();
+    auto* refresh = qobject_cast<QPushButton*>(control("Command8"));
+    ASSERT_NE(refresh, nullptr);
+    ASSERT_TRUE(cut_at_the_foot(refresh));
+    const QPoint before = scrolled();
+
+    QTest::mouseClick(refresh, Qt::LeftButton, {}, QPoint(refresh->width() / 2, 4));
+    ASSERT_FALSE(refresh->isEnabled());
+    ASSERT_TRUE(clock.runUntil([&] { return refresh->isEnabled(); }, 20000));
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), refresh);
+    EXPECT_EQ(scrolled(), before);
+}
+
+// The user selects the whole of 醒后空闲延时(ms) and clicks beside it, on
+// its caption, its group's frame, a blank spot or the title bar: the focus,
+// the selection and the caret stay, so the digit typed next replaces the
+// value.
+TEST_F(Form17Click, AClickOffTheControlsKeepsTheSelectionOfTheBox)
+{
+    ASSERT_NO_FATAL_FAILURE(show_form17());
+    auto* idle = qobject_cast<QLineEdit*>(control("Text13"));
+    ASSERT_NE(idle, nullptr);
+    QWidget* window = frame->widget();
+    const std::vector<std::pair<const char*, std::function<void()>>> beside = {
+        {"its caption", [&] { click_on(reading(window, QStringLiteral("醒后空闲延时(ms)"))); }},
+        {"its group's frame", [&] { click_on(idle->parentWidget()); }},
+        {"a blank spot", [&] { click_at(window, blank_spot(window)); }},
+        {"the title bar", [&] { click_at(frame, title_bar(frame)); }},
+    };
+    for (const auto& [where, click] : beside) {
+        idle->setText(QStringLiteral("10000"));
+        click_on(idle);
+        harness::press_key(Qt::Key_End);
+        harness::press_key(Qt::Key_Home, Qt::ShiftModifier);
+        ASSERT_EQ(idle->selectedText(), QStringLiteral("10000"));
+        click();
+        EXPECT_EQ(QApplication::focusWidget(), idle) << "after a click on " << where;
+        EXPECT_EQ(idle->selectedText(), QStringLiteral("10000")) << "after a click on " << where;
+        harness::press_key(Qt::Key_7);
+        EXPECT_EQ(idle->text(), QStringLiteral("7")) << "after a click on " << where;
+    }
 }
