@@ -3,7 +3,7 @@
 // the work-mode dialogs, which the welcome page's model labels open with Enter
 // or Space after Tab, and the address calculator, a child window of the
 // workspace, which the tool menu opens with Alt+T and Enter. One opened by the
-// mouse shows none until the first key.
+// mouse shows none until the next key, also when a key came before the click.
 #include "edition_test.h"
 #include "harness/focus_mark.h"
 #include "harness/keys.h"
@@ -112,6 +112,18 @@ TEST_P(FocusMarkOpening, OpenedByMouseShowsNoMarkUntilTheFirstKey)
         harness::press_key(Qt::Key_Tab);
         EXPECT_TRUE(harness::shows_mark(QApplication::focusWidget()));
     });
+}
+
+TEST_P(FocusMarkOpening, OpenedByMouseAfterAKeyShowsNoMarkAtOnce)
+{
+    // First a key that the welcome page leaves unused, so that the focus
+    // stays where it is: a Tab would move it, and Qt then marks the main
+    // window, and with it the workspace's child windows, however they open.
+    QWidget* focus = QApplication::focusWidget();
+    ASSERT_NE(focus, nullptr);
+    harness::press_key(Qt::Key_Down);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    open_and_look(GetParam().by_mouse, [](QWidget* focused) { EXPECT_FALSE(harness::shows_mark(focused)); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, FocusMarkOpening,

@@ -1,8 +1,9 @@
 // A window of the workspace whose button is grey holds the focus for it: the
 // window itself taking the focus scrolls nothing and is not what the
 // workspace gives back; a window given back while its button is still grey
-// holds the focus again, and the button has it once usable; a window closed
-// while it holds the focus gives back the one under it as the user left it.
+// holds the focus again, and the button has it once usable, but not once the
+// user has gone to another window meanwhile; a window closed while it holds
+// the focus gives back the one under it as the user left it.
 #include "harness/keys.h"
 #include "harness/program.h"
 #include "modsim/preamble_module.h"
@@ -13,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 using namespace harness;
 
@@ -54,6 +56,28 @@ TEST_F(GreyedControlWorkspace, WindowGivenBackWhileItsButtonIsGreyHoldsTheFocusF
 
     ASSERT_TRUE(clock.runUntil([&] { return f17->Command8->isEnabled(); }, 20000));
     EXPECT_EQ(QApplication::focusWidget(), f17->Command8);
+}
+
+TEST_F(GreyedControlWorkspace, ButtonUsableAgainLeavesTheFocusInTheWindowTheUserWentTo)
+{
+    tq31e::Tq31eParamWindow* f17 = show_form17();
+    ASSERT_NE(f17, nullptr);
+    QWidget* welcome = form(QStringLiteral("Form3"));
+    focus_by_tab(f17->Command8);
+    press_key(Qt::Key_Space);
+    ASSERT_FALSE(f17->Command8->isEnabled());
+
+    ctrl_tab();
+    ASSERT_EQ(active_frame(), welcome->parentWidget());
+    QWidget* went = QApplication::focusWidget();
+    ASSERT_TRUE(went && welcome->isAncestorOf(went)) << went;
+
+    QSignalSpy activated(main()->workspace(), &QMdiArea::subWindowActivated);
+    ASSERT_TRUE(clock.runUntil([&] { return f17->Command8->isEnabled(); }, 20000));
+    settle();
+    EXPECT_EQ(QApplication::focusWidget(), went);
+    EXPECT_EQ(active_frame(), welcome->parentWidget());
+    EXPECT_EQ(activated.count(), 0);
 }
 
 TEST_F(GreyedControlWorkspace, WindowClosedWhileItHoldsTheFocusGivesBackTheOneUnderIt)
