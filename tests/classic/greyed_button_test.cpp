@@ -14,6 +14,7 @@ struct GreyedRow {
     // Opens the window; returns it and its button.
     std::pair<platform::Form*, QPushButton*> (*open)(GreyedButton&);
 };
+void PrintTo(const GreyedRow& r, std::ostream* os) { *os << r.name; }
 
 } // namespace
 

@@ -207,6 +207,7 @@ struct LowerCase {
     bool open;
     int events;
 };
+void PrintTo(const LowerCase& c, std::ostream* os) { *os << c.name; }
 const LowerCase lower_cases[] = {
     {"LoweredToTheWaitingCount", 4, 2, 2, true, 1},
     {"LoweredBelowIt", 4, 3, 1, true, 3},

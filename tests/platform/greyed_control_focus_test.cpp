@@ -66,6 +66,7 @@ struct MoveRow {
     // What the user does while 发送 is grey; returns where the focus is to stay.
     QWidget* (*move)(GreyedControlFocus&, QWidget* other_window);
 };
+void PrintTo(const MoveRow& r, std::ostream* os) { *os << r.name; }
 
 } // namespace
 

@@ -20,6 +20,7 @@ struct HighlightCase {
     QColor text;
     bool darkened;
 };
+void PrintTo(const HighlightCase& c, std::ostream* os) { *os << c.name; }
 class ReadableHighlight : public ::testing::TestWithParam<HighlightCase> {
 protected:
     void TearDown() override { QApplication::setPalette(before_); }

@@ -181,7 +181,7 @@ TEST_P(NotLoggedOnQuestion, OkAsksForIdentityAddressSettingWhileDtrIsLow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answer, NotLoggedOnQuestion, ::testing::Values(Answer::Ok, Answer::Cancel),
-                         [](const auto& info) { return info.param == Answer::Ok ? "Ok" : "Cancel"; });
+                         ::testing::PrintToStringParamName());
 
 // A typed port or rate outside the lists keeps what was set before.
 TEST_F(PreambleTest, ConnectTakesPortAndRateFromTheBoxes)

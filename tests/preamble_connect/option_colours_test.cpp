@@ -25,6 +25,7 @@ struct ColourCase {
     quint8 net_mode; // 1 GPRS, otherwise short messages
     bool coloured;   // the two options usable after the connect
 };
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.name; }
 
 class OptionColours : public PreambleTest, public ::testing::WithParamInterface<ColourCase> {};
 

@@ -155,7 +155,7 @@ TEST_P(AnswerDuringQuestion, DropsTheUsersAnswer)
 }
 
 INSTANTIATE_TEST_SUITE_P(Answer, AnswerDuringQuestion, ::testing::Values(Answer::Yes, Answer::No),
-                         [](const auto& info) { return info.param == Answer::Yes ? "Yes" : "No"; });
+                         ::testing::PrintToStringParamName());
 
 // Closing the dialog ends its handshake: no question and no query after it.
 TEST_F(PreambleTest, CancelDuringTheHandshakeStopsItsTimers)

@@ -34,6 +34,7 @@ struct Row {
     const char* hex;
     std::vector<std::string> want;
 };
+void PrintTo(const Row& r, std::ostream* os) { *os << r.name; }
 
 class DataReaderTest : public ::testing::TestWithParam<Row> {
 protected:

@@ -18,6 +18,7 @@ struct GreyedRow {
     // Readies what the button writes.
     void (*ready)(tq31e::Tq31eParamWindow&);
 };
+void PrintTo(const GreyedRow& r, std::ostream* os) { *os << r.name; }
 
 } // namespace
 

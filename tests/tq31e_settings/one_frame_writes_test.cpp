@@ -16,6 +16,7 @@ struct WriteCase {
     QPushButton* Window::*button;
     const char* frame; // nullptr: refused with the 系统提示 box, nothing written
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 void text(QLineEdit* Window::*box, Window& w, const char* t) { (w.*box)->setText(QString::fromUtf8(t)); }
 

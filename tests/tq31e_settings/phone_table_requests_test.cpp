@@ -14,6 +14,7 @@ struct EntryCase {
     const char* frame;     // nullptr: refused
     const char* box_title; // of the refusal
 };
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

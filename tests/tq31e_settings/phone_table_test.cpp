@@ -97,6 +97,7 @@ struct NumberCase {
     // refused before anything goes out; "": the entry is erased.
     const char* held;
 };
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

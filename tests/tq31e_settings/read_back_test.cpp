@@ -13,6 +13,7 @@ struct ReadBackCase {
     std::vector<const char*> queries;          // one each 400 ms from 100 ms on
     std::map<std::string, const char*> labels; // by object name
 };
+void PrintTo(const ReadBackCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const port_rate_label = "Label7";
 

@@ -16,6 +16,7 @@ struct WorkModeCase {
     int start, length, max;   // numbers the scroll bars show, 0 leaves them
     std::vector<const char*> frames;
 };
+void PrintTo(const WorkModeCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 
@@ -182,6 +183,7 @@ struct PowerCase {
     const char* idle_ms;
     std::vector<const char*> frames;
 };
+void PrintTo(const PowerCase& c, std::ostream* os) { *os << c.name; }
 } // namespace
 
 class PowerSavingSequence : public Tq31eWindowTest, public ::testing::WithParamInterface<PowerCase> {};

@@ -13,6 +13,7 @@ struct CursorCase {
     int button; // Command1: 0 读取短信, 1 发送状态, 2 发送短信; -1 the read-back's 刷新
     bool writes_fail;
 };
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 
 class TerminalBusyCursor : public TerminalTest, public ::testing::WithParamInterface<CursorCase> {};
 

@@ -15,6 +15,7 @@ struct BlockCase {
     QString message;
     const char* sender; // nullptr: the sender box is not written
 };
+void PrintTo(const BlockCase& c, std::ostream* os) { *os << c.name; }
 
 const QByteArray stamp = h("261214203000");
 // D7 01, phone 01 23 45 67 89 01, length, 你好, stamp.

@@ -31,6 +31,7 @@ struct Delivery {
     int trickle_from = 0;
     int trickle_to = 0;
 };
+void PrintTo(const Delivery& d, std::ostream* os) { *os << d.name; }
 
 const Delivery deliveries[] = {
     {"Whole", 1 << 20},
@@ -108,6 +109,7 @@ struct LongCase {
     int manner; // 0 汉字, 1 英文, 2 十六进制
     int body;   // bytes after the head
 };
+void PrintTo(const LongCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

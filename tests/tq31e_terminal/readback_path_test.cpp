@@ -17,6 +17,7 @@ struct PathCase {
     quint8 power_saving;
     std::vector<const char*> queries; // code and sub-code, in order
 };
+void PrintTo(const PathCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

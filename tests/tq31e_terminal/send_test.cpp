@@ -15,6 +15,7 @@ struct FrameCase {
     QString text;
     QByteArray frame;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 const QString number = QStringLiteral("12345678901");
 const QString address = QStringLiteral("01:02:");
@@ -96,6 +97,7 @@ struct RequestCase {
     QByteArray frame;
     qint16 passive_cmd;
 };
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 
@@ -140,6 +142,7 @@ struct RefusalCase {
     const char* title;
     const char* message;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 const char* const content = "您所发射的内容不符合要求， 请输入要发射的内容";
 const char* const wrong_address = "您输入的模块地址不正确，请重新输入";

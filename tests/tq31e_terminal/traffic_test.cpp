@@ -17,6 +17,7 @@ struct TrafficCase {
     const char* state;    // panel 2's word, or nullptr: unchanged
     const char* gathered; // rx_hex_text before the display
 };
+void PrintTo(const TrafficCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

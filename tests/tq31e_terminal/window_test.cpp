@@ -12,6 +12,7 @@ struct LayoutCase {
     bool active;
     bool format;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 
@@ -75,6 +76,7 @@ struct CountCase {
     QString text;
     int count;
 };
+void PrintTo(const CountCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

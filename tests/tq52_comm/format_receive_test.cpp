@@ -42,6 +42,7 @@ struct LongCase {
     int length;
     QString logged_length;
 };
+void PrintTo(const LongCase& c, std::ostream* os) { *os << "Length" << c.length; }
 
 class Tq52CommWindowLongFrames : public Tq52CommWindowTest, public ::testing::WithParamInterface<LongCase> {};
 
@@ -62,7 +63,7 @@ INSTANTIATE_TEST_SUITE_P(TwoByteLengths, Tq52CommWindowLongFrames,
                                            LongCase{300, QStringLiteral("01:2C:")},
                                            LongCase{384, QStringLiteral("01:80:")},
                                            LongCase{40000, QStringLiteral("9C:40:")}),
-                         [](const auto& info) { return "Length" + std::to_string(info.param.length); });
+                         ::testing::PrintToStringParamName());
 
 TEST_F(Tq52CommWindowTest, LogSplitsOnceAfter36Characters)
 {

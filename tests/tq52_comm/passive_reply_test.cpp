@@ -83,6 +83,7 @@ struct CheckCase {
     char state;
     const char* word;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.name; }
 
 class MemoryCheck : public PassiveTest, public ::testing::WithParamInterface<CheckCase> {};
 
@@ -152,6 +153,7 @@ struct ShortAnswer {
     const char* log;
     const char* word;
 };
+void PrintTo(const ShortAnswer& s, std::ostream* os) { *os << s.name; }
 
 class ThreeByteAnswers : public PassiveTest, public ::testing::WithParamInterface<ShortAnswer> {};
 

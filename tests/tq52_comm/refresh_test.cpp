@@ -202,6 +202,7 @@ struct ReplyCase {
     int label;
     QString text;
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 
 class RefreshReplies : public RefreshTest, public ::testing::WithParamInterface<ReplyCase> {};
 

@@ -12,6 +12,7 @@ struct FrameCase {
     QByteArray data;
     QByteArray frame; // as written
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray bytes(int n, char v = char(0x11)) { return QByteArray(n, v); }
 
@@ -87,6 +88,7 @@ struct Refusal {
     QString module_address;
     QString message;
 };
+void PrintTo(const Refusal& r, std::ostream* os) { *os << r.name; }
 
 class Tq52CommWindowRefusals : public Tq52CommWindowTest, public ::testing::WithParamInterface<Refusal> {};
 

@@ -14,6 +14,7 @@ struct LoadCase {
     bool module_address;
     bool addresses;
 };
+void PrintTo(const LoadCase& c, std::ostream* os) { *os << c.name; }
 
 class Tq52CommWindowLoad : public Tq52CommWindowTest, public ::testing::WithParamInterface<LoadCase> {};
 

@@ -13,6 +13,7 @@ struct WriteCase {
     int start, length, max;
     std::vector<const char*> frames;
 };
+void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

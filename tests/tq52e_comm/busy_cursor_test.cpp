@@ -14,6 +14,7 @@ struct CursorCase {
     int button; // 0 发送数据, 1 读取数据, 3 判断内存, 4 参数刷新
     Line line;
 };
+void PrintTo(const CursorCase& c, std::ostream* os) { *os << c.name; }
 
 class BusyCursor : public Tq52eCommTest, public ::testing::WithParamInterface<CursorCase> {};
 

@@ -14,6 +14,7 @@ struct GreyedRow {
     Tq52eCommTest::Mode mode;
     int button;
 };
+void PrintTo(const GreyedRow& r, std::ostream* os) { *os << r.name; }
 
 } // namespace
 

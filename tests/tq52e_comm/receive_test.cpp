@@ -15,6 +15,7 @@ struct ReceiveCase {
     QString received; // the receive area
     QString sender;   // the sender box
 };
+void PrintTo(const ReceiveCase& c, std::ostream* os) { *os << c.name; }
 
 const QString rx = QStringLiteral("接收  ");
 

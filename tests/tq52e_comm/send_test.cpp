@@ -12,6 +12,7 @@ struct FrameCase {
     QString text; // the send area
     QByteArray frame;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 QByteArray bytes(int n, char v = char(0x11)) { return QByteArray(n, v); }
 QString groups(int n) { return QStringLiteral("11:").repeated(n); }
@@ -98,6 +99,7 @@ struct RefusalCase {
     const char* message;
     const char* title;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 
 class SendRefusals : public Tq52eCommTest, public ::testing::WithParamInterface<RefusalCase> {};
 
@@ -216,6 +218,7 @@ struct RequestCase {
     QString log;
     qint16 passive_cmd;
 };
+void PrintTo(const RequestCase& c, std::ostream* os) { *os << c.name; }
 
 class PassiveRequests : public Tq52eCommTest, public ::testing::WithParamInterface<RequestCase> {};
 

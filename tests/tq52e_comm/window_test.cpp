@@ -15,6 +15,7 @@ struct LayoutCase {
     bool passive_controls;
     bool format_controls;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 
 } // namespace
 

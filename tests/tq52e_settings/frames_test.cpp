@@ -41,6 +41,7 @@ struct FieldCase {
     const char* want_heartbeat; // nullptr: refused
     const char* want_restart;
 };
+void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
 class HeartbeatFields : public Tq52eSettingsTest, public ::testing::WithParamInterface<FieldCase> {};
 } // namespace
 
@@ -108,6 +109,7 @@ struct WakeCase {
     const char* idle_ms;
     const char* want; // nullptr: refused
 };
+void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.name; }
 class WakeTimes : public Tq52eSettingsTest, public ::testing::WithParamInterface<WakeCase> {};
 } // namespace
 
@@ -178,6 +180,7 @@ struct RefusalCase {
     const char* passive; // the passive-address box, when the case writes it
     const char* box;
 };
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
 class Refusals : public Tq52eSettingsTest, public ::testing::WithParamInterface<RefusalCase> {};
 } // namespace
 
@@ -254,6 +257,7 @@ struct WorkModeCase {
     const char* type;
     std::vector<const char*> want; // empty: refused
 };
+void PrintTo(const WorkModeCase& c, std::ostream* os) { *os << c.name; }
 class WorkModes : public Tq52eSettingsTest, public ::testing::WithParamInterface<WorkModeCase> {};
 } // namespace
 

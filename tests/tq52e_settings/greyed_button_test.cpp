@@ -11,6 +11,7 @@ struct GreyedRow {
     const char* name;
     int button;
 };
+void PrintTo(const GreyedRow& r, std::ostream* os) { *os << r.name; }
 
 } // namespace
 

@@ -16,6 +16,7 @@ struct LayoutCase {
     // Command1(0), (2), (4), (5), (6), (8), (10), Command2(0), Command4.
     std::vector<bool> enabled;
 };
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
 class Layouts : public Tq52eSettingsTest, public ::testing::WithParamInterface<LayoutCase> {};
 } // namespace
 
@@ -124,6 +125,7 @@ struct AddressTypeCase {
     const char* type;
     int longest;
 };
+void PrintTo(const AddressTypeCase& c, std::ostream* os) { *os << c.name; }
 class AddressTypes : public Tq52eSettingsTest, public ::testing::WithParamInterface<AddressTypeCase> {};
 } // namespace
 

@@ -16,6 +16,7 @@ struct ValueCase {
     const char* text;
     qint16 step; // -1: unchanged
 };
+void PrintTo(const ValueCase& c, std::ostream* os) { *os << c.name; }
 class Values : public Tq52eSettingsTest, public ::testing::WithParamInterface<ValueCase> {};
 
 QLabel* label_named(QWidget* w, const char* name) { return w->findChild<QLabel*>(QString::fromUtf8(name)); }
@@ -136,6 +137,7 @@ struct BaudCase {
     const char* rate_text;
     int line_rate;
 };
+void PrintTo(const BaudCase& c, std::ostream* os) { *os << c.name; }
 class BaudAnswers : public Tq52eSettingsTest, public ::testing::WithParamInterface<BaudCase> {};
 } // namespace
 

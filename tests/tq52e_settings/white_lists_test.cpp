@@ -19,6 +19,7 @@ struct WhiteListCase {
     std::vector<std::pair<int, const char*>> picks;
     int list; // 2 to 4
 };
+void PrintTo(const WhiteListCase& c, std::ostream* os) { *os << c.name; }
 
 class WhiteLists : public Tq52eSettingsTest, public ::testing::WithParamInterface<WhiteListCase> {
 protected:

@@ -35,6 +35,7 @@ struct PayloadCase {
     QString text;
     QByteArray bytes; // empty: nothing goes out
 };
+void PrintTo(const PayloadCase& c, std::ostream* os) { *os << c.name; }
 class PayloadTest : public TcpSendTest, public ::testing::WithParamInterface<PayloadCase> {};
 
 TEST_P(PayloadTest, TheSendAreaGoesOutAsTheseBytesToTheChosenClientOnly)

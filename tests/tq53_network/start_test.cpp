@@ -30,6 +30,7 @@ struct TableCase {
     int listed;
     bool error_box;
 };
+void PrintTo(const TableCase& c, std::ostream* os) { *os << c.name; }
 class AddressTableTest : public NetworkTabTest, public ::testing::WithParamInterface<TableCase> {};
 
 TEST_P(AddressTableTest, ListsWhatTheTableAllowsAndReportsAFailure)
@@ -100,6 +101,7 @@ struct BadStart {
     const char* protocol;
     const char* says;
 };
+void PrintTo(const BadStart& b, std::ostream* os) { *os << b.name; }
 class BadStartTest : public NetworkTabTest, public ::testing::WithParamInterface<BadStart> {};
 
 TEST_P(BadStartTest, SaysWhatIsWrongAndOpensNothing)

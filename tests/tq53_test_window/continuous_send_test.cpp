@@ -86,6 +86,7 @@ struct IntervalCase {
     const char* name;
     const char* text;
 };
+void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
 const IntervalCase no_further_tick[] = {
     {"Zero", "0"}, {"Empty", ""}, {"NotANumber", "abc"}, {"Fraction", "1.5"}, {"Negative", "-5"}, {"TooLarge", "70000"},
 };
@@ -128,6 +129,7 @@ struct LineLoss {
     const char* name;
     std::function<void(harness::MemoryLine&)> lose;
 };
+void PrintTo(const LineLoss& l, std::ostream* os) { *os << l.name; }
 class ContinuousSendLineLoss : public ContinuousSend, public ::testing::WithParamInterface<LineLoss> {};
 
 TEST_P(ContinuousSendLineLoss, EndsTheRunAndCountsOnlyWhatWasWritten)

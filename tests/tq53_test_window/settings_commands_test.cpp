@@ -11,6 +11,7 @@ struct FrameCase {
     int button;
     const char* frame;
 };
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
 
 using W = tq53::Tq53TestWindow;
 

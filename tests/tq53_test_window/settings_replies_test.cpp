@@ -12,6 +12,7 @@ struct ReplyCase {
     const char* shows;
     const char* title; // for a box
 };
+void PrintTo(const ReplyCase& c, std::ostream* os) { *os << c.name; }
 
 const ReplyCase reply_cases[] = {
     {"StatusInitialised", "D7FD01", -1, "模块初始化已经完成，您可以接收和发射数据了", "提示信息"},

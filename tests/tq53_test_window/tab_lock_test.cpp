@@ -14,6 +14,7 @@ struct OpeningCase {
     int earlier_move; // a tab clicked in the earlier window, or -1
     int task;
 };
+void PrintTo(const OpeningCase& c, std::ostream* os) { *os << c.name; }
 
 const OpeningCase opening_cases[] = {
     {"ServerFirst", -1, -1, 0},        {"ServerAfterTab0", 0, -1, 0},    {"ServerAfterTab1", 1, -1, 0},
@@ -56,6 +57,7 @@ struct ClickCase {
     qint16 receive_mode; // 0: as the dialog left it
     bool dtr;
 };
+void PrintTo(const ClickCase& c, std::ostream* os) { *os << c.name; }
 
 const ClickCase click_cases[] = {
     {"ServerStaysOnTab0", 0, {1, 2, 0, 2}, 0, 0, false},
