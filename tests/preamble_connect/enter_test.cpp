@@ -112,7 +112,7 @@ struct WindowRow {
     // Panel 1 once the window has closed the port.
     const char* port_panel;
 };
-void PrintTo(const WindowRow& r, std::ostream* os) { *os << r.window; }
+void PrintTo(const WindowRow& r, std::ostream* os) { *os << r.window << "_Task" << r.task; }
 
 class TaskWindows : public PreambleTest, public ::testing::WithParamInterface<WindowRow> {};
 
@@ -149,6 +149,4 @@ INSTANTIATE_TEST_SUITE_P(Windows, TaskWindows,
                                            WindowRow{2, 1, 0x80, "Form16", "TQ52-通信", "串口：未使用"},
                                            WindowRow{4, 2, 0x80, "Form17", "TQ31E通信", "未使用"},
                                            WindowRow{5, 2, 0x80, "TQ31E", "TQ31E设置", "串口：未使用"}),
-                         [](const auto& info) {
-                             return std::string(info.param.window) + "_Task" + std::to_string(info.param.task);
-                         });
+                         ::testing::PrintToStringParamName());
