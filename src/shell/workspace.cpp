@@ -93,9 +93,10 @@ Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
     connect(this, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* frame) {
         if (!frame)
             return;
-        // Ctrl+Tab brings a minimised window back as the 窗口 menu does.
+        // Ctrl+Tab brings a minimised window back as the 窗口 menu does, once
+        // the frame and the workspace are done with its activation.
         if (ctrl_tabbing_ && frame->isMinimized())
-            frame->showNormal();
+            QMetaObject::invokeMethod(frame, &QMdiSubWindow::showNormal, Qt::QueuedConnection);
         // A click or the program put the focus in the window as it became
         // active: it stays there.
         if (!focusInWindow(frame))
