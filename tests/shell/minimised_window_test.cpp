@@ -156,6 +156,25 @@ TEST_P(MinimisedWindow, AWindowHoldingTheFocusForItsGreyButtonGivesItToTheButton
     EXPECT_EQ(QApplication::focusWidget(), read);
 }
 
+// The user leaves Form12 from 通信端口, comes back by a click on 用户域名 and
+// minimises the window: restored, it has the focus on 用户域名, not on the
+// box the frame kept from the earlier departure.
+TEST_P(MinimisedWindow, TheControlClickedLastHasTheFocusBack)
+{
+    ASSERT_NO_FATAL_FAILURE(open_form12());
+    QTest::mouseClick(f12->Text4, Qt::LeftButton);
+    ctrl_tab();
+    ASSERT_NE(main()->workspace()->activeSubWindow(), frame);
+    QTest::mouseClick(f12->Text1, Qt::LeftButton);
+    settle();
+    ASSERT_EQ(QApplication::focusWidget(), f12->Text1);
+
+    ASSERT_NO_FATAL_FAILURE(minimise());
+    ASSERT_NO_FATAL_FAILURE(GetParam().restore(*this));
+    expect_restored();
+    EXPECT_EQ(QApplication::focusWidget(), f12->Text1);
+}
+
 INSTANTIATE_TEST_SUITE_P(RestoredBy, MinimisedWindow,
                          ::testing::Values(RestoreRow{"RestoreButton", &MinimisedWindow::restore_button},
                                            RestoreRow{"DoubleClickOnTheBar", &MinimisedWindow::double_click},
