@@ -41,39 +41,37 @@ int scroll_to_show(int start, int length, int room)
     return std::max(0, start + length - room);
 }
 
-// Tells of each widget that takes the focus, and how, as it takes it; of
-// each key event, before it is handled; and of each window whose state
-// (minimised, maximised, normal) is about to change.
-class Watch : public QObject {
+constexpr Qt::WindowStates shape_states = Qt::WindowMinimized | Qt::WindowMaximized;
+
+} // namespace
+
+// Tells the workspace of each widget that takes the focus, and how, as it
+// takes it; of each key event, before it is handled; of each window whose
+// state (minimised, maximised, normal) is about to change; and of each
+// double-click, which it may take.
+class Workspace::Watch : public QObject {
 public:
-    struct Hearers {
-        std::function<void(QObject*, Qt::FocusReason)> focus_in;
-        std::function<void(const QKeyEvent*)> key;
-        std::function<void(QObject*)> state_change;
-        // True when it has acted on the double-click.
-        std::function<bool(QObject*, const QMouseEvent*)> double_click;
-    };
-    explicit Watch(Hearers hearers) : hearers_(std::move(hearers)) {}
+    explicit Watch(Workspace* workspace) : workspace_(workspace) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
         case QEvent::FocusIn:
-            hearers_.focus_in(watched, static_cast<QFocusEvent*>(event)->reason());
+            workspace_->focusIn(watched, static_cast<QFocusEvent*>(event)->reason());
             break;
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress:
         case QEvent::KeyRelease:
-            hearers_.key(static_cast<QKeyEvent*>(event));
+            workspace_->heard(static_cast<QKeyEvent*>(event));
             break;
         case QEvent::WindowStateChange:
             // Qt's own bookkeeping of the active state comes as overrides.
             if (!static_cast<QWindowStateChangeEvent*>(event)->isOverride())
-                hearers_.state_change(watched);
+                workspace_->stateChanging(workspace_->ownFrame(watched));
             break;
         case QEvent::MouseButtonDblClick:
-            return hearers_.double_click(watched, static_cast<QMouseEvent*>(event));
+            return workspace_->doubleClicked(watched, static_cast<QMouseEvent*>(event));
         default:
             break;
         }
@@ -81,12 +79,8 @@ protected:
     }
 
 private:
-    Hearers hearers_;
+    Workspace* const workspace_;
 };
-
-constexpr Qt::WindowStates shape_states = Qt::WindowMinimized | Qt::WindowMaximized;
-
-} // namespace
 
 Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
 {
@@ -103,12 +97,7 @@ Workspace::Workspace(QWidget* parent) : QMdiArea(parent)
             giveFocus(frame);
     });
     connect(qApp, &QApplication::focusChanged, this, [this] { clickFocusOnlyElsewhere(); });
-    watch_ = std::make_unique<Watch>(Watch::Hearers{
-        [this](QObject* w, Qt::FocusReason reason) { focusIn(w, reason); },
-        [this](const QKeyEvent* key) { heard(key); },
-        [this](QObject* w) { stateChanging(ownFrame(w)); },
-        [this](QObject* w, const QMouseEvent* click) { return doubleClicked(w, click); },
-    });
+    watch_ = std::make_unique<Watch>(this);
     qApp->installEventFilter(watch_.get());
 }
 
@@ -210,12 +199,9 @@ void Workspace::focusIn(QObject* object, Qt::FocusReason reason)
     // user left it once the window has its new state.
     if (!frame || frame == changing_)
         return;
-    if (frame->isMinimized()) {
-        // None of its hidden controls takes a key.
-        if (now != frame)
-            frame->setFocus(Qt::OtherFocusReason);
+    // A minimised window's frame holds its focus itself (giveFocus).
+    if (frame->isMinimized())
         return;
-    }
     if (now == frame) {
         // A click on the title bar, or on what in the window takes no focus
         // (a caption, a group's frame, a blank spot), of a window that does

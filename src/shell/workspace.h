@@ -77,7 +77,8 @@ private:
 
     // The control of each window that last had the focus.
     QHash<QMdiSubWindow*, QPointer<QWidget>> left_;
-    std::unique_ptr<QObject> watch_;
+    class Watch;
+    std::unique_ptr<Watch> watch_;
     // Whether the handling of a key is under way, and whether it is the
     // Ctrl+Tab round of the windows, which ends as Ctrl is let go.
     bool keying_ = false;

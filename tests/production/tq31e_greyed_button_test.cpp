@@ -11,18 +11,29 @@
 
 using namespace production;
 
+namespace {
+
+// Script: once the window shows, and the welcome page the program shows after
+// its start, the button takes the focus as Tab gives it and Space presses it.
+void script_space_on(Driver& driver, QPushButton* tq31e::Tq31eParamWindow::*button)
+{
+    driver.then(
+        QStringLiteral("the window, and the welcome page the program shows after its start"),
+        [] { return form17()->isVisible() && platform::findForm(QStringLiteral("Form3")); },
+        [button] {
+            harness::focus_by_tab(form17()->*button);
+            harness::press_key(Qt::Key_Space);
+        });
+}
+
+} // namespace
+
 TEST_F(Tq31eWindowProductionTest, SpaceTwiceOnStartReadingStartsThenPauses)
 {
     open_form17();
     ASSERT_NE(form17(), nullptr);
     form17()->Text12->setText(QStringLiteral("20"));
-    driver.then(
-        QStringLiteral("the window, and the welcome page the program shows after its start"),
-        [] { return form17()->isVisible() && form(QStringLiteral("Form3")); },
-        [] {
-            harness::focus_by_tab(form17()->Command13);
-            harness::press_key(Qt::Key_Space);
-        });
+    script_space_on(driver, &tq31e::Tq31eParamWindow::Command13);
     QWidget* focus_while_reading = nullptr;
     driver.then(
         QStringLiteral("the second request"), [] { return form17()->Label28->text() == QStringLiteral("读2"); },
@@ -44,13 +55,7 @@ TEST_F(Tq31eWindowProductionTest, DigitTypedDuringAndAfterRefreshChangesNoBox)
     open_form17();
     ASSERT_NE(form17(), nullptr);
     const QString identity = form17()->Text8->text();
-    driver.then(
-        QStringLiteral("the window, and the welcome page the program shows after its start"),
-        [] { return form17()->isVisible() && form(QStringLiteral("Form3")); },
-        [] {
-            harness::focus_by_tab(form17()->Command8);
-            harness::press_key(Qt::Key_Space);
-        });
+    script_space_on(driver, &tq31e::Tq31eParamWindow::Command8);
     QWidget* focus_while_grey = nullptr;
     driver.then(
         QStringLiteral("the read under way"), [] { return !form17()->Command8->isEnabled(); },
@@ -79,13 +84,7 @@ TEST_F(Tq31eWindowProductionTest, ModulePulledOutDuringRefreshGivesTheFocusBackO
     open_form17();
     ASSERT_NE(form17(), nullptr);
     const QString identity = form17()->Text8->text();
-    driver.then(
-        QStringLiteral("the window, and the welcome page the program shows after its start"),
-        [] { return form17()->isVisible() && form(QStringLiteral("Form3")); },
-        [] {
-            harness::focus_by_tab(form17()->Command8);
-            harness::press_key(Qt::Key_Space);
-        });
+    script_space_on(driver, &tq31e::Tq31eParamWindow::Command8);
     driver.then(
         QStringLiteral("the read under way"), [] { return !form17()->Command8->isEnabled(); },
         [this] { command(QStringLiteral("hangup")); });

@@ -10,6 +10,7 @@
 #include "harness/case_names.h"
 #include "harness/control_tree.h"
 #include "harness/keys.h"
+#include "harness/title_bar.h"
 #include "modsim/preamble_module.h"
 #include "shell/address_calculator.h"
 #include "workspace_fixture.h"
@@ -54,9 +55,6 @@ QPoint blank_spot(QWidget* window)
     ADD_FAILURE() << "no blank spot in " << window->objectName().toStdString();
     return {};
 }
-
-// The middle of the frame's title bar.
-QPoint title_bar(QMdiSubWindow* frame) { return {frame->width() / 2, frame->widget()->geometry().top() / 2}; }
 
 // 工具 → 计算地址, by keyboard; returns the calculator's frame.
 QMdiSubWindow* open_calculator()
@@ -139,7 +137,7 @@ TEST_P(ClickBack, OffAControlTheFocusStaysWhereTheUserLeftIt)
     EXPECT_EQ(QApplication::focusWidget(), left) << "after a click on a blank spot";
 
     ASSERT_NO_FATAL_FAILURE(go_to_calculator());
-    click_at(frame, title_bar(frame));
+    click_at(frame, title_bar_caption(frame));
     EXPECT_EQ(main()->workspace()->activeSubWindow(), frame);
     EXPECT_EQ(QApplication::focusWidget(), left) << "after a click on the title bar";
 
@@ -339,7 +337,7 @@ TEST_F(Form17Click, AClickOffTheControlsKeepsTheSelectionOfTheBox)
         {"its caption", [&] { click_on(reading(window, QStringLiteral("醒后空闲延时(ms)"))); }},
         {"its group's frame", [&] { click_on(idle->parentWidget()); }},
         {"a blank spot", [&] { click_at(window, blank_spot(window)); }},
-        {"the title bar", [&] { click_at(frame, title_bar(frame)); }},
+        {"the title bar", [&] { click_at(frame, title_bar_caption(frame)); }},
     };
     for (const auto& [where, click] : beside) {
         idle->setText(QStringLiteral("10000"));
